@@ -1,0 +1,35 @@
+#include "neuro_table.h"
+
+namespace triagon {
+
+// clang-format off
+const std::array<std::int16_t, kNeuroCells> NeuroPointsTable{
+    0,  3, 10, 15,  // obeys verbal commands
+    3,  8, 13, 15,  // localises pain
+    3, 13, 24, 24,  // flexion withdrawal, decorticate rigidity
+    3, 13, 29, 29,  // decerebrate rigidity or no response
+};
+// clang-format on
+
+const std::array<std::string_view, kNeuroRows> kNeuroRowLabels{
+    "Выполняет словесные команды:",
+    "Локализует боль:",
+    "Сопротивление сгибанию, декортикационная ригидность:",
+    "Децеребрационная ригидность / нет реакции:",
+};
+
+const std::array<std::string_view, kNeuroColumns> kNeuroColumnLabels{
+    "Сознательная беседа",
+    "Спутанный разговор",
+    "Бессмысленные слова и звуки",
+    "Нет реакции",
+};
+
+std::int16_t GetNeuroPoints(int row, int column) {
+  if (row < 0 || row >= kNeuroRows || column < 0 || column >= kNeuroColumns) {
+    return 0;
+  }
+  return NeuroPointsTable[static_cast<std::size_t>(row * kNeuroColumns + column)];
+}
+
+}  // namespace triagon

@@ -1,0 +1,25 @@
+// The neurological grid: 4 motor responses (best first) by 4 verbal responses (best first),
+// every cell with its points. There is no separate eye-opening input.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace triagon {
+
+inline constexpr int kNeuroRows = 4;
+inline constexpr int kNeuroColumns = 4;
+inline constexpr int kNeuroCells = kNeuroRows * kNeuroColumns;
+
+// Row by row: cell m = row * 4 + column.
+extern const std::array<std::int16_t, kNeuroCells> NeuroPointsTable;
+
+// Motor (row) and verbal (column) labels as the dialog shows them; UTF-8.
+extern const std::array<std::string_view, kNeuroRows> kNeuroRowLabels;
+extern const std::array<std::string_view, kNeuroColumns> kNeuroColumnLabels;
+
+// Points of the cell in `row` (0..3) and `column` (0..3); 0 for a cell outside the grid.
+std::int16_t GetNeuroPoints(int row, int column);
+
+}  // namespace triagon

@@ -1,0 +1,105 @@
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace triagon {
+namespace {
+
+// True when |value| lies exactly halfway between two neighbours with `decimals` digits,
+// that is when value * 10^decimals is an odd multiple of 1/2. With value = m * 2^e and m
+// odd, value * 10^decimals = m * 5^decimals * 2^(e + decimals), an odd number times a
+// power of two: a half exactly when e + decimals = -1.
+bool IsExactHalf(double magnitude, int decimals) {
+  if (magnitude == 0.0) {
+    return false;
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  while ((mantissa & 1U) == 0) {
+    mantissa >>= 1;
+    ++exponent;
+  }
+  return exponent == -(decimals + 1);
+}
+
+// Adds one unit in the last digit to a plain decimal text ("0.79", "41", "99.9").
+void IncrementLastDigit(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it == '.') {
+      continue;
+    }
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+std::string FixedDigits(double magnitude, int precision) {
+  // The longest fixed text of a double: 309 integer digits, a point and the decimals.
+  std::array<char, 330> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                          std::chars_format::fixed, precision);
+  if (error != std::errc{}) {
+    return {};
+  }
+  return std::string(buffer.data(), end);
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  if (std::isnan(value)) {
+    return "nan";
+  }
+  const bool negative = std::signbit(value);
+  if (std::isinf(value)) {
+    return negative ? "-inf" : "inf";
+  }
+  if (decimals < 0) {
+    decimals = 0;
+  } else if (decimals > 17) {
+    decimals = 17;
+  }
+  const double magnitude = std::fabs(value);
+
+  std::string text;
+  if (IsExactHalf(magnitude, decimals)) {
+    // The exact value has one digit more than shown, a 5: drop it and round up.
+    text = FixedDigits(magnitude, decimals + 1);
+    text.pop_back();
+    if (decimals == 0) {
+      text.pop_back();  // the point
+    }
+    IncrementLastDigit(text);
+  } else {
+    // Not a tie: the correctly rounded text of the exact value.
+    text = FixedDigits(magnitude, decimals);
+  }
+  if (negative) {
+    text.insert(text.begin(), '-');
+  }
+  return text;
+}
+
+std::string FormatScore(float score) {
+  std::array<char, 32> buffer{};
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(score),
+                    std::chars_format::general, 6);
+  if (error != std::errc{}) {
+    return {};
+  }
+  return std::string(buffer.data(), end);
+}
+
+}  // namespace triagon

@@ -1,0 +1,40 @@
+# Shared set-up for ./run, ./test and .ci/run: installs the Debian packages that
+# debian-packages.txt lists and are missing, and configures and builds a tree.
+# Sourced, not run.
+
+TRIAGON_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+triagon_missing_packages() {
+  local pkg missing=()
+  while read -r pkg; do
+    pkg=${pkg%%#*}
+    pkg=${pkg//[[:space:]]/}
+    [ -n "$pkg" ] || continue
+    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" != installed ]; then
+      missing+=("$pkg")
+    fi
+  done <"$TRIAGON_ROOT/debian-packages.txt"
+  if [ "${#missing[@]}" -gt 0 ]; then
+    printf '%s\n' "${missing[@]}"
+  fi
+}
+
+triagon_install_packages() {
+  local missing
+  mapfile -t missing < <(triagon_missing_packages)
+  [ "${#missing[@]}" -gt 0 ] || return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# triagon_build DIR [extra cmake arguments...]
+triagon_build() {
+  local dir=$1
+  shift
+  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+}

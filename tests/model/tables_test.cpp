@@ -1,0 +1,183 @@
+// The constant tables: grid cells, age and chronic-health points, diagnosis lists and the
+// outcome lines.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "acid_base_table.h"
+#include "age_chronic_health.h"
+#include "diagnosis_catalogue.h"
+#include "neuro_table.h"
+#include "outcome_table.h"
+
+namespace triagon {
+namespace {
+
+TEST(AcidBaseTable, Cells) {
+  const struct {
+    int row;
+    int column;
+    int points;
+  } cases[] = {
+      {0, 0, 12}, {0, 6, 4},   {7, 3, 2}, {7, 2, 0},  {10, 0, 0},
+      {10, 1, 3}, {11, 8, 12}, {6, 3, 0}, {1, 0, 12}, {8, 4, 12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetAcidBasePoints(c.row, c.column), c.points) << c.row << ", " << c.column;
+    EXPECT_EQ(GetAcidBasePoints(c.row * kAcidBaseColumns + c.column), c.points);
+  }
+  int zeros = 0;
+  for (std::int16_t points : AcidBasePointsTable) {
+    EXPECT_GE(points, 0);
+    EXPECT_LE(points, 12);
+    zeros += points == 0;
+  }
+  EXPECT_EQ(zeros, 12);
+  EXPECT_EQ(kAcidBaseRowLabels.front(), "< 7,15");
+  EXPECT_EQ(kAcidBaseColumnLabels.back(), "> 60");
+}
+
+TEST(NeuroTable, Cells) {
+  EXPECT_EQ(GetNeuroPoints(1, 1), 8);
+  EXPECT_EQ(GetNeuroPoints(3, 2), 29);
+  EXPECT_EQ(GetNeuroPoints(2, 3), 24);
+  EXPECT_EQ(GetNeuroPoints(0, 3), 15);
+  EXPECT_EQ(GetNeuroPoints(0, 0), 0);
+  EXPECT_EQ(kNeuroRowLabels[3], "Децеребрационная ригидность / нет реакции:");
+  EXPECT_EQ(kNeuroColumnLabels[2], "Бессмысленные слова и звуки");
+}
+
+TEST(GridTables, CellsOutsideTheGridScoreZero) {
+  const struct {
+    int row;
+    int column;
+  } outside[] = {{-1, 0}, {0, -1}, {12, 0}, {0, 9}, {4, 9}, {-100000, 100000}};
+  for (const auto& c : outside) {
+    EXPECT_EQ(GetAcidBasePoints(c.row, c.column), 0) << c.row << ", " << c.column;
+  }
+  for (int index : {-1, 108, 1000}) {
+    EXPECT_EQ(GetAcidBasePoints(index), 0) << index;
+  }
+  for (const auto& c : {std::pair{-1, 0}, std::pair{0, 4}, std::pair{4, 0}, std::pair{1, -1}}) {
+    EXPECT_EQ(GetNeuroPoints(c.first, c.second), 0) << c.first << ", " << c.second;
+  }
+}
+
+TEST(AgeAndChronicHealth, Points) {
+  const int age[] = {0, 5, 11, 13, 16, 17, 24};
+  const int chronic[] = {23, 16, 13, 11, 10, 10, 4};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(GetAgePoints(i), static_cast<std::uint32_t>(age[i])) << AgeBands[i].label;
+    EXPECT_EQ(GetChronicHealthPoints(i), static_cast<std::uint32_t>(chronic[i]))
+        << ChronicConditions[i].label;
+  }
+  EXPECT_EQ(AgeBands[6].label, "> 84 лет");
+  EXPECT_EQ(ChronicConditions[0].label, "СПИД");
+  EXPECT_EQ(ChronicConditions[6].label, "Цирроз");
+  for (int none : {-1, -32768, 7, 1000}) {
+    EXPECT_EQ(GetAgePoints(none), 0U) << none;
+    EXPECT_EQ(GetChronicHealthPoints(none), 0U) << none;
+  }
+}
+
+// True when the UTF-8 text has no lower-case Latin or Cyrillic letter.
+bool IsCapitals(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 'a' && c <= 'z') {
+      return false;
+    }
+    if ((c == 0xD0 || c == 0xD1) && i + 1 < text.size()) {
+      const unsigned code = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
+      if (code >= 0x430 && code <= 0x45F) {  // а..я, ё and the other small letters
+        return false;
+      }
+      ++i;
+    }
+  }
+  return true;
+}
+
+TEST(DiagnosisCatalogue, Lists) {
+  const auto nonOperated = GetDiagnosisList(PatientGroup::NonOperated);
+  const auto operated = GetDiagnosisList(PatientGroup::Operated);
+  ASSERT_EQ(nonOperated.size(), 55U);
+  ASSERT_EQ(operated.size(), 39U);
+  EXPECT_TRUE(GetDiagnosisList(static_cast<PatientGroup>(7)).empty());
+
+  // Headings weigh 100, diagnoses more. Written in capitals but not headings: two
+  // abbreviations and the two last non-operated entries, which weigh their own.
+  for (const auto group : {PatientGroup::NonOperated, PatientGroup::Operated}) {
+    const auto list = GetDiagnosisList(group);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const bool ownWeight = (group == PatientGroup::NonOperated && i >= 53) ||
+                             list[i].text == "ХОЗЛ" || list[i].text == "ТЭЛА";
+      if (IsCapitals(list[i].text) && !ownWeight) {
+        EXPECT_EQ(list[i].weightPercent, 100U) << list[i].text;
+      } else {
+        EXPECT_GE(list[i].weightPercent, 110U) << list[i].text;
+        EXPECT_LE(list[i].weightPercent, 178U) << list[i].text;
+      }
+    }
+  }
+  EXPECT_EQ(nonOperated[53].text, "ПОЧЕЧНЫЕ БОЛЕЗНИ");
+  EXPECT_EQ(nonOperated[53].weightPercent, 118U);
+  EXPECT_EQ(nonOperated[54].text, "ПРОЧАЯ ПАТОЛОГИЯ");
+  EXPECT_EQ(nonOperated[54].weightPercent, 146U);
+  EXPECT_EQ(nonOperated[29].text, "Прочие болезни пищеварения");
+  EXPECT_EQ(nonOperated[29].weightPercent, 127U);
+  EXPECT_EQ(operated[21].text, "Прочие болезни пищеварения");
+  EXPECT_EQ(operated[21].weightPercent, 164U);
+  EXPECT_EQ(operated[6].text, "Каротидная эндартерэктомия");
+  EXPECT_EQ(operated[6].weightPercent, 178U);
+  EXPECT_EQ(nonOperated[11].text, "Паразитарная пневмония");
+  EXPECT_EQ(nonOperated[11].weightPercent, 110U);
+  const struct {
+    std::string_view text;
+    std::size_t nonOperated;
+    std::size_t operated;
+  } shared[] = {
+      {"ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ", 10, 8}, {"ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ", 22, 13}, {"ТРАВМА", 42, 22}};
+  for (const auto& s : shared) {
+    EXPECT_EQ(nonOperated[s.nonOperated].text, s.text);
+    EXPECT_EQ(operated[s.operated].text, s.text);
+  }
+}
+
+std::size_t CodePoints(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) {
+    n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  }
+  return n;
+}
+
+// The lines are constants; built from the numbers by their layout they read the same.
+TEST(OutcomeTable, LinesFollowTheLayout) {
+  ASSERT_EQ(OutcomeTable.size(), 13U);
+  for (std::size_t i = 0; i < OutcomeTable.size(); ++i) {
+    const OutcomeRow& row = OutcomeTable[i];
+    EXPECT_EQ(row.scorePoints, static_cast<int>(10 * i));
+    char built[200];
+    std::snprintf(built, sizeof built,
+                  "%5.1f баллов   -   летальность %4.1f%%   -   продолжительность в РАО %.1f дней",
+                  static_cast<double>(row.scorePoints), row.mortalityPercent, row.icuStayDays);
+    std::string expected = built;
+    for (char& c : expected) {
+      if (c == '.') {
+        c = ',';
+      }
+    }
+    EXPECT_EQ(row.lineText, expected);
+    EXPECT_EQ(CodePoints(row.lineText), 75U) << row.lineText;
+  }
+  EXPECT_EQ(OutcomeTable.front().lineText,
+            "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней");
+  EXPECT_EQ(OutcomeTable.back().lineText,
+            "120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней");
+}
+
+}  // namespace
+}  // namespace triagon
