@@ -1,0 +1,69 @@
+#include "dialog_units.h"
+
+#include "qt_text.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QString>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace triagon::platform {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, const char*>, 3> kSubstitutes{{
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+}};
+
+// a * b / c rounded half away from zero, as dialog-unit conversion does.
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+}  // namespace
+
+QFont TemplateFont(std::string_view family, int pointSize) {
+  QString name = ToQString(family);
+  if (!QFontDatabase::hasFamily(name)) {
+    for (const auto& [missing, substitute] : kSubstitutes) {
+      if (family == missing) {
+        name = QString::fromLatin1(substitute);
+        break;
+      }
+    }
+  }
+  QFont font(name);
+  font.setPointSize(pointSize);
+  return font;
+}
+
+DialogUnits::DialogUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  m_baseWidth = (letters / 26 + 1) / 2;
+  m_baseHeight = metrics.height();
+}
+
+int DialogUnits::toPixelsX(int du) const {
+  return MulDiv(du, m_baseWidth, 4);
+}
+
+int DialogUnits::toPixelsY(int du) const {
+  return MulDiv(du, m_baseHeight, 8);
+}
+
+// The corners are converted, not the size, so neighbours that touch in dialog units touch
+// in pixels too.
+QRect DialogUnits::toPixels(int x, int y, int cx, int cy) const {
+  const int left = toPixelsX(x);
+  const int top = toPixelsY(y);
+  return QRect(left, top, toPixelsX(x + cx) - left, toPixelsY(y + cy) - top);
+}
+
+}  // namespace triagon::platform

@@ -1,0 +1,24 @@
+// A pane that holds a template's controls at their template places, with scroll bars when
+// the pane is smaller than the template.
+#pragma once
+
+#include <QScrollArea>
+
+#include "template_form.h"
+
+namespace triagon::platform {
+
+class FormView : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  FormView(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+
+  TemplateForm* form() const { return m_form; }
+  QWidget* GetDlgItem(int id) const { return m_form->control(id); }
+
+ private:
+  TemplateForm* m_form;
+};
+
+}  // namespace triagon::platform

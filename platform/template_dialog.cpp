@@ -1,0 +1,147 @@
+#include "template_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialog_template.h"
+#include "qt_text.h"
+#include "resource.h"
+#include "template_form.h"
+
+namespace triagon::platform {
+namespace {
+
+QPointer<QWidget> g_mainWindow;
+
+}  // namespace
+
+void SetMainWindow(QWidget* window) {
+  g_mainWindow = window;
+}
+QWidget* MainWindow() {
+  return g_mainWindow.data();
+}
+
+// The dialog's window: the template's controls on a fixed-size frame, with the keys, the
+// close box and the buttons routed to the dialog object.
+class TemplateDialog::Window : public QDialog {
+ public:
+  Window(TemplateDialog& dialog, const res::DialogTemplate& t, QWidget* owner)
+      : QDialog(owner, WindowFlags(t)), m_dialog(dialog), m_form(new TemplateForm(t, this)) {
+    setWindowTitle(ToQString(t.caption));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_form);
+    setFixedSize(m_form->templateSize());
+    m_form->installEventFilter(this);
+    QObject::connect(m_form, &TemplateForm::clicked, this, [this](int id) {
+      if (id == res::IDOK) {
+        m_dialog.OnOK();
+      } else if (id == res::IDCANCEL) {
+        m_dialog.OnCancel();
+      } else {
+        m_dialog.OnCommand(id);
+      }
+    });
+  }
+
+  TemplateForm* form() const { return m_form; }
+
+  void accept() override { m_dialog.OnOK(); }
+  void reject() override { m_dialog.OnCancel(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        !HasButtonToPress()) {
+      m_dialog.OnOK();
+      return;
+    }
+    QDialog::keyPressEvent(event);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_form && event->type() == QEvent::MouseButtonDblClick) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) {
+        m_dialog.OnLButtonDblClk(mouse->position().toPoint());
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+
+ private:
+  static Qt::WindowFlags WindowFlags(const res::DialogTemplate& t) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if ((t.style & res::kSysMenu) != 0) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+  }
+
+  // Enter presses the default button, or the focused push button; without either it
+  // confirms the dialog.
+  bool HasButtonToPress() const {
+    for (const QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->isEnabled() && button->isVisible() &&
+          (button->isDefault() || (button->autoDefault() && button->hasFocus()))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  TemplateDialog& m_dialog;
+  TemplateForm* m_form;
+};
+
+TemplateDialog::TemplateDialog(int templateId) : m_templateId(templateId) {}
+
+TemplateDialog::~TemplateDialog() = default;
+
+int TemplateDialog::DoModal(QWidget* owner) {
+  const res::DialogTemplate* t = res::FindDialogTemplate(m_templateId);
+  if (t == nullptr || m_window != nullptr) {
+    return -1;
+  }
+  if (owner == nullptr) {
+    owner = MainWindow();
+  }
+  std::unique_ptr<Window> window(new Window(*this, *t, owner));
+  m_window = window.get();
+  OnInitDialog();
+  const int result = window->exec();
+  m_window = nullptr;
+  return result;
+}
+
+QDialog* TemplateDialog::window() const {
+  return m_window;
+}
+
+QWidget* TemplateDialog::GetDlgItem(int id) const {
+  return m_window != nullptr ? m_window->form()->control(id) : nullptr;
+}
+
+void TemplateDialog::EndDialog(int result) {
+  if (m_window != nullptr) {
+    m_window->done(result);
+  }
+}
+
+void TemplateDialog::OnOK() {
+  EndDialog(res::IDOK);
+}
+
+void TemplateDialog::OnCancel() {
+  EndDialog(res::IDCANCEL);
+}
+
+}  // namespace triagon::platform

@@ -1,0 +1,57 @@
+// A modal dialog on a template. The object lives long and keeps its data; its window exists
+// only while DoModal runs, made anew from the template at every opening.
+#pragma once
+
+#include <QPoint>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace triagon::platform {
+
+class TemplateForm;
+
+// The window that modal dialogs belong to when no owner is given.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
+
+class TemplateDialog {
+ public:
+  explicit TemplateDialog(int templateId);
+  virtual ~TemplateDialog();
+  TemplateDialog(const TemplateDialog&) = delete;
+  TemplateDialog& operator=(const TemplateDialog&) = delete;
+
+  // Shows the dialog modally over `owner` (the main window when null), centred over it, and
+  // returns the result it ended with: IDOK, IDCANCEL or another. -1 when the template is
+  // missing or the dialog is already open.
+  int DoModal(QWidget* owner = nullptr);
+
+  // While open: the window and its controls by resource number; otherwise null.
+  QDialog* window() const;
+  QWidget* GetDlgItem(int id) const;
+
+  // Ends the open dialog with `result`.
+  void EndDialog(int result);
+
+  // Enter with no button to press, the button IDOK: confirm. Esc, the close box, the button
+  // IDCANCEL: cancel.
+  virtual void OnOK();
+  virtual void OnCancel();
+
+ protected:
+  // Runs after the window is made and before it shows.
+  virtual void OnInitDialog() {}
+  // A click on a button other than IDOK and IDCANCEL.
+  virtual void OnCommand(int /*id*/) {}
+  // A double-click of the left button, in the dialog's client coordinates.
+  virtual void OnLButtonDblClk(QPoint /*point*/) {}
+
+ private:
+  class Window;
+  int m_templateId;
+  Window* m_window = nullptr;
+};
+
+}  // namespace triagon::platform

@@ -1,0 +1,49 @@
+// A dialog template made into widgets: every control at its place and size in pixels, found
+// by its resource number.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QWidget>
+
+#include "dialog_template.h"
+#include "dialog_units.h"
+
+namespace triagon::platform {
+
+class TemplateForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+
+  const res::DialogTemplate& dialogTemplate() const { return m_template; }
+  const DialogUnits& units() const { return m_units; }
+
+  // The template's size in pixels.
+  QSize templateSize() const;
+
+  // The control with resource number `id`, or nullptr.
+  QWidget* control(int id) const { return m_controls.value(id, nullptr); }
+  template <class T>
+  T* control(int id) const {
+    return qobject_cast<T*>(control(id));
+  }
+
+ signals:
+  // A push button or radio button with a resource number was clicked.
+  void clicked(int id);
+
+ private:
+  QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
+
+  const res::DialogTemplate& m_template;
+  DialogUnits m_units;
+  QHash<int, QWidget*> m_controls;
+};
+
+// Paints `widget` and its texts in fixed colours: labels and read-only fields in `text` on
+// `background`, the widget's own background included. Buttons keep the system's face.
+void SetFixedColors(QWidget* widget, const QColor& text, const QColor& background);
+
+}  // namespace triagon::platform

@@ -1,0 +1,67 @@
+#include "frame_resources.h"
+
+#include <array>
+
+#include "resource.h"
+
+namespace triagon::res {
+namespace {
+
+constexpr std::array<MenuItem, 1> kFileMenu{{{"В&ыход", ID_APP_EXIT}}};
+constexpr std::array<MenuItem, 5> kEditMenu{{
+    {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {"", 0},
+    {"Cu&t\tCtrl+X", ID_EDIT_CUT},
+    {"&Copy\tCtrl+C", ID_EDIT_COPY},
+    {"&Paste\tCtrl+V", ID_EDIT_PASTE},
+}};
+constexpr std::array<MenuItem, 2> kViewMenu{{
+    {"&Toolbar", ID_VIEW_TOOLBAR},
+    {"&Status Bar", ID_VIEW_STATUS_BAR},
+}};
+constexpr std::array<MenuItem, 1> kHelpMenu{{{"&О программе...", ID_APP_ABOUT}}};
+
+constexpr std::array<MenuPopup, 4> kMenu{{
+    {"&Файл", kFileMenu},
+    {"&Редактирование", kEditMenu},
+    {"&Вид", kViewMenu},
+    {"&Помощь", kHelpMenu},
+}};
+
+constexpr std::array<Accelerator, 11> kAccelerators{{
+    {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+V", ID_EDIT_PASTE},
+    {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Shift+Del", ID_EDIT_CUT},
+    {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},
+    {"Ctrl+Ins", ID_EDIT_COPY},
+    {"Shift+Ins", ID_EDIT_PASTE},
+    {"Ctrl+X", ID_EDIT_CUT},
+    {"Alt+X", ID_APP_EXIT},
+    {"Ctrl+Z", ID_EDIT_UNDO},
+}};
+
+constexpr std::array<ToolbarItem, 7> kToolbar{{
+    {ID_APACHE3, 0},
+    {ID_MOD, 1},
+    {ID_BUTTON32773, 2},
+    {0, -1},
+    {ID_FILE_PRINT, 3},
+    {0, -1},
+    {ID_APP_ABOUT, 4},
+}};
+
+}  // namespace
+
+std::span<const MenuPopup> MainMenu() {
+  return kMenu;
+}
+std::span<const Accelerator> MainAccelerators() {
+  return kAccelerators;
+}
+std::span<const ToolbarItem> MainToolbar() {
+  return kToolbar;
+}
+
+}  // namespace triagon::res

@@ -1,0 +1,65 @@
+#include "string_table.h"
+
+#include <array>
+#include <utility>
+
+#include "resource.h"
+
+namespace triagon::res {
+namespace {
+
+constexpr std::array<std::pair<int, std::string_view>, 29> kStrings{{
+    {IDR_MAINFRAME, "Triagon"},
+    {ID_APACHE3, "Расчёт по шкале Apache III\nApacheIII"},
+    {ID_MOD, "Расчёт по шкале MOD\nMOD"},
+    {AFX_IDS_APP_TITLE, "Triagon"},
+    {AFX_IDS_IDLEMESSAGE, "Ready"},
+    {57632, "Erase the selection\nErase"},
+    {57633, "Erase everything\nErase All"},
+    {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
+    {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard\nCut"},
+    {57636, "Find the specified text\nFind"},
+    {ID_EDIT_PASTE, "Insert Clipboard contents\nPaste"},
+    {57640, "Repeat the last action\nRepeat"},
+    {57641, "Replace specific text with different text\nReplace"},
+    {57642, "Select the entire document\nSelect All"},
+    {ID_EDIT_UNDO, "Undo the last action\nUndo"},
+    {57644, "Redo the previously undone action\nRedo"},
+    {57653, "Split the active window into panes\nSplit"},
+    {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+    {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+    {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
+    {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
+    {ID_INDICATOR_EXT, "EXT"},
+    {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
+    {ID_INDICATOR_OVR, "OVR"},
+    {ID_INDICATOR_REC, "REC"},
+    {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
+    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+}};
+
+}  // namespace
+
+std::string_view LoadString(int id) {
+  for (const auto& [key, text] : kStrings) {
+    if (key == id) {
+      return text;
+    }
+  }
+  return {};
+}
+
+std::string_view CommandPrompt(int id) {
+  const std::string_view text = LoadString(id);
+  return text.substr(0, text.find('\n'));
+}
+
+std::string_view CommandTooltip(int id) {
+  const std::string_view text = LoadString(id);
+  const auto newline = text.find('\n');
+  return newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+}
+
+}  // namespace triagon::res
