@@ -1,13 +1,39 @@
-// Start-up. The window is not built yet: until it is, this says so and shows that the
-// score model answers, with the total of a form just opened.
+// Start-up.
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
-#include "number_text.h"
-#include "score_sheet.h"
+#include "score_app.h"
 
-int main() {
-  const float total = triagon::ComputeTotalScore(triagon::StartScoreSheet());
-  std::printf("Triagon: the main window is not built yet; the score model is.\n");
-  std::printf("Apache III of a form just opened: %s\n", triagon::FormatScore(total).c_str());
-  return 0;
+namespace {
+
+// Qt aborts when it cannot reach a display; say so plainly instead.
+bool DisplayMissing() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  const auto empty = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr || *value == '\0';
+  };
+  return empty("QT_QPA_PLATFORM") && empty("DISPLAY") && empty("WAYLAND_DISPLAY");
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (DisplayMissing()) {
+    std::fprintf(stderr,
+                 "Triagon needs a graphical display and none is set (DISPLAY and "
+                 "WAYLAND_DISPLAY are empty); without one, start it under Xvfb: "
+                 "xvfb-run -a ./run\n");
+    return 1;
+  }
+  QApplication application(argc, argv);
+  triagon::CScoreApp theApp;
+  if (!theApp.InitInstance()) {
+    return 1;
+  }
+  return application.exec();
 }

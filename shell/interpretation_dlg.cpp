@@ -1,0 +1,44 @@
+#include "interpretation_dlg.h"
+
+#include <QDialog>
+#include <QLabel>
+
+#include "outcome_table.h"
+#include "qt_text.h"
+#include "resource.h"
+#include "template_form.h"
+
+namespace triagon {
+
+CInterpretationDlg::CInterpretationDlg() : TemplateDialog(res::IDD_INTERPRETATION) {}
+
+void CInterpretationDlg::OnInitDialog() {
+  QDialog* dialog = window();
+  dialog->setWindowTitle(QStringLiteral("Шкала <Apache III>"));
+  platform::SetFixedColors(dialog, QColor(84, 255, 0), QColor(100, 100, 100));
+  for (std::size_t i = 0; i < m_strLine.size(); ++i) {
+    m_strLine[i] = platform::ToQString(OutcomeTable[i].lineText);
+  }
+  UpdateData(false);
+}
+
+void CInterpretationDlg::OnOK() {
+  UpdateData(true);
+  TemplateDialog::OnOK();
+}
+
+void CInterpretationDlg::UpdateData(bool saveAndValidate) {
+  for (int n = 1; n <= static_cast<int>(m_strLine.size()); ++n) {
+    auto* label = qobject_cast<QLabel*>(GetDlgItem(1200 + n));
+    if (label == nullptr) {
+      continue;
+    }
+    if (saveAndValidate) {
+      m_strLine[n - 1] = label->text();
+    } else {
+      label->setText(m_strLine[n - 1]);
+    }
+  }
+}
+
+}  // namespace triagon

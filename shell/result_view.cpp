@@ -1,0 +1,58 @@
+#include "result_view.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "number_text.h"
+#include "resource.h"
+
+namespace triagon {
+
+CResultView::CResultView(QWidget* parent)
+    : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
+  setObjectName(QStringLiteral("resultView"));
+  platform::SetFixedColors(this, QColor(255, 255, 0), QColor(0, 0, 0));
+  platform::SetFixedColors(viewport(), QColor(255, 255, 0), QColor(0, 0, 0));
+  if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
+    setFocusProxy(button);
+  }
+  connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
+    if (id == res::IDC_INTERPRETATION) {
+      OnInterpretation();
+    }
+  });
+  UpdateData();
+}
+
+void CResultView::SetScore(float value) {
+  m_fScore = value;
+  UpdateData();
+}
+
+void CResultView::UpdateData() {
+  auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(res::IDC_SCORE));
+  if (edit == nullptr) {
+    return;
+  }
+  const QString text = QString::fromStdString(FormatScore(m_fScore));
+  if (edit->text() != text) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+  }
+}
+
+void CResultView::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    OnInterpretation();
+    return;
+  }
+  FormView::keyPressEvent(event);
+}
+
+void CResultView::OnInterpretation() {
+  m_dlgInterpretation.DoModal();
+}
+
+}  // namespace triagon

@@ -1,0 +1,37 @@
+#include "score_app.h"
+
+#include <QApplication>
+
+#include "about_dlg.h"
+#include "main_frame.h"
+#include "qt_text.h"
+#include "resource.h"
+#include "string_table.h"
+#include "template_dialog.h"
+
+namespace triagon {
+
+CScoreApp::CScoreApp() {
+  QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
+  // Set as the application's settings key; nothing is ever stored under it.
+  QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+}
+
+CScoreApp::~CScoreApp() = default;
+
+bool CScoreApp::InitInstance() {
+  m_pMainWnd = std::make_unique<CMainFrame>();
+  CMainFrame* frame = m_pMainWnd.get();
+  platform::SetMainWindow(frame);
+  frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });
+  frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
+  frame->showMaximized();
+  return true;
+}
+
+void CScoreApp::OnAppAbout() {
+  CAboutDlg about;
+  about.DoModal();
+}
+
+}  // namespace triagon

@@ -1,0 +1,458 @@
+// The application shell driven through its real widgets: main frame, menu, accelerators,
+// toolbar, status bar, splitter, About box, result bar and interpretation dialog.
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSplitterHandle>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <clocale>
+#include <memory>
+
+#include "gui_test_support.h"
+#include "main_frame.h"
+#include "outcome_table.h"
+#include "resource.h"
+#include "result_view.h"
+#include "score_app.h"
+
+using triagon::CMainFrame;
+using triagon::CResultView;
+using triagon::CScoreApp;
+using triagon::testing::HasPixel;
+using triagon::testing::WithModal;
+namespace res = triagon::res;
+
+class ShellTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CScoreApp> m_app;
+  CMainFrame* frame() const { return m_app->mainFrame(); }
+  CResultView* bar() const { return frame()->resultView(); }
+  QWidget* lowerPane() const { return frame()->splitter()->GetPane(1); }
+  QAction* command(int id) const { return frame()->commands().action(id); }
+  QToolButton* toolButton(int id) const {
+    return qobject_cast<QToolButton*>(frame()->toolBar()->widgetForAction(command(id)));
+  }
+  QString idleText() const {
+    const QString message = frame()->statusBar()->currentMessage();
+    if (!message.isEmpty()) {
+      return message;
+    }
+    auto* idle = frame()->statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+    return idle != nullptr && idle->isVisible() ? idle->text() : QString();
+  }
+
+ private slots:
+  void init() {
+    m_app = std::make_unique<CScoreApp>();
+    QVERIFY(m_app->InitInstance());
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+  void cleanup() { m_app.reset(); }
+
+  void startState() {
+    QCOMPARE(frame()->windowTitle(), QStringLiteral("Triagon"));
+    QVERIFY(frame()->isMaximized());
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Triagon"));
+    QCOMPARE(QApplication::organizationName(),
+             QStringLiteral("Local AppWizard-Generated Applications"));
+    QCOMPARE(frame()->toolBarArea(frame()->toolBar()), Qt::TopToolBarArea);
+    QVERIFY(frame()->toolBar()->isVisible());
+    QVERIFY(frame()->statusBar()->isVisible());
+    QCOMPARE(idleText(), QStringLiteral("Ready"));
+    QCOMPARE(bar()->findChild<QLineEdit*>(QStringLiteral("control1014"))->text(),
+             QStringLiteral("0"));
+
+    // The result bar is SM_CYFULLSCREEN / 15 high; the form below takes the rest.
+    const QScreen* screen = frame()->screen();
+    const int fullScreen = screen->availableGeometry().height() -
+                           frame()->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QCOMPARE(frame()->topPaneHeight(), fullScreen / 15);
+    QCOMPARE(bar()->height(), fullScreen / 15);
+    const QWidget* splitter = frame()->splitter();
+    QCOMPARE(bar()->height() + frame()->splitter()->handleWidth() + lowerPane()->height(),
+             splitter->height());
+    QCOMPARE(frame()->activePane(), 1);
+  }
+
+  void resultBarHeightIsTheIntegerQuotient() {
+    // The double multiplication by 1/15 truncates to the integer quotient.
+    for (int cy : {0, 14, 15, 720, 1000, 1049, 32767}) {
+      const auto h = static_cast<int>(static_cast<std::int16_t>(cy) * (1.0 / 15));
+      QCOMPARE(h, cy / 15);
+    }
+  }
+
+  void menu_data() {
+    QTest::addColumn<int>("popup");
+    QTest::addColumn<QString>("popupText");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("exit") << 0 << "&Файл" << 0 << "В&ыход" << true;
+    QTest::newRow("undo") << 1 << "&Редактирование" << 0 << "&Undo\tCtrl+Z" << false;
+    QTest::newRow("cut") << 1 << "&Редактирование" << 2 << "Cu&t\tCtrl+X" << false;
+    QTest::newRow("copy") << 1 << "&Редактирование" << 3 << "&Copy\tCtrl+C" << false;
+    QTest::newRow("paste") << 1 << "&Редактирование" << 4 << "&Paste\tCtrl+V" << false;
+    QTest::newRow("toolbar") << 2 << "&Вид" << 0 << "&Toolbar" << true;
+    QTest::newRow("status bar") << 2 << "&Вид" << 1 << "&Status Bar" << true;
+    QTest::newRow("about") << 3 << "&Помощь" << 0 << "&О программе..." << true;
+  }
+  void menu() {
+    QFETCH(int, popup);
+    QFETCH(QString, popupText);
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    const QList<QAction*> popups = frame()->menuBar()->actions();
+    QCOMPARE(popups.size(), 4);
+    QCOMPARE(popups[popup]->text(), popupText);
+    const QList<QAction*> items = popups[popup]->menu()->actions();
+    QCOMPARE(items[item]->text(), text);
+    QCOMPARE(items[item]->isEnabled(), enabled);
+    if (popup == 1) {
+      QVERIFY(items[1]->isSeparator());
+    }
+  }
+
+  // Keys whose command has no handler reach nothing; the others act.
+  void disabledAcceleratorsDoNothing_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Ctrl+C") << QKeyCombination(Qt::ControlModifier, Qt::Key_C);
+    QTest::newRow("Ctrl+V") << QKeyCombination(Qt::ControlModifier, Qt::Key_V);
+    QTest::newRow("Ctrl+X") << QKeyCombination(Qt::ControlModifier, Qt::Key_X);
+    QTest::newRow("Ctrl+Z") << QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+    QTest::newRow("Ctrl+Insert") << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert);
+    QTest::newRow("Shift+Insert") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert);
+    QTest::newRow("Shift+Delete") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete);
+    QTest::newRow("Alt+Backspace") << QKeyCombination(Qt::AltModifier, Qt::Key_Backspace);
+  }
+  void disabledAcceleratorsDoNothing() {
+    QFETCH(QKeyCombination, key);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int id : {res::ID_EDIT_COPY, res::ID_EDIT_PASTE, res::ID_EDIT_CUT, res::ID_EDIT_UNDO}) {
+      QVERIFY(!command(id)->isEnabled());
+      QVERIFY(!command(id)->shortcuts().isEmpty());
+      spies.push_back(std::make_unique<QSignalSpy>(command(id), &QAction::triggered));
+    }
+    QTest::keyClick(frame(), key.key(), key.keyboardModifiers());
+    for (const auto& spy : spies) {
+      QCOMPARE(spy->count(), 0);
+    }
+    QVERIFY(frame()->isVisible());
+    QCOMPARE(frame()->activePane(), 1);
+  }
+
+  void acceleratorTable() {
+    const struct {
+      int command;
+      QStringList keys;
+    } table[] = {
+        {res::ID_EDIT_COPY, {"Ctrl+C", "Ctrl+Ins"}},
+        {res::ID_EDIT_PASTE, {"Ctrl+V", "Shift+Ins"}},
+        {res::ID_EDIT_UNDO, {"Alt+Backspace", "Ctrl+Z"}},
+        {res::ID_EDIT_CUT, {"Shift+Del", "Ctrl+X"}},
+        {res::ID_NEXT_PANE, {"F6"}},
+        {res::ID_PREV_PANE, {"Shift+F6"}},
+        {res::ID_APP_EXIT, {"Alt+X"}},
+    };
+    for (const auto& row : table) {
+      QStringList actual;
+      for (const QKeySequence& k : command(row.command)->shortcuts()) {
+        actual << k.toString(QKeySequence::PortableText);
+      }
+      QCOMPARE(actual, row.keys);
+    }
+  }
+
+  void nextAndPreviousPane() {
+    QCOMPARE(frame()->activePane(), 1);
+    QTest::keyClick(frame(), Qt::Key_F6);
+    QCOMPARE(frame()->activePane(), 0);
+    QCOMPARE(QApplication::focusWidget(), bar()->GetDlgItem(res::IDC_INTERPRETATION));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QCOMPARE(frame()->activePane(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(frame()->activePane(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(frame()->activePane(), 1);
+  }
+
+  void altXCloses() {
+    QTest::keyClick(frame(), Qt::Key_X, Qt::AltModifier);
+    QVERIFY(!frame()->isVisible());
+  }
+
+  void fileExitCloses() {
+    command(res::ID_APP_EXIT)->trigger();
+    QVERIFY(!frame()->isVisible());
+  }
+
+  void toolbar() {
+    QToolBar* toolBar = frame()->toolBar();
+    QVERIFY(toolBar->isMovable());
+    QVERIFY(toolBar->isFloatable());
+    QCOMPARE(toolBar->allowedAreas(), Qt::AllToolBarAreas);
+    QCOMPARE(toolBar->iconSize(), QSize(16, 15));
+    const QList<QAction*> items = toolBar->actions();
+    QCOMPARE(items.size(), 7);
+    QVERIFY(items[3]->isSeparator());
+    QVERIFY(items[5]->isSeparator());
+
+    const struct {
+      int command;
+      bool enabled;
+      const char* tooltip;
+    } buttons[] = {
+        {res::ID_APACHE3, true, "ApacheIII"}, {res::ID_MOD, true, "MOD"},
+        {res::ID_BUTTON32773, false, ""},     {res::ID_FILE_PRINT, false, ""},
+        {res::ID_APP_ABOUT, true, "About"},
+    };
+    for (const auto& b : buttons) {
+      QToolButton* button = toolButton(b.command);
+      QVERIFY(button != nullptr);
+      QCOMPARE(button->isEnabled(), b.enabled);
+      QCOMPARE(button->toolTip(), QString::fromUtf8(b.tooltip));
+      QVERIFY(!button->icon().isNull());
+    }
+    // The first two do nothing when clicked.
+    QTest::mouseClick(toolButton(res::ID_APACHE3), Qt::LeftButton);
+    QTest::mouseClick(toolButton(res::ID_MOD), Qt::LeftButton);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(bar()->score(), 0.0f);
+  }
+
+  void toolbarPromptsInTheStatusBar_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("Apache III") << res::ID_APACHE3 << "Расчёт по шкале Apache III";
+    QTest::newRow("MOD") << res::ID_MOD << "Расчёт по шкале MOD";
+    QTest::newRow("About") << res::ID_APP_ABOUT
+                           << "Display program information, version number and copyright";
+    QTest::newRow("arch") << res::ID_BUTTON32773 << "Ready";
+    QTest::newRow("printer") << res::ID_FILE_PRINT << "Ready";
+  }
+  void toolbarPromptsInTheStatusBar() {
+    QFETCH(int, command);
+    QFETCH(QString, prompt);
+    QToolButton* button = toolButton(command);
+    QTest::mouseMove(button);
+    QTRY_COMPARE(idleText(), prompt);
+    QTest::mouseMove(lowerPane(), QPoint(200, 200));
+    QTRY_COMPARE(idleText(), QStringLiteral("Ready"));
+  }
+
+  void splitterBarCannotBeDragged() {
+    QSplitterHandle* handle = frame()->splitter()->handle(1);
+    QCOMPARE(handle->cursor().shape(), Qt::ArrowCursor);
+    const QList<int> before = frame()->splitter()->sizes();
+    const QPoint middle = handle->rect().center();
+    triagon::testing::Drag(handle, middle, middle + QPoint(0, 120));
+    QCOMPARE(frame()->splitter()->sizes(), before);
+    QCOMPARE(bar()->height(), frame()->topPaneHeight());
+  }
+
+  void viewToggles() {
+    QAction* toolbarToggle = command(res::ID_VIEW_TOOLBAR);
+    QAction* statusToggle = command(res::ID_VIEW_STATUS_BAR);
+    QVERIFY(toolbarToggle->isChecked());
+    QVERIFY(statusToggle->isChecked());
+    const int lowerBefore = lowerPane()->height();
+
+    toolbarToggle->trigger();
+    QVERIFY(frame()->toolBar()->isHidden());
+    QVERIFY(!toolbarToggle->isChecked());
+    statusToggle->trigger();
+    QVERIFY(frame()->statusBar()->isHidden());
+    QVERIFY(!statusToggle->isChecked());
+    QTRY_VERIFY(lowerPane()->height() > lowerBefore);
+    QCOMPARE(bar()->height(), frame()->topPaneHeight());
+
+    toolbarToggle->trigger();
+    statusToggle->trigger();
+    QVERIFY(frame()->toolBar()->isVisible());
+    QVERIFY(toolbarToggle->isChecked());
+    QVERIFY(frame()->statusBar()->isVisible());
+    QVERIFY(statusToggle->isChecked());
+    QTRY_COMPARE(lowerPane()->height(), lowerBefore);
+  }
+
+  void aboutBox_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("close box") << "close";
+  }
+  void aboutBox() {
+    QFETCH(QString, way);
+    const auto run = WithModal(
+        [this] { command(res::ID_APP_ABOUT)->trigger(); },
+        [&](QDialog* dialog) {
+          QCOMPARE(dialog->windowTitle(), QStringLiteral("О программе \"Triagon\""));
+          QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+          QCOMPARE(dialog->parentWidget(), frame());
+          bool hasIcon = false;
+          bool hasVersion = false;
+          for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            hasIcon |= !label->pixmap().isNull() && label->pixmap().size() == QSize(32, 32);
+            hasVersion |= label->text() == QStringLiteral("Triagon Версия 1.0");
+          }
+          QVERIFY(hasIcon);
+          QVERIFY(hasVersion);
+          const auto buttons = dialog->findChildren<QPushButton*>();
+          QCOMPARE(buttons.size(), 1);
+          QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+          if (way == "Enter") {
+            QTest::keyClick(dialog, Qt::Key_Return);
+          } else if (way == "Esc") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+          } else if (way == "OK") {
+            QTest::mouseClick(buttons[0], Qt::LeftButton);
+          } else {
+            dialog->close();
+          }
+        });
+    QVERIFY(run.seen);
+    QVERIFY(run.closedInTime);
+  }
+
+  void resultBarTexts_data() {
+    QTest::addColumn<float>("score");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("russian");
+    const struct {
+      float score;
+      const char* text;
+    } cases[] = {{0.0f, "0"},
+                 {57.0f, "57"},
+                 {68.40000152587890625f, "68.4"},
+                 {75.80999755859375f, "75.81"},
+                 {209.3300018310546875f, "209.33"},
+                 {517.97998046875f, "517.98"},
+                 {390.0f, "390"}};
+    for (const bool russian : {false, true}) {
+      for (const auto& c : cases) {
+        QTest::addRow("%s%s", c.text, russian ? " ru_RU" : "") << c.score << c.text << russian;
+      }
+    }
+  }
+  void resultBarTexts() {
+    QFETCH(float, score);
+    QFETCH(QString, text);
+    QFETCH(bool, russian);
+    const QLocale savedLocale;
+    if (russian) {
+      QVERIFY(std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr);
+      QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+    bar()->SetScore(score);
+    if (russian) {
+      std::setlocale(LC_ALL, "C");
+      QLocale::setDefault(savedLocale);
+    }
+    auto* edit = qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE));
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(bar()->score(), score);
+    QVERIFY(edit->isReadOnly());
+    // A screen reader reads the field by the label before it and its text.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name) + " " + accessible->text(QAccessible::Value),
+             "Apache III: " + text);
+  }
+
+  void resultBarColours() {
+    bar()->SetScore(888.0f);
+    const QImage image = bar()->grab().toImage();
+    auto* edit = bar()->GetDlgItem(res::IDC_SCORE);
+    auto* button = bar()->GetDlgItem(res::IDC_INTERPRETATION);
+    QCOMPARE(QColor(image.pixel(2, 2)), QColor(0, 0, 0));
+    QCOMPARE(QColor(image.pixel(image.width() - 3, image.height() - 3)), QColor(0, 0, 0));
+    QVERIFY(HasPixel(image, edit->geometry(), qRgb(255, 255, 0)));
+    QVERIFY(HasPixel(image, bar()->findChild<QLabel*>()->geometry(), qRgb(255, 255, 0)));
+    // The button keeps the system's face.
+    QVERIFY(!HasPixel(image, button->geometry().adjusted(4, 4, -4, -4), qRgb(255, 255, 0)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             QStringLiteral("Интерпретация"));
+  }
+
+  void interpretationDialog_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("fromKeyboard");
+    QTest::newRow("Enter, opened by click") << "Enter" << false;
+    QTest::newRow("Esc, opened by click") << "Esc" << false;
+    QTest::newRow("Enter, opened by Enter in the bar") << "Enter" << true;
+    QTest::newRow("Esc, opened by Space in the bar") << "Esc" << true;
+  }
+  void interpretationDialog() {
+    QFETCH(QString, way);
+    QFETCH(bool, fromKeyboard);
+    bar()->SetScore(75.80999755859375f);
+    auto* button = qobject_cast<QPushButton*>(bar()->GetDlgItem(res::IDC_INTERPRETATION));
+    const auto open = [&] {
+      if (!fromKeyboard) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+      }
+      QTest::keyClick(frame(), Qt::Key_F6);  // focus to the bar
+      QTest::keyClick(QApplication::focusWidget(), way == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+    };
+    const auto run = WithModal(open, [&](QDialog* dialog) {
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("Шкала <Apache III>"));
+      QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+      QVERIFY(!(dialog->windowFlags() & Qt::WindowSystemMenuHint));
+      QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());
+      QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+      QCOMPARE(dialog->parentWidget(), frame());
+      for (int n = 1; n <= 13; ++n) {
+        auto* line = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1200 + n));
+        QVERIFY(line != nullptr);
+        const std::string_view expected = triagon::OutcomeTable[n - 1].lineText;
+        QCOMPARE(line->text(), QString::fromUtf8(expected.data(), expected.size()));
+        if (n > 1) {  // the lines touch without a gap
+          auto* above = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1199 + n));
+          QCOMPARE(line->geometry().top(), above->geometry().bottom() + 1);
+        }
+      }
+      const QImage image = dialog->grab().toImage();
+      QCOMPARE(QColor(image.pixel(3, 3)), QColor(100, 100, 100));
+      QVERIFY(HasPixel(image, image.rect(), qRgb(84, 255, 0)));
+      QTest::keyClick(dialog, way == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QVERIFY(run.seen);
+    QVERIFY(run.closedInTime);
+    QCOMPARE(bar()->score(), 75.80999755859375f);
+    QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
+             QStringLiteral("75.81"));
+  }
+
+  void dialogsOpenAndCloseManyTimes() {
+    for (int i = 0; i < 25; ++i) {
+      auto run = WithModal([this] { bar()->interpretationDialog().DoModal(); },
+                           [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+      QVERIFY(run.seen && run.closedInTime);
+      run = WithModal([this] { m_app->OnAppAbout(); },
+                      [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+      QVERIFY(run.seen && run.closedInTime);
+    }
+    QCOMPARE(bar()->interpretationDialog().lines()[0],
+             QStringLiteral(
+                 "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней"));
+    QVERIFY(bar()->interpretationDialog().window() == nullptr);
+  }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
