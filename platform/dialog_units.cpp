@@ -2,9 +2,9 @@
 
 #include "qt_text.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -28,21 +28,21 @@ int MulDiv(int a, int b, int c) {
 }  // namespace
 
 QFont TemplateFont(std::string_view family, int pointSize) {
-  QString name = ToQString(family);
-  if (!QFontDatabase::hasFamily(name)) {
-    for (const auto& [missing, substitute] : kSubstitutes) {
-      if (family == missing) {
-        name = QString::fromLatin1(substitute);
-        break;
-      }
+  // The named family first; where it is missing the matcher takes the substitute. Asking
+  // the font database whether the family exists would load every font on the system.
+  QStringList families{ToQString(family)};
+  for (const auto& [missing, substitute] : kSubstitutes) {
+    if (family == missing) {
+      families.append(QString::fromLatin1(substitute));
     }
   }
-  QFont font(name);
+  QFont font;
+  font.setFamilies(families);
   font.setPointSize(pointSize);
   return font;
 }
 
-DialogUnits::DialogUnits(const QFont& font) {
+DialogUnits::DialogUnits(const QFont& font) : m_font(font) {
   const QFontMetrics metrics(font);
   const int letters = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

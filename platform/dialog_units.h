@@ -16,6 +16,8 @@ class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font);
 
+  const QFont& font() const { return m_font; }
+
   int baseWidth() const { return m_baseWidth; }
   int baseHeight() const { return m_baseHeight; }
 
@@ -24,6 +26,7 @@ class DialogUnits {
   QRect toPixels(int x, int y, int cx, int cy) const;
 
  private:
+  QFont m_font;
   int m_baseWidth;   // (width of "A".."Z" "a".."z" / 26 + 1) / 2
   int m_baseHeight;  // the font's height
 };

@@ -27,7 +27,7 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     : QWidget(parent),
       m_template(dialogTemplate),
       m_units(TemplateFont(dialogTemplate.fontName, dialogTemplate.pointSize)) {
-  setFont(TemplateFont(dialogTemplate.fontName, dialogTemplate.pointSize));
+  setFont(m_units.font());
   setMinimumSize(templateSize());
   QWidget* previous = nullptr;
   for (const res::ControlTemplate& c : dialogTemplate.controls) {

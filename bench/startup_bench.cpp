@@ -1,0 +1,107 @@
+// Cold start to first paint and peak memory of Triagon beside a bare QMainWindow, both built
+// in this tree and started alternately in one run; medians over the runs and their ratios.
+// Usage: startup_bench PROBE [RUNS]   (run by bench/run)
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Sample {
+  double milliseconds;
+  double peakMiB;
+};
+
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+bool Run(const char* probe, const char* mode, Sample& sample) {
+  int out[2];
+  if (pipe(out) != 0) {
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char* argv[] = {const_cast<char*>(probe), const_cast<char*>(mode), nullptr};
+  const long long start = Now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, probe, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return false;
+  }
+  std::string text;
+  char buffer[64];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      text.empty()) {
+    return false;
+  }
+  sample.milliseconds = static_cast<double>(std::atoll(text.c_str()) - start) / 1e6;
+  sample.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: startup_bench PROBE [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  constexpr int kModes = 3;
+  std::vector<double> time[kModes], memory[kModes];
+  const char* modes[kModes] = {"bare", "text", "triagon"};
+  Sample warmUp{};
+  Run(argv[1], "triagon", warmUp);  // fills the file cache once; not counted
+  for (int i = 0; i < runs; ++i) {
+    for (int m = 0; m < kModes; ++m) {
+      Sample s{};
+      if (!Run(argv[1], modes[m], s)) {
+        std::fprintf(stderr, "a %s start failed\n", modes[m]);
+        return 1;
+      }
+      time[m].push_back(s.milliseconds);
+      memory[m].push_back(s.peakMiB);
+    }
+  }
+  const char* names[kModes] = {"bare QMainWindow", "bare + one menu, status text", "Triagon"};
+  std::printf("start to first paint, medians of %d alternating runs each\n", runs);
+  std::printf("%-30s %12s %12s %14s %12s\n", "", "first paint", "ratio", "peak memory", "more");
+  const double t0 = Median(time[0]), m0 = Median(memory[0]);
+  for (int m = 0; m < kModes; ++m) {
+    const double t = Median(time[m]), mem = Median(memory[m]);
+    std::printf("%-30s %9.1f ms %10.2f x %10.1f MiB %+8.1f MiB\n", names[m], t, t / t0, mem,
+                mem - m0);
+  }
+  return 0;
+}

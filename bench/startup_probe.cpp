@@ -1,0 +1,64 @@
+// One start of the program or of a bare main window, up to the main window's first paint.
+// Prints the CLOCK_MONOTONIC time of that paint in nanoseconds and exits.
+// Usage: startup_probe triagon|bare|text  ("text": a bare window with one menu and a status
+// line, the least that draws any text)
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "main_frame.h"
+#include "score_app.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !m_seen) {
+      m_seen = true;
+      QTimer::singleShot(0, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QApplication::exit(0);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool m_seen = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* mode = argc > 1 ? argv[1] : "triagon";
+  const bool bare = std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "text") == 0;
+  QApplication application(argc, argv);
+  FirstPaint probe;
+  std::unique_ptr<QMainWindow> window;
+  std::unique_ptr<triagon::CScoreApp> app;
+  if (bare) {
+    window = std::make_unique<QMainWindow>();
+    if (std::strcmp(mode, "text") == 0) {
+      window->menuBar()->addMenu(QStringLiteral("&Файл"));
+      window->statusBar()->showMessage(QStringLiteral("Ready"));
+    }
+    window->installEventFilter(&probe);
+    window->showMaximized();
+  } else {
+    app = std::make_unique<triagon::CScoreApp>();
+    // The frame is made and shown inside InitInstance; watch every window for its paint.
+    application.installEventFilter(&probe);
+    app->InitInstance();
+  }
+  return application.exec();
+}
