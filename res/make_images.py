@@ -144,7 +144,7 @@ def write_xpm(name, rows):
         f.write("\n".join(lines))
 
 
-def write_png(name, rows):
+def png_bytes(rows):
     raw = b""
     for row in rows:
         raw += b"\0"
@@ -157,10 +157,27 @@ def write_png(name, rows):
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
     header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-           chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_png(name, rows):
     with open(os.path.join(OUT, name + ".png"), "wb") as f:
-        f.write(png)
+        f.write(png_bytes(rows))
+
+
+def write_ico(name, images):
+    """A Windows icon file holding each image as PNG data."""
+    count = len(images)
+    data = [png_bytes(rows) for rows in images]
+    out = struct.pack("<HHH", 0, 1, count)
+    offset = 6 + 16 * count
+    for rows, png in zip(images, data):
+        out += struct.pack("<BBBBHHII", len(rows[0]) % 256, len(rows) % 256, 0, 0, 1, 32,
+                           len(png), offset)
+        offset += len(png)
+    with open(os.path.join(OUT, name + ".ico"), "wb") as f:
+        f.write(out + b"".join(data))
 
 
 def main():
@@ -176,6 +193,7 @@ def main():
     write_xpm("toolbar", toolbar)
     write_png("triagon_32", icon32)
     write_png("triagon_16", icon16)
+    write_ico("triagon", [icon32, icon16])
 
 
 if __name__ == "__main__":
