@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "scale_view.h"
 #include "score_app.h"
 
 namespace {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
-  triagon::CScoreApp theApp;
+  triagon::CScoreApp theApp([] { return new triagon::CScaleView; });
   if (!theApp.InitInstance()) {
     return 1;
   }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "main_frame.h"
+#include "scale_view.h"
 #include "score_app.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     window->installEventFilter(&probe);
     window->showMaximized();
   } else {
-    app = std::make_unique<triagon::CScoreApp>();
+    app = std::make_unique<triagon::CScoreApp>([] { return new triagon::CScaleView; });
     // The frame is made and shown inside InitInstance; watch every window for its paint.
     application.installEventFilter(&probe);
     app->InitInstance();

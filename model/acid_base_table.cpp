@@ -20,15 +20,6 @@ const std::array<std::int16_t, kAcidBaseCells> AcidBasePointsTable{
 };
 // clang-format on
 
-const std::array<std::string_view, kAcidBaseRows> kAcidBaseRowLabels{
-    "< 7,15",      "7,15 - 7,19", "7,20 - 7,24", "7,25 - 7,29", "7,30 - 7,34", "7,35 - 7,39",
-    "7,40 - 7,44", "7,45 - 7,49", "7,50 - 7,54", "7,55 - 7,59", "7,60 - 7,65", "> 7,65",
-};
-
-const std::array<std::string_view, kAcidBaseColumns> kAcidBaseColumnLabels{
-    "< 25", "25 - 29", "30 - 34", "35 - 39", "40 - 44", "45 - 49", "50 - 54", "55 - 60", "> 60",
-};
-
 std::int16_t GetAcidBasePoints(int row, int column) {
   if (row < 0 || row >= kAcidBaseRows || column < 0 || column >= kAcidBaseColumns) {
     return 0;

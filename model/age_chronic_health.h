@@ -13,8 +13,25 @@ struct PointsEntry {
   std::uint32_t points;
 };
 
-extern const std::array<PointsEntry, 7> AgeBands;
-extern const std::array<PointsEntry, 7> ChronicConditions;
+inline constexpr std::array<PointsEntry, 7> AgeBands{{
+    {"< 44 лет", 0},
+    {"45 - 59 лет", 5},
+    {"60 - 64 лет", 11},
+    {"65 - 69 лет", 13},
+    {"70 - 74 лет", 16},
+    {"75 - 84 лет", 17},
+    {"> 84 лет", 24},
+}};
+
+inline constexpr std::array<PointsEntry, 7> ChronicConditions{{
+    {"СПИД", 23},
+    {"Печёночная недостаточность", 16},
+    {"Лимфома", 13},
+    {"Метастазы рака", 11},
+    {"Лейкоз / миелома", 10},
+    {"Иммунодефицит", 10},
+    {"Цирроз", 4},
+}};
 
 // Points of entry `index`; 0 for no choice (a negative index) or an index past the list.
 std::uint32_t GetAgePoints(int index);

@@ -11,25 +11,21 @@ const std::array<std::int16_t, kNeuroCells> NeuroPointsTable{
 };
 // clang-format on
 
-const std::array<std::string_view, kNeuroRows> kNeuroRowLabels{
-    "Выполняет словесные команды:",
-    "Локализует боль:",
-    "Сопротивление сгибанию, декортикационная ригидность:",
-    "Децеребрационная ригидность / нет реакции:",
-};
-
-const std::array<std::string_view, kNeuroColumns> kNeuroColumnLabels{
-    "Сознательная беседа",
-    "Спутанный разговор",
-    "Бессмысленные слова и звуки",
-    "Нет реакции",
-};
-
 std::int16_t GetNeuroPoints(int row, int column) {
   if (row < 0 || row >= kNeuroRows || column < 0 || column >= kNeuroColumns) {
     return 0;
   }
   return NeuroPointsTable[static_cast<std::size_t>(row * kNeuroColumns + column)];
+}
+
+std::int16_t GetNeuroPointsOfSelection(const std::array<bool, kNeuroCells>& selected) {
+  std::int16_t points = 0;
+  for (std::size_t m = 0; m < selected.size(); ++m) {
+    if (selected[m]) {
+      points = static_cast<std::int16_t>(points + NeuroPointsTable[m]);
+    }
+  }
+  return points;
 }
 
 }  // namespace triagon

@@ -16,10 +16,24 @@ inline constexpr int kNeuroCells = kNeuroRows * kNeuroColumns;
 extern const std::array<std::int16_t, kNeuroCells> NeuroPointsTable;
 
 // Motor (row) and verbal (column) labels as the dialog shows them; UTF-8.
-extern const std::array<std::string_view, kNeuroRows> kNeuroRowLabels;
-extern const std::array<std::string_view, kNeuroColumns> kNeuroColumnLabels;
+inline constexpr std::array<std::string_view, kNeuroRows> kNeuroRowLabels{
+    "Выполняет словесные команды:",
+    "Локализует боль:",
+    "Сопротивление сгибанию, декортикационная ригидность:",
+    "Децеребрационная ригидность / нет реакции:",
+};
+inline constexpr std::array<std::string_view, kNeuroColumns> kNeuroColumnLabels{
+    "Сознательная беседа",
+    "Спутанный разговор",
+    "Бессмысленные слова и звуки",
+    "Нет реакции",
+};
 
 // Points of the cell in `row` (0..3) and `column` (0..3); 0 for a cell outside the grid.
 std::int16_t GetNeuroPoints(int row, int column);
+
+// The confirmed points: the sum over the selected cells, visited row by row, each row left
+// to right. With one exclusive selection that is the selected cell's points, or 0.
+std::int16_t GetNeuroPointsOfSelection(const std::array<bool, kNeuroCells>& selected);
 
 }  // namespace triagon

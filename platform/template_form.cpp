@@ -1,7 +1,8 @@
 #include "template_form.h"
 
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,12 +14,36 @@
 #include "images.h"
 #include "qt_text.h"
 #include "resource.h"
+#include "track_bar.h"
 
 namespace triagon::platform {
 namespace {
 
 bool Has(std::uint32_t style, res::Style flag) {
   return (style & flag) != 0;
+}
+
+// The substitute fonts can run wider than the ones a template was laid out for: a text that
+// would not fit its box is set a little smaller, down to three quarters of the template size.
+void FitText(QLabel* label) {
+  if (label->text().isEmpty()) {
+    return;
+  }
+  QFont font = label->font();
+  const qreal full = font.pointSizeF();
+  const int flags = Qt::TextWordWrap | static_cast<int>(label->alignment());
+  for (qreal size = full; size >= full * 0.75; size -= 0.25) {
+    font.setPointSizeF(size);
+    const QRect box = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 10000), flags, label->text());
+    if (needed.height() <= box.height() && needed.width() <= box.width()) {
+      if (size != full) {
+        label->setFont(font);
+      }
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -35,6 +60,10 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     widget->setGeometry(m_units.toPixels(c.x, c.y, c.cx, c.cy));
     if (c.kind == res::ControlKind::Icon) {
       widget->resize(widget->sizeHint());  // an icon control takes the icon's size
+    } else if (c.kind == res::ControlKind::ComboBox) {
+      widget->resize(widget->width(), widget->sizeHint().height());  // cy is the list dropped
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      FitText(label);
     }
     if (c.id != res::IDC_STATIC) {
       widget->setObjectName(QStringLiteral("control%1").arg(c.id));
@@ -76,6 +105,12 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       edit->setFrame(Has(c.style, res::kBorder));
       edit->setFocusPolicy(focus);
       edit->setTextMargins(0, 0, 0, 0);
+      if (edit->isReadOnly()) {
+        // Read-only text stands on whatever is behind it, as a label does.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        edit->setPalette(palette);
+      }
       // A field is named by the text standing before it, for screen readers.
       if (auto* label = qobject_cast<QLabel*>(previous)) {
         label->setBuddy(edit);
@@ -92,30 +127,69 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       return button;
     }
     case res::ControlKind::GroupBox: {
-      auto* box = new QGroupBox(ToQString(c.text), this);
-      box->setFocusPolicy(Qt::NoFocus);
-      return box;
+      // Only used as an empty frame: the frame fills the control's rectangle.
+      auto* frame = new QFrame(this);
+      frame->setFrameShape(QFrame::Box);
+      frame->setFrameShadow(QFrame::Plain);
+      frame->setFocusPolicy(Qt::NoFocus);
+      return frame;
     }
     case res::ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(ToQString(c.text), this);
+      QAbstractButton* radio = nullptr;
+      if (Has(c.style, res::kPushLike)) {
+        auto* button = new QPushButton(ToQString(c.text), this);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        radio = button;
+      } else {
+        radio = new QRadioButton(ToQString(c.text), this);
+      }
+      // Each template has one group of radio buttons: siblings exclude each other.
+      radio->setAutoExclusive(true);
       radio->setFocusPolicy(focus);
-      connect(radio, &QRadioButton::clicked, this, [this, id = c.id] { emit clicked(id); });
+      connect(radio, &QAbstractButton::clicked, this, [this, id = c.id] { emit clicked(id); });
       return radio;
     }
     case res::ControlKind::ComboBox: {
       auto* combo = new QComboBox(this);
-      combo->setEditable(Has(c.style, res::kDropDown));
       combo->setFocusPolicy(focus);
+      for (const std::string_view item : c.items) {
+        combo->addItem(ToQString(item));
+      }
+      if (Has(c.style, res::kDropDown)) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        // Only a selected entry counts: typing over it gives up the selection, so the text
+        // in the field never stands for an entry it does not show.
+        connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo](const QString& text) {
+          const int index = combo->currentIndex();
+          if (index >= 0 && combo->itemText(index) != text) {
+            const int cursor = combo->lineEdit()->cursorPosition();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+            combo->lineEdit()->setCursorPosition(cursor);
+          }
+        });
+      }
+      combo->setCurrentIndex(-1);  // nothing selected at start
       return combo;
     }
     case res::ControlKind::ListBox: {
       auto* list = new QListWidget(this);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setFocusPolicy(focus);
+      list->setFrameShape(Has(c.style, res::kBorder) ? QFrame::Box : QFrame::NoFrame);
       return list;
     }
-    case res::ControlKind::Slider:
-      break;
+    case res::ControlKind::Slider: {
+      auto* bar = new TrackBar(this);
+      bar->setFocusPolicy(focus);
+      if (auto* label = qobject_cast<QLabel*>(previous)) {
+        bar->setAccessibleName(label->text());
+      }
+      return bar;
+    }
   }
   return new QWidget(this);
 }

@@ -56,8 +56,9 @@ struct ControlTemplate {
   ControlKind kind;
   int id;  // IDC_STATIC for controls nobody addresses
   std::string_view text;
-  int x, y, cx, cy;  // dialog units
+  int x, y, cx, cy;  // dialog units; a combo box's height is that of its list dropped
   std::uint32_t style;
+  std::span<const std::string_view> items = {};  // a combo box's entries, in order
 };
 
 struct DialogTemplate {

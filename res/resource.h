@@ -22,6 +22,21 @@ inline constexpr int IDC_SCORE = 1014;           // result bar: the total
 inline constexpr int IDC_INTERPRETATION = 1151;  // result bar: "Интерпретация"
 inline constexpr int IDC_LINE_FIRST = 1201;      // interpretation lines 1201..1213
 inline constexpr int IDC_LINE_LAST = 1213;
+inline constexpr int IDC_ACIDBASE = 1015;  // slider form: opens the acid-base dialog
+inline constexpr int IDC_NEURO = 1075;     // slider form: opens the neurological dialog
+inline constexpr int IDC_AGE = 1077;
+inline constexpr int IDC_CHRONIC = 1085;
+inline constexpr int IDC_DIAGNOSIS = 1091;
+inline constexpr int IDC_NONOPERATED = 1092;
+inline constexpr int IDC_OPERATED = 1093;
+inline constexpr int IDC_CELL_FIRST = 1201;        // acid-base cell k is 1201 + k
+inline constexpr int IDC_NEURO_CELL_FIRST = 1092;  // neurological cell (r, c) is 1092 + 5r + c
+
+// The slider and the value field of each variable, in VariableId order.
+inline constexpr int kSliderIds[15] = {1116, 1118, 1119, 1120, 1121, 1122, 1123, 1124,
+                                       1125, 1126, 1127, 1128, 1129, 1130, 1131};
+inline constexpr int kValueIds[15] = {1117, 1147, 1133, 1134, 1135, 1136, 1137, 1138,
+                                      1139, 1140, 1141, 1142, 1143, 1144, 1145};
 
 // Commands.
 inline constexpr int ID_APACHE3 = 32771;

@@ -82,6 +82,15 @@ CMainFrame::CMainFrame(QWidget* lowerPane, QWidget* parent) : QMainWindow(parent
   CreateToolBar();
   CreateStatusBar();
   CreateMenuAndAccelerators();
+  SendInitialUpdate();  // the second: the frame is complete
+}
+
+void CMainFrame::SendInitialUpdate() {
+  for (int row = 0; row < m_wndSplitter->count(); ++row) {
+    if (auto* view = qobject_cast<platform::FormView*>(m_wndSplitter->GetPane(row))) {
+      view->OnInitialUpdate();
+    }
+  }
 }
 
 void CMainFrame::OnCreateClient(QWidget* lowerPane) {
@@ -91,12 +100,16 @@ void CMainFrame::OnCreateClient(QWidget* lowerPane) {
   m_topPaneHeight = ResultBarHeight(this);
   result->setFixedHeight(m_topPaneHeight);
   m_wndSplitter->addWidget(result);
+  result->OnInitialUpdate();
   if (lowerPane == nullptr) {
     auto* empty = new platform::FormView(res::GetDialogTemplate(res::IDD_SCALE_FORM));
     empty->setFocusPolicy(Qt::StrongFocus);
     lowerPane = empty;
   }
   m_wndSplitter->addWidget(lowerPane);
+  if (auto* view = qobject_cast<platform::FormView*>(lowerPane)) {
+    view->OnInitialUpdate();
+  }
   m_wndSplitter->setStretchFactor(0, 0);
   m_wndSplitter->setStretchFactor(1, 1);
   setCentralWidget(m_wndSplitter);

@@ -59,6 +59,7 @@ class CMainFrame : public QMainWindow {
   void CreateStatusBar();
   void CreateMenuAndAccelerators();
   void ActivatePane(int row);
+  void SendInitialUpdate();
 
   platform::CommandTable m_commands;
   CFixedSplitterWnd* m_wndSplitter = nullptr;

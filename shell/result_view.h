@@ -20,6 +20,8 @@ class CResultView : public platform::FormView {
 
   CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
 
+  void OnInitialUpdate() override { UpdateData(); }
+
  protected:
   // Enter anywhere in the bar presses its default button.
   void keyPressEvent(QKeyEvent* event) override;

@@ -11,7 +11,8 @@
 
 namespace triagon {
 
-CScoreApp::CScoreApp() {
+CScoreApp::CScoreApp(std::function<QWidget*()> makeLowerPane)
+    : m_makeLowerPane(std::move(makeLowerPane)) {
   QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
   // Set as the application's settings key; nothing is ever stored under it.
   QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
@@ -20,7 +21,7 @@ CScoreApp::CScoreApp() {
 CScoreApp::~CScoreApp() = default;
 
 bool CScoreApp::InitInstance() {
-  m_pMainWnd = std::make_unique<CMainFrame>();
+  m_pMainWnd = std::make_unique<CMainFrame>(m_makeLowerPane ? m_makeLowerPane() : nullptr);
   CMainFrame* frame = m_pMainWnd.get();
   platform::SetMainWindow(frame);
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });

@@ -2,7 +2,10 @@
 // maximised, and answers the application's commands (About, Exit).
 #pragma once
 
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace triagon {
 
@@ -10,7 +13,8 @@ class CMainFrame;
 
 class CScoreApp {
  public:
-  CScoreApp();
+  // `makeLowerPane` makes the form of the lower pane; without it the pane holds an empty form.
+  explicit CScoreApp(std::function<QWidget*()> makeLowerPane = {});
   ~CScoreApp();
   CScoreApp(const CScoreApp&) = delete;
   CScoreApp& operator=(const CScoreApp&) = delete;
@@ -23,6 +27,7 @@ class CScoreApp {
   void OnAppAbout();
 
  private:
+  std::function<QWidget*()> m_makeLowerPane;
   std::unique_ptr<CMainFrame> m_pMainWnd;
 };
 

@@ -49,6 +49,19 @@ TEST(NeuroTable, Cells) {
   EXPECT_EQ(kNeuroColumnLabels[2], "Бессмысленные слова и звуки");
 }
 
+TEST(NeuroTable, PointsOfASelection) {
+  std::array<bool, kNeuroCells> selected{};
+  EXPECT_EQ(GetNeuroPointsOfSelection(selected), 0);  // nothing selected
+  selected[0] = true;                                 // the 0-point cell
+  EXPECT_EQ(GetNeuroPointsOfSelection(selected), 0);
+  selected = {};
+  selected[3 * kNeuroColumns + 2] = true;
+  EXPECT_EQ(GetNeuroPointsOfSelection(selected), 29);
+  selected = {};
+  selected[1 * kNeuroColumns + 1] = true;
+  EXPECT_EQ(GetNeuroPointsOfSelection(selected), 8);
+}
+
 TEST(GridTables, CellsOutsideTheGridScoreZero) {
   const struct {
     int row;

@@ -1,0 +1,32 @@
+// The acid-base grid: 12 pH bands by 9 pCO2 bands of empty framed cells. A double-click in a
+// cell stores its points and closes the dialog at once; Cancel, Esc and Enter close it and
+// keep the points as they were.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+#include "acid_base_table.h"
+#include "template_dialog.h"
+
+namespace triagon {
+
+class CAcidBaseDlg : public platform::TemplateDialog {
+ public:
+  CAcidBaseDlg();
+
+  // The chosen points; 0 until a cell is first chosen, then the last cell's.
+  std::int16_t m_nPoints = 0;
+
+  // The cell whose rectangle holds `point`, all four edges inside (right = left + width,
+  // bottom = top + height), the first in row order where frames overlap; -1 for none.
+  static int CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point);
+
+ protected:
+  void OnInitDialog() override;
+  void OnLButtonDblClk(QPoint point) override;
+};
+
+}  // namespace triagon

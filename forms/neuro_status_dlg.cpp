@@ -1,0 +1,50 @@
+#include "neuro_status_dlg.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <array>
+
+#include "neuro_table.h"
+#include "qt_text.h"
+#include "resource.h"
+#include "template_form.h"
+
+namespace triagon {
+namespace {
+
+int CellId(int row, int column) {
+  return res::IDC_NEURO_CELL_FIRST + 5 * row + column;
+}
+
+}  // namespace
+
+CNeuroStatusDlg::CNeuroStatusDlg() : TemplateDialog(res::IDD_NEUROSTATUS) {}
+
+void CNeuroStatusDlg::OnInitDialog() {
+  platform::SetFixedColors(window(), QColor(221, 255, 103), QColor(100, 100, 100));
+  for (int row = 0; row < kNeuroRows; ++row) {
+    for (int column = 0; column < kNeuroColumns; ++column) {
+      if (auto* cell = qobject_cast<QAbstractButton*>(GetDlgItem(CellId(row, column)))) {
+        cell->setAccessibleName(QStringLiteral("%1 %2: %3")
+                                    .arg(platform::ToQString(kNeuroRowLabels[row]),
+                                         platform::ToQString(kNeuroColumnLabels[column]),
+                                         cell->text()));
+      }
+    }
+  }
+}
+
+void CNeuroStatusDlg::OnOK() {
+  std::array<bool, kNeuroCells> selected{};
+  for (int row = 0; row < kNeuroRows; ++row) {
+    for (int column = 0; column < kNeuroColumns; ++column) {
+      const auto* cell = qobject_cast<const QAbstractButton*>(GetDlgItem(CellId(row, column)));
+      selected[static_cast<std::size_t>(row * kNeuroColumns + column)] =
+          cell != nullptr && cell->isChecked();
+    }
+  }
+  m_nPoints = GetNeuroPointsOfSelection(selected);
+  TemplateDialog::OnOK();
+}
+
+}  // namespace triagon

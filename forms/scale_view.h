@@ -1,0 +1,65 @@
+// The form in the lower pane that gathers every input: fifteen sliders with their value
+// texts, the acid-base and neurological buttons, the age and chronic-health lists, and the
+// diagnosis list of the chosen patient group. Every change of an input builds a fresh
+// ScoreSheet from the controls, computes the total and hands it to the result bar.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "diagnosis_catalogue.h"
+#include "form_view.h"
+#include "physiology_variables.h"
+#include "score_sheet.h"
+
+class QComboBox;
+class QListWidget;
+
+namespace triagon {
+
+namespace platform {
+class TrackBar;
+}
+class CAcidBaseDlg;
+class CNeuroStatusDlg;
+
+class CScaleView : public platform::FormView {
+  Q_OBJECT
+
+ public:
+  explicit CScaleView(QWidget* parent = nullptr);
+  ~CScaleView() override;
+
+  // Set-up at the first initial update only: slider positions and bands, the lists' points,
+  // the non-operated diagnosis list; then the value texts and the first total.
+  void OnInitialUpdate() override;
+
+  // The inputs on screen, as the total is computed from them.
+  ScoreSheet BuildScoreSheet() const;
+
+  platform::TrackBar* slider(VariableId id) const;
+  CAcidBaseDlg& acidBaseDialog() const { return *m_pAcidBaseDlg; }
+  CNeuroStatusDlg& neuroStatusDialog() const { return *m_pNeuroStatusDlg; }
+
+ private:
+  void OnCustomDrawSlider(VariableId id);
+  void OnAcidBaseClicked();
+  void OnNeuroClicked();
+  void OnSelChange();
+  void OnNonOperatedClicked();
+  void OnOperatedClicked();
+  void FillDiagnosisList(PatientGroup group);
+  void RecomputeTotal();
+  void UpdateData();
+
+  QComboBox* combo(int id) const;
+  QListWidget* diagnosisList() const;
+
+  std::unique_ptr<CAcidBaseDlg> m_pAcidBaseDlg;
+  std::unique_ptr<CNeuroStatusDlg> m_pNeuroStatusDlg;
+  std::array<QString, kVariableCount> m_strValue;
+  bool m_bInitialized = false;
+};
+
+}  // namespace triagon
