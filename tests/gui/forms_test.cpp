@@ -1,0 +1,633 @@
+// The input forms end to end through the real widgets: the slider form in the main window,
+// the acid-base and neurological dialogs, and the total in the result bar.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "acid_base_dlg.h"
+#include "age_chronic_health.h"
+#include "diagnosis_catalogue.h"
+#include "gui_test_support.h"
+#include "main_frame.h"
+#include "neuro_status_dlg.h"
+#include "neuro_table.h"
+#include "number_text.h"
+#include "resource.h"
+#include "result_view.h"
+#include "scale_view.h"
+#include "score_app.h"
+#include "track_bar.h"
+
+using namespace triagon;
+using triagon::platform::TrackBar;
+using triagon::testing::WithModal;
+
+class FormsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CScoreApp> m_app;
+
+  CMainFrame* frame() const { return m_app->mainFrame(); }
+  CScaleView* form() const { return qobject_cast<CScaleView*>(frame()->splitter()->GetPane(1)); }
+  template <class T = QWidget>
+  T* control(int id) const {
+    return form()->form()->control<T>(id);
+  }
+  TrackBar* slider(int variable) const { return form()->slider(static_cast<VariableId>(variable)); }
+  QString valueText(int variable) const {
+    return control<QLineEdit>(res::kValueIds[variable - 1])->text();
+  }
+  QString total() const {
+    return frame()->resultView()->GetDlgItem(res::IDC_SCORE)->property("text").toString();
+  }
+  QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
+
+  // The total of what the screen shows, read from the controls as a user sees them and
+  // scored by the model: the expected text of the result bar.
+  QString TotalOfScreen() const {
+    ScoreSheet sheet;
+    for (VariableId id : kAllVariables) {
+      sheet.sliderPositions[VariableIndex(id)] = form()->slider(id)->value();
+    }
+    const auto points = [this](int button) -> std::int16_t {
+      const QString caption = control<QPushButton>(button)->text();
+      return caption.isEmpty() ? 0 : static_cast<std::int16_t>(caption.section(' ', 0, 0).toInt());
+    };
+    sheet.acidBasePoints = points(res::IDC_ACIDBASE);
+    sheet.neuroPoints = points(res::IDC_NEURO);
+    const int age = control<QComboBox>(res::IDC_AGE)->currentIndex();
+    if (age >= 0) {
+      sheet.agePoints = AgeBands[age].points;
+    }
+    const int chronic = control<QComboBox>(res::IDC_CHRONIC)->currentIndex();
+    if (chronic >= 0) {
+      sheet.chronicHealthPoints = ChronicConditions[chronic].points;
+    }
+    const auto selected = diagnoses()->selectedItems();
+    if (!selected.isEmpty()) {
+      const PatientGroup group = control<QRadioButton>(res::IDC_OPERATED)->isChecked()
+                                     ? PatientGroup::Operated
+                                     : PatientGroup::NonOperated;
+      const auto list = GetDiagnosisList(group);
+      if (diagnoses()->count() != static_cast<int>(list.size())) {
+        return QStringLiteral("the list does not hold the checked group's entries");
+      }
+      sheet.diagnosisWeightPercent = list[diagnoses()->row(selected.first())].weightPercent;
+    }
+    return QString::fromStdString(FormatScore(ComputeTotalScore(sheet)));
+  }
+
+  // Opens the acid-base dialog from its button and double-clicks `point` in it; when the
+  // point hits no cell the dialog stays open and is then cancelled. Returns whether the
+  // double-click closed it.
+  bool DoubleClickInAcidBase(QPoint point) {
+    bool closedByClick = false;
+    const auto run =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+                  [&](QDialog* dialog) {
+                    QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, {}, point);
+                    closedByClick = !dialog->isVisible();
+                    if (!closedByClick) {
+                      QTest::keyClick(dialog, Qt::Key_Escape);
+                    }
+                  });
+    if (!run.seen || !run.closedInTime) {
+      QTest::qFail("the acid-base dialog did not open and close", __FILE__, __LINE__);
+    }
+    return closedByClick;
+  }
+
+  // The rectangle of acid-base cell k in the dialog, as a live dialog places it.
+  QRect AcidBaseCell(int k) {
+    QRect cell;
+    WithModal([this] { form()->acidBaseDialog().DoModal(); },
+              [&](QDialog* dialog) {
+                cell = form()->acidBaseDialog().GetDlgItem(res::IDC_CELL_FIRST + k)->geometry();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+              });
+    return cell;
+  }
+
+  // Opens the neurological dialog, presses the cells `press` in turn, then closes it by
+  // `way`: "OK" (Посчитать), "Enter", "Cancel" (Отмена), "Esc" or "close" (the close box).
+  void UseNeuro(const QList<int>& press, const QString& way) {
+    const auto run =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+                  [&](QDialog* dialog) {
+                    for (auto* cell : dialog->findChildren<QPushButton*>()) {
+                      if (cell->isCheckable()) {
+                        QVERIFY(!cell->isChecked());  // every opening starts empty
+                      }
+                    }
+                    for (const int id : press) {
+                      QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
+                    }
+                    auto* dlg = &form()->neuroStatusDialog();
+                    if (way == "OK") {
+                      QTest::mouseClick(dlg->GetDlgItem(res::IDOK), Qt::LeftButton);
+                    } else if (way == "Cancel") {
+                      QTest::mouseClick(dlg->GetDlgItem(res::IDCANCEL), Qt::LeftButton);
+                    } else if (way == "Enter") {
+                      QTest::keyClick(dialog, Qt::Key_Return);
+                    } else if (way == "Esc") {
+                      QTest::keyClick(dialog, Qt::Key_Escape);
+                    } else {
+                      dialog->close();
+                    }
+                  });
+    QVERIFY2(run.seen && run.closedInTime, "the neurological dialog did not open and close");
+  }
+
+ private slots:
+  void init() {
+    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; });
+    QVERIFY(m_app->InitInstance());
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+  void cleanup() { m_app.reset(); }
+
+  void startState() {
+    const struct {
+      int position;
+      const char* text;
+      int bandLow, bandHigh;
+      const char* label;
+    } rows[] = {
+        {28, "69 уд./мин.", 21, 42, "Пульс"},      {45, "84 мм Hg", 41, 50, "САД"},
+        {45, "36.5 oC", 40, 49, "T тела"},         {27, "18 дых./мин.", 20, 37, "ЧД"},
+        {80, "80 мм рт. ст.", 80, 100, "PaO2"},    {0, "50 мм рт. ст.", -9, 9, "AaPO2"},
+        {37, "44.8 %", 27, 47, "Гематокрит"},      {23, "7.3 тыс./мм3", 8, 65, "Лейкоциты"},
+        {33, "0.79 ммоль/л", 11, 55, "Креатинин"}, {47, "2456 мл/сут.", 37, 79, "Диурез"},
+        {37, "7.4 ммоль/л", 0, 41, "Мочевина"},    {58, "144.8 ммоль/л", 41, 73, "Na"},
+        {64, "74.8 г/л", 50, 78, "Белок"},         {6, "15.4 мкмоль/л", -8, 11, "Билирубин"},
+        {13, "4.3 ммоль/л", 6, 50, "Глюкоза"},
+    };
+    for (int v = 1; v <= 15; ++v) {
+      const auto& row = rows[v - 1];
+      TrackBar* bar = slider(v);
+      QCOMPARE(bar->minimum(), 0);
+      QCOMPARE(bar->maximum(), 100);
+      QCOMPARE(bar->singleStep(), 1);
+      QCOMPARE(bar->pageStep(), 20);
+      QCOMPARE(bar->tickPosition(), QSlider::NoTicks);
+      QCOMPARE(bar->value(), row.position);
+      QCOMPARE(valueText(v), QString::fromUtf8(row.text));
+      QCOMPARE(bar->selectionStart(), row.bandLow);
+      QCOMPARE(bar->selectionEnd(), row.bandHigh);
+      QVERIFY(!bar->bandRect().isEmpty());
+      // Screen readers: the slider by its label and its value text.
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+      QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(row.label));
+      QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(row.text));
+      QCOMPARE(accessible->role(), QAccessible::Slider);
+    }
+    // A band starting below the scale is drawn from its left end.
+    QCOMPARE(slider(6)->bandRect().left(),
+             slider(1)->bandRect().left() -
+                 (slider(1)->bandRect().left() - slider(11)->bandRect().left()));
+    QCOMPARE(total(), QStringLiteral("0"));
+    QVERIFY(control<QPushButton>(res::IDC_ACIDBASE)->text().isEmpty());
+    QVERIFY(control<QPushButton>(res::IDC_NEURO)->text().isEmpty());
+    for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
+      auto* combo = control<QComboBox>(id);
+      QCOMPARE(combo->currentIndex(), -1);
+      QVERIFY(combo->currentText().isEmpty());
+      QCOMPARE(combo->count(), 7);
+    }
+    for (int i = 0; i < 7; ++i) {
+      QCOMPARE(control<QComboBox>(res::IDC_AGE)->itemData(i).toUInt(), AgeBands[i].points);
+      QCOMPARE(control<QComboBox>(res::IDC_CHRONIC)->itemData(i).toUInt(),
+               ChronicConditions[i].points);
+    }
+    QVERIFY(control<QRadioButton>(res::IDC_NONOPERATED)->isChecked());
+    QVERIFY(!control<QRadioButton>(res::IDC_OPERATED)->isChecked());
+    QCOMPARE(diagnoses()->count(), 55);
+    QVERIFY(diagnoses()->selectedItems().isEmpty());
+    QCOMPARE(diagnoses()->item(5)->data(Qt::UserRole).toUInt(), 156U);
+  }
+
+  void tabOrder() {
+    QList<int> expected;
+    for (const int id : res::kSliderIds) {
+      expected << id;
+    }
+    expected << res::IDC_ACIDBASE << res::IDC_NEURO << res::IDC_AGE << res::IDC_CHRONIC
+             << res::IDC_DIAGNOSIS;
+    QList<int> actual;
+    QWidget* start = control(res::kSliderIds[0]);
+    QWidget* w = start;
+    do {
+      if ((w->focusPolicy() & Qt::TabFocus) && form()->isAncestorOf(w)) {
+        const QString name = w->objectName();
+        if (name.startsWith(QStringLiteral("control"))) {
+          actual << name.mid(7).toInt();
+        }
+      }
+      w = w->nextInFocusChain();
+    } while (w != start);
+    QCOMPARE(actual, expected);
+  }
+
+  void scrollBarsWhenThePaneIsSmall() {
+    QTRY_VERIFY2(!form()->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("pane %1 x %2, form %3 x %4")
+                                .arg(form()->viewport()->width())
+                                .arg(form()->viewport()->height())
+                                .arg(form()->form()->minimumWidth())
+                                .arg(form()->form()->minimumHeight())));
+    frame()->showNormal();
+    frame()->resize(500, 400);
+    QTRY_VERIFY(form()->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(form()->verticalScrollBar()->isVisible());
+  }
+
+  // A slider moved by keys, by a click on its channel and by dragging its thumb: its text and
+  // the total follow at once.
+  void sliderMoves_data() {
+    QTest::addColumn<int>("variable");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("pulse Right") << 1 << "Right" << 29 << "71 уд./мин."
+                                 << "0";
+    QTest::newRow("pulse Left") << 1 << "Left" << 27 << "68 уд./мин."
+                                << "0";
+    QTest::newRow("pulse End") << 1 << "End" << 100 << "170 уд./мин."
+                               << "17";
+    QTest::newRow("pulse Home") << 1 << "Home" << 0 << "30 уд./мин."
+                                << "8";
+    QTest::newRow("PaO2 PageDown") << 5 << "PageDown" << 60 << "70 мм рт. ст."
+                                   << "2";
+    QTest::newRow("PaO2 End then Home") << 5 << "Home" << 0 << "40 мм рт. ст."
+                                        << "15";
+    QTest::newRow("glucose click right of thumb") << 15 << "click right" << 33 << "7.9 ммоль/л"
+                                                  << "0";
+    QTest::newRow("urine click left of thumb") << 10 << "click left" << 27 << "1496 мл/сут."
+                                               << "5";
+    QTest::newRow("sodium drag to the right end") << 12 << "drag end" << 100 << "170.0 ммоль/л"
+                                                  << "4";
+    QTest::newRow("AaPO2 drag to the right end") << 6 << "drag end" << 100 << "600 мм рт. ст."
+                                                 << "14";
+  }
+  void sliderMoves() {
+    QFETCH(int, variable);
+    QFETCH(QString, how);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, total);
+    TrackBar* bar = slider(variable);
+    bar->setFocus();
+    const std::map<QString, Qt::Key> keys{{"Right", Qt::Key_Right},
+                                          {"Left", Qt::Key_Left},
+                                          {"End", Qt::Key_End},
+                                          {"Home", Qt::Key_Home},
+                                          {"PageDown", Qt::Key_PageDown}};
+    if (keys.count(how) != 0) {
+      QTest::keyClick(bar, keys.at(how));
+    } else if (how.startsWith("click")) {
+      const QRect band = bar->rect();
+      const int x = how == "click right" ? band.right() - 5 : band.left() + 5;
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, band.center().y()));
+    } else {
+      // Drag the thumb to the far right; the text follows on the way.
+      const int from = bar->value();
+      QStyleOptionSlider option;
+      option.initFrom(bar);
+      option.minimum = bar->minimum();
+      option.maximum = bar->maximum();
+      option.sliderPosition = bar->value();
+      option.sliderValue = bar->value();
+      option.orientation = Qt::Horizontal;
+      const QRect thumb =
+          bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+      const QPoint start = thumb.center();
+      QMouseEvent press(QEvent::MouseButtonPress, start, bar->mapToGlobal(start), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &press);
+      QVERIFY(bar->isSliderDown());
+      const QPoint middle(bar->width() / 2 + thumb.width(), start.y());
+      QMouseEvent move(QEvent::MouseMove, middle, bar->mapToGlobal(middle), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &move);
+      QVERIFY(bar->value() != from);  // the value and its text follow while dragging
+      QCOMPARE(valueText(variable),
+               QString::fromStdString(FormatVariableValue(
+                   static_cast<VariableId>(variable),
+                   ValueFromPosition(static_cast<VariableId>(variable), bar->value()))));
+      QCOMPARE(this->total(), TotalOfScreen());
+      const QPoint end(bar->width() + 50, start.y());
+      QMouseEvent moveEnd(QEvent::MouseMove, end, bar->mapToGlobal(end), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &moveEnd);
+      QMouseEvent release(QEvent::MouseButtonRelease, end, bar->mapToGlobal(end), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &release);
+    }
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(valueText(variable), text);
+    QCOMPARE(this->total(), total);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value), text);
+  }
+
+  // 17 physiology points, "> 84 лет" (24) and "СПИД" (23) make 64; weight 120 gives 76.8.
+  void workedExample() {
+    slider(1)->setValue(100);
+    QCOMPARE(total(), QStringLiteral("17"));
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
+    QCOMPARE(total(), QStringLiteral("41"));
+    control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
+    QCOMPARE(total(), QStringLiteral("64"));
+    diagnoses()->setCurrentRow(1);  // Кардиогенный шок, 120
+    QCOMPARE(total(), QStringLiteral("76.8"));
+    diagnoses()->clearSelection();
+    QCOMPARE(total(), QStringLiteral("64"));
+  }
+
+  void headingsWeigh100() {
+    slider(1)->setValue(100);
+    for (const int row : {0, 10, 22, 30, 39, 42, 45, 50}) {
+      diagnoses()->setCurrentRow(row);
+      QCOMPARE(total(), QStringLiteral("17"));
+    }
+    diagnoses()->setCurrentRow(53);  // ПОЧЕЧНЫЕ БОЛЕЗНИ, 118
+    QCOMPARE(total(), QStringLiteral("20.06"));
+  }
+
+  // Switching the group refills the list with no row selected and recomputes at once: the
+  // total never keeps the weight of a row that is no longer there.
+  void groupSwitchRecomputes() {
+    slider(1)->setValue(100);
+    diagnoses()->setCurrentRow(1);
+    QCOMPARE(total(), QStringLiteral("20.4"));
+    QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);
+    QVERIFY(control<QRadioButton>(res::IDC_OPERATED)->isChecked());
+    QCOMPARE(diagnoses()->count(), 39);
+    QVERIFY(diagnoses()->selectedItems().isEmpty());
+    QCOMPARE(total(), QStringLiteral("17"));
+
+    diagnoses()->setCurrentRow(6);  // Каротидная эндартерэктомия, 178
+    QCOMPARE(total(), QStringLiteral("30.26"));
+    QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);  // the group already shown
+    QVERIFY(diagnoses()->selectedItems().isEmpty());
+    QCOMPARE(total(), QStringLiteral("17"));
+
+    diagnoses()->setCurrentRow(21);
+    QCOMPARE(total(), QStringLiteral("27.88"));
+    QTest::mouseClick(control(res::IDC_NONOPERATED), Qt::LeftButton);
+    QCOMPARE(diagnoses()->count(), 55);
+    QCOMPARE(total(), QStringLiteral("17"));
+  }
+
+  void typingInACombo() {
+    auto* age = control<QComboBox>(res::IDC_AGE);
+    age->setCurrentIndex(6);
+    QCOMPARE(total(), QStringLiteral("24"));
+    age->lineEdit()->selectAll();
+    QTest::keyClicks(age->lineEdit(), QStringLiteral("70"));
+    QCOMPARE(age->currentIndex(), -1);  // typing gives up the selection
+    QCOMPARE(age->currentText(), QStringLiteral("70"));
+    QCOMPARE(total(), QStringLiteral("0"));
+    QTest::keyClick(age->lineEdit(), Qt::Key_Return);
+    QCOMPARE(age->currentIndex(), -1);
+    QCOMPARE(age->count(), 7);
+  }
+
+  void acidBaseDoubleClicks_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("points");
+    QTest::newRow("1201 centre") << 0 << "centre" << 12;
+    QTest::newRow("1308 centre") << 107 << "centre" << 12;
+    QTest::newRow("1258 centre") << 57 << "centre" << 0;
+    QTest::newRow("1259 centre") << 58 << "centre" << 0;
+    // (7,45 - 7,49) x (35 - 39): 2; the frame below, (7,50 - 7,54) x (35 - 39), is 3.
+    QTest::newRow("overlap with the frame below") << 7 * 9 + 3 << "lower strip" << 2;
+    // (7,45 - 7,49) x (30 - 34): 0; its right neighbour x (35 - 39) is 2.
+    QTest::newRow("overlap with the right neighbour") << 7 * 9 + 2 << "right strip" << 0;
+    QTest::newRow("right edge of the last column") << 8 * 9 + 8 << "right edge" << 12;
+    QTest::newRow("bottom edge of the last row") << 11 * 9 + 1 << "bottom edge" << 3;
+    // The top-left corner of (7,60 - 7,65) x (< 25), 0 points, lies in the frame above, 3.
+    QTest::newRow("top-left corner, inside the frame above") << 10 * 9 + 0 << "top left" << 3;
+  }
+  void acidBaseDoubleClicks() {
+    QFETCH(int, cell);
+    QFETCH(QString, where);
+    QFETCH(int, points);
+    const QRect r = AcidBaseCell(cell);
+    const int right = r.x() + r.width();
+    const int bottom = r.y() + r.height();
+    QPoint point = r.center();
+    if (where == "lower strip") {
+      point = QPoint(r.center().x(), bottom - 1);
+    } else if (where == "right strip") {
+      point = QPoint(right - 1, r.center().y());
+    } else if (where == "right edge") {
+      point = QPoint(right, r.center().y());
+    } else if (where == "bottom edge") {
+      point = QPoint(r.center().x(), bottom);
+    } else if (where == "top left") {
+      point = r.topLeft();
+    }
+    QVERIFY(DoubleClickInAcidBase(point));
+    QCOMPARE(form()->acidBaseDialog().m_nPoints, points);
+    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(),
+             QStringLiteral("%1 баллов").arg(points));
+    QCOMPARE(total(), QString::number(points));
+  }
+
+  void acidBaseOverlapsGoUpAndLeft() {
+    // Where frames overlap, the point lies in both; the upper row, then the left column, wins.
+    std::array<QRect, kAcidBaseCells> cells{};
+    for (int k = 0; k < kAcidBaseCells; ++k) {
+      cells[k] = QRect(100 + 23 * (k % 9), 50 + 13 * (k / 9), 24, 18);
+    }
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 66)), 0);  // in rows 0 and 1: row 0
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 68)), 0);  // row 0's bottom edge
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 69)), 9);  // row 1 only
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(123, 55)), 0);  // right strip: left column
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(124, 55)), 0);  // the right edge itself
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(125, 55)), 1);
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(99, 55)), -1);                  // left of the grid
+    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 50 + 13 * 11 + 19)), -1);  // below it
+  }
+
+  void acidBaseMissAndCancel() {
+    // First opening closed with Cancel: "0 баллов", total unchanged.
+    const auto cancel =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+                  [](QDialog* dialog) {
+                    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+                    QCOMPARE(dialog->windowTitle(), QStringLiteral("Кислотно-щелочное равновесие"));
+                    const QImage image = dialog->grab().toImage();
+                    QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));
+                    QVERIFY(triagon::testing::HasPixel(image, image.rect(), qRgb(221, 255, 103)));
+                    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("control2"));
+                    QCOMPARE(button->text(), QStringLiteral("Отмена"));
+                    QTest::mouseClick(button, Qt::LeftButton);
+                  });
+    QVERIFY(cancel.seen && cancel.closedInTime);
+    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("0 баллов"));
+    QCOMPARE(total(), QStringLiteral("0"));
+
+    // Choose 12, then a miss (the margin, a label): the dialog stays open, the points stay.
+    QVERIFY(DoubleClickInAcidBase(AcidBaseCell(0).center()));
+    QCOMPARE(total(), QStringLiteral("12"));
+    QVERIFY(!DoubleClickInAcidBase(QPoint(3, 3)));
+    QVERIFY(!DoubleClickInAcidBase(QPoint(20, 40)));  // on a row label
+    QCOMPARE(form()->acidBaseDialog().m_nPoints, 12);
+    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("12 баллов"));
+    // A later 3-point cell replaces it; Enter and Esc keep it.
+    QVERIFY(DoubleClickInAcidBase(AcidBaseCell(8 * 9).center()));
+    QCOMPARE(total(), QStringLiteral("3"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      const auto run =
+          WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+                    [key](QDialog* dialog) { QTest::keyClick(dialog, key); });
+      QVERIFY(run.seen && run.closedInTime);
+      QCOMPARE(form()->acidBaseDialog().m_nPoints, 3);
+      QCOMPARE(total(), QStringLiteral("3"));
+    }
+  }
+
+  void neuroCases_data() {
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QString>("firstWay");
+    QTest::addColumn<QList<int>>("second");
+    QTest::addColumn<QString>("secondWay");
+    QTest::addColumn<int>("points");
+    QTest::newRow("nothing, confirmed") << QList<int>{} << "OK" << QList<int>{} << "" << 0;
+    QTest::newRow("29") << QList<int>{1109} << "OK" << QList<int>{} << "" << 29;
+    QTest::newRow("15 then 8") << QList<int>{1095, 1098} << "OK" << QList<int>{} << "" << 8;
+    QTest::newRow("Enter confirms") << QList<int>{1105} << "Enter" << QList<int>{} << "" << 24;
+    QTest::newRow("13 then the close box")
+        << QList<int>{1103} << "OK" << QList<int>{} << "close" << 13;
+    QTest::newRow("13 then Cancel")
+        << QList<int>{1108} << "OK" << QList<int>{1095} << "Cancel" << 13;
+    QTest::newRow("13 then Esc") << QList<int>{1099} << "OK" << QList<int>{1100} << "Esc" << 13;
+    QTest::newRow("24 then nothing confirmed")
+        << QList<int>{1104} << "OK" << QList<int>{} << "OK" << 0;
+    QTest::newRow("29 then nothing confirmed")
+        << QList<int>{1110} << "OK" << QList<int>{} << "OK" << 0;
+    QTest::newRow("first cancelled") << QList<int>{1109} << "Cancel" << QList<int>{} << "" << 0;
+  }
+  void neuroCases() {
+    QFETCH(QList<int>, first);
+    QFETCH(QString, firstWay);
+    QFETCH(QList<int>, second);
+    QFETCH(QString, secondWay);
+    QFETCH(int, points);
+    UseNeuro(first, firstWay);
+    if (!secondWay.isEmpty()) {
+      UseNeuro(second, secondWay);
+    }
+    QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
+    QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("%1 баллов").arg(points));
+    QCOMPARE(total(), QString::number(points));
+  }
+
+  void neuroDialogLooks() {
+    const auto run =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+                  [this](QDialog* dialog) {
+                    QCOMPARE(dialog->windowTitle(), QStringLiteral("Неврологический статус"));
+                    QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+                    for (int row = 0; row < 4; ++row) {
+                      for (int column = 0; column < 4; ++column) {
+                        auto* cell = qobject_cast<QPushButton*>(
+                            form()->neuroStatusDialog().GetDlgItem(1092 + 5 * row + column));
+                        QVERIFY(cell->isCheckable());
+                        QCOMPARE(cell->focusPolicy() & Qt::TabFocus, 0);
+                        QCOMPARE(cell->text(), QString::number(GetNeuroPoints(row, column)));
+                        QVERIFY(QAccessible::queryAccessibleInterface(cell)
+                                    ->text(QAccessible::Name)
+                                    .endsWith(": " + cell->text()));
+                      }
+                    }
+                    // One exclusive group: pressing one releases the other.
+                    auto* a = form()->neuroStatusDialog().GetDlgItem(1092);
+                    auto* b = form()->neuroStatusDialog().GetDlgItem(1110);
+                    QTest::mouseClick(a, Qt::LeftButton);
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    QVERIFY(!qobject_cast<QPushButton*>(a)->isChecked());
+                    QVERIFY(qobject_cast<QPushButton*>(b)->isChecked());
+                    const QImage image = dialog->grab().toImage();
+                    QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));
+                    QVERIFY(triagon::testing::HasPixel(image, image.rect(), qRgb(221, 255, 103)));
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                  });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // Every total shown equals the model's total of the inputs on screen, after every step of
+  // a long random sequence of user actions.
+  void randomSequenceKeepsTheTotalTrue() {
+    QRandomGenerator random(20261215);
+    for (int step = 0; step < 400; ++step) {
+      const int action = random.bounded(9);
+      switch (action) {
+        case 0:
+        case 1:
+          slider(1 + random.bounded(15))->setValue(random.bounded(101));
+          break;
+        case 2: {
+          TrackBar* bar = slider(1 + random.bounded(15));
+          const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+          QTest::keyClick(bar, keys[random.bounded(6)]);
+          break;
+        }
+        case 3:
+          control<QComboBox>(random.bounded(2) == 0 ? res::IDC_AGE : res::IDC_CHRONIC)
+              ->setCurrentIndex(random.bounded(8) - 1);
+          break;
+        case 4: {
+          const int row = random.bounded(diagnoses()->count() + 1) - 1;
+          if (row < 0) {
+            diagnoses()->clearSelection();
+          } else {
+            diagnoses()->setCurrentRow(row);
+          }
+          break;
+        }
+        case 5:
+          QTest::mouseClick(
+              control(random.bounded(2) == 0 ? res::IDC_NONOPERATED : res::IDC_OPERATED),
+              Qt::LeftButton);
+          break;
+        case 6: {
+          const int k = random.bounded(kAcidBaseCells);
+          const QRect r = AcidBaseCell(k);
+          DoubleClickInAcidBase(r.center());
+          QCOMPARE(form()->acidBaseDialog().m_nPoints, GetAcidBasePoints(k));
+          break;
+        }
+        case 7: {
+          const int cell = random.bounded(17) - 1;
+          const QList<int> press =
+              cell < 0 ? QList<int>{} : QList<int>{1092 + 5 * (cell / 4) + cell % 4};
+          UseNeuro(press, random.bounded(4) == 0 ? QStringLiteral("Esc") : QStringLiteral("OK"));
+          break;
+        }
+        default:
+          slider(1 + random.bounded(15))->setValue(random.bounded(101));
+          break;
+      }
+      QCOMPARE(total(), TotalOfScreen());
+    }
+  }
+};
+
+QTEST_MAIN(FormsTest)
+#include "forms_test.moc"
