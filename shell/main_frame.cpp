@@ -113,7 +113,7 @@ void CMainFrame::OnCreateClient(QWidget* lowerPane) {
   m_wndSplitter->setStretchFactor(0, 0);
   m_wndSplitter->setStretchFactor(1, 1);
   setCentralWidget(m_wndSplitter);
-  lowerPane->setFocus();
+  ActivatePane(1);  // the form below is the active view and holds the focus
 }
 
 void CMainFrame::CreateToolBar() {

@@ -1,6 +1,7 @@
 #include "score_app.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "about_dlg.h"
 #include "main_frame.h"
@@ -26,6 +27,10 @@ bool CScoreApp::InitInstance() {
   platform::SetMainWindow(frame);
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });
   frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
+  // The size of a maximised window also where no window manager maximises it.
+  if (const QScreen* screen = frame->screen()) {
+    frame->setGeometry(screen->availableGeometry());
+  }
   frame->showMaximized();
   return true;
 }

@@ -197,6 +197,7 @@ class FormsTest : public QObject {
              slider(1)->bandRect().left() -
                  (slider(1)->bandRect().left() - slider(11)->bandRect().left()));
     QCOMPARE(total(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), slider(1));  // the first tab stop of the form
     QVERIFY(control<QPushButton>(res::IDC_ACIDBASE)->text().isEmpty());
     QVERIFY(control<QPushButton>(res::IDC_NEURO)->text().isEmpty());
     for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
