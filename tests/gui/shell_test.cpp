@@ -2,6 +2,7 @@
 // toolbar, status bar, splitter, About box, result bar and interpretation dialog.
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -421,6 +422,9 @@ class ShellTest : public QObject {
         QVERIFY(line != nullptr);
         const std::string_view expected = triagon::OutcomeTable[n - 1].lineText;
         QCOMPARE(line->text(), QString::fromUtf8(expected.data(), expected.size()));
+        // Each line fits its box on one line.
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
+                line->contentsRect().width());
         if (n > 1) {  // the lines touch without a gap
           auto* above = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1199 + n));
           QCOMPARE(line->geometry().top(), above->geometry().bottom() + 1);
