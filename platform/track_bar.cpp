@@ -120,9 +120,8 @@ void TrackBar::paintEvent(QPaintEvent*) {
 
   // The channel: a sunken strip in the base colour, the band in the highlight colour.
   const QRect channel = channelRect();
-  painter.setPen(palette().color(QPalette::Mid));
-  painter.setBrush(palette().color(QPalette::Base));
-  painter.drawRect(channel.adjusted(0, 0, -1, -1));
+  painter.fillRect(channel, palette().color(QPalette::Mid));
+  painter.fillRect(channel.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
   const QRect band = bandRect();
   if (!band.isEmpty()) {
     painter.fillRect(band, palette().color(QPalette::Highlight));
