@@ -169,18 +169,22 @@ void CScaleView::RecomputeTotal() {
   }
 }
 
+// After a grid dialog closes, whichever way, its button shows the points it holds.
+void CScaleView::ShowGridPoints(int button, std::int16_t points) {
+  if (auto* caption = qobject_cast<QPushButton*>(GetDlgItem(button))) {
+    caption->setText(QStringLiteral("%1 баллов").arg(points));
+  }
+  RecomputeTotal();
+}
+
 void CScaleView::OnAcidBaseClicked() {
   m_pAcidBaseDlg->DoModal();
-  qobject_cast<QPushButton*>(GetDlgItem(res::IDC_ACIDBASE))
-      ->setText(QStringLiteral("%1 баллов").arg(m_pAcidBaseDlg->m_nPoints));
-  RecomputeTotal();
+  ShowGridPoints(res::IDC_ACIDBASE, m_pAcidBaseDlg->m_nPoints);
 }
 
 void CScaleView::OnNeuroClicked() {
   m_pNeuroStatusDlg->DoModal();
-  qobject_cast<QPushButton*>(GetDlgItem(res::IDC_NEURO))
-      ->setText(QStringLiteral("%1 баллов").arg(m_pNeuroStatusDlg->m_nPoints));
-  RecomputeTotal();
+  ShowGridPoints(res::IDC_NEURO, m_pNeuroStatusDlg->m_nPoints);
 }
 
 void CScaleView::OnSelChange() {

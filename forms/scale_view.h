@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "diagnosis_catalogue.h"
@@ -46,6 +47,7 @@ class CScaleView : public platform::FormView {
   void OnCustomDrawSlider(VariableId id);
   void OnAcidBaseClicked();
   void OnNeuroClicked();
+  void ShowGridPoints(int button, std::int16_t points);
   void OnSelChange();
   void OnNonOperatedClicked();
   void OnOperatedClicked();
