@@ -41,7 +41,7 @@ constexpr DialogTemplate kResult{IDD_RESULT_FORM, 399, 17, "Times New Roman", 14
 constexpr auto kInterpretationControls = [] {
   std::array<ControlTemplate, 13> lines{};
   for (int n = 1; n <= 13; ++n) {
-    lines[n - 1] = {K::Static, 1200 + n, "Static", 15, 11 * n, 287, 11, kGroup};
+    lines[n - 1] = {K::Static, IDC_LINE_FIRST + n - 1, "Static", 15, 11 * n, 287, 11, kGroup};
   }
   return lines;
 }();

@@ -29,7 +29,7 @@ void CInterpretationDlg::OnOK() {
 
 void CInterpretationDlg::UpdateData(bool saveAndValidate) {
   for (int n = 1; n <= static_cast<int>(m_strLine.size()); ++n) {
-    auto* label = qobject_cast<QLabel*>(GetDlgItem(1200 + n));
+    auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_LINE_FIRST + n - 1));
     if (label == nullptr) {
       continue;
     }

@@ -22,7 +22,7 @@ class CInterpretationDlg : public platform::TemplateDialog {
   void OnInitDialog() override;
 
  private:
-  // Member n - 1 goes to the static text 1200 + n.
+  // Member n - 1 goes to the static text 1200 + n (IDC_LINE_FIRST .. IDC_LINE_LAST).
   void UpdateData(bool saveAndValidate);
 
   std::array<QString, 13> m_strLine;

@@ -271,8 +271,8 @@ class FormsTest : public QObject {
                                 << "8";
     QTest::newRow("PaO2 PageDown") << 5 << "PageDown" << 60 << "70 мм рт. ст."
                                    << "2";
-    QTest::newRow("PaO2 End then Home") << 5 << "Home" << 0 << "40 мм рт. ст."
-                                        << "15";
+    QTest::newRow("PaO2 Home") << 5 << "Home" << 0 << "40 мм рт. ст."
+                               << "15";
     QTest::newRow("glucose click right of thumb") << 15 << "click right" << 33 << "7.9 ммоль/л"
                                                   << "0";
     QTest::newRow("urine click left of thumb") << 10 << "click left" << 27 << "1496 мл/сут."
@@ -314,14 +314,11 @@ class FormsTest : public QObject {
       const QRect thumb =
           bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
       const QPoint start = thumb.center();
-      QMouseEvent press(QEvent::MouseButtonPress, start, bar->mapToGlobal(start), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(bar, &press);
+      using triagon::testing::SendMouse;
+      SendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
       QVERIFY(bar->isSliderDown());
       const QPoint middle(bar->width() / 2 + thumb.width(), start.y());
-      QMouseEvent move(QEvent::MouseMove, middle, bar->mapToGlobal(middle), Qt::NoButton,
-                       Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(bar, &move);
+      SendMouse(bar, QEvent::MouseMove, middle, Qt::NoButton, Qt::LeftButton);
       QVERIFY(bar->value() != from);  // the value and its text follow while dragging
       QCOMPARE(valueText(variable),
                QString::fromStdString(FormatVariableValue(
@@ -329,12 +326,8 @@ class FormsTest : public QObject {
                    ValueFromPosition(static_cast<VariableId>(variable), bar->value()))));
       QCOMPARE(this->total(), TotalOfScreen());
       const QPoint end(bar->width() + 50, start.y());
-      QMouseEvent moveEnd(QEvent::MouseMove, end, bar->mapToGlobal(end), Qt::NoButton,
-                          Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(bar, &moveEnd);
-      QMouseEvent release(QEvent::MouseButtonRelease, end, bar->mapToGlobal(end), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(bar, &release);
+      SendMouse(bar, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+      SendMouse(bar, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
     }
     QCOMPARE(bar->value(), position);
     QCOMPARE(valueText(variable), text);

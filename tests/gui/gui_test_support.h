@@ -48,18 +48,22 @@ inline ModalRun WithModal(const std::function<void()>& open,
   return run;
 }
 
+// Sends one mouse event to `widget` at `at` (its own coordinates), with `held` the buttons
+// down after it.
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
 // A left-button drag on `widget` from `from` to `to` (its own coordinates), in steps.
 inline void Drag(QWidget* widget, QPoint from, QPoint to) {
-  const auto send = [widget](QEvent::Type type, QPoint at, Qt::MouseButton button,
-                             Qt::MouseButtons held) {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-  };
-  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
   for (int step = 1; step <= 4; ++step) {
-    send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton,
+              Qt::LeftButton);
   }
-  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 // True when some pixel of `image` inside `area` has exactly `colour`.
