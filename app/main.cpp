@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "scale_view.h"
-#include "score_app.h"
+#include "forms/scale_view.h"
+#include "shell/score_app.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Cost of one recompute and of one value text, the two things a slider step does.
 #include <benchmark/benchmark.h>
 
-#include "physiology_variables.h"
-#include "score_sheet.h"
+#include "model/physiology_variables.h"
+#include "model/score_sheet.h"
 
 namespace triagon {
 namespace {

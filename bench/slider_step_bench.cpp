@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "main_frame.h"
-#include "resource.h"
-#include "result_view.h"
-#include "scale_view.h"
-#include "score_app.h"
-#include "track_bar.h"
+#include "forms/scale_view.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <ctime>
 #include <memory>
 
-#include "main_frame.h"
-#include "scale_view.h"
-#include "score_app.h"
+#include "forms/scale_view.h"
+#include "shell/main_frame.h"
+#include "shell/score_app.h"
 
 namespace {
 

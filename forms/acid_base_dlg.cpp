@@ -1,11 +1,11 @@
-#include "acid_base_dlg.h"
+#include "forms/acid_base_dlg.h"
 
 #include <QDialog>
 #include <QWidget>
 
-#include "qt_text.h"
-#include "resource.h"
-#include "template_form.h"
+#include "platform/qt_text.h"
+#include "platform/template_form.h"
+#include "res/resource.h"
 
 namespace triagon {
 

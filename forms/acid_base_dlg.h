@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "acid_base_table.h"
-#include "template_dialog.h"
+#include "model/acid_base_table.h"
+#include "platform/template_dialog.h"
 
 namespace triagon {
 

@@ -1,13 +1,13 @@
-#include "neuro_status_dlg.h"
+#include "forms/neuro_status_dlg.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <array>
 
-#include "neuro_table.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "template_form.h"
+#include "model/neuro_table.h"
+#include "platform/qt_text.h"
+#include "platform/template_form.h"
+#include "res/resource.h"
 
 namespace triagon {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "template_dialog.h"
+#include "platform/template_dialog.h"
 
 namespace triagon {
 

@@ -1,4 +1,4 @@
-#include "scale_view.h"
+#include "forms/scale_view.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "acid_base_dlg.h"
-#include "age_chronic_health.h"
-#include "main_frame.h"
-#include "neuro_status_dlg.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "result_view.h"
-#include "track_bar.h"
+#include "forms/acid_base_dlg.h"
+#include "forms/neuro_status_dlg.h"
+#include "model/age_chronic_health.h"
+#include "platform/qt_text.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
 
 namespace triagon {
 namespace {

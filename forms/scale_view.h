@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "diagnosis_catalogue.h"
-#include "form_view.h"
-#include "physiology_variables.h"
-#include "score_sheet.h"
+#include "model/diagnosis_catalogue.h"
+#include "model/physiology_variables.h"
+#include "model/score_sheet.h"
+#include "platform/form_view.h"
 
 class QComboBox;
 class QListWidget;

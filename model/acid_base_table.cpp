@@ -1,4 +1,4 @@
-#include "acid_base_table.h"
+#include "model/acid_base_table.h"
 
 namespace triagon {
 

@@ -1,4 +1,4 @@
-#include "age_chronic_health.h"
+#include "model/age_chronic_health.h"
 
 namespace triagon {
 namespace {

@@ -1,4 +1,4 @@
-#include "diagnosis_catalogue.h"
+#include "model/diagnosis_catalogue.h"
 
 #include <array>
 

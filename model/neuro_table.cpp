@@ -1,4 +1,4 @@
-#include "neuro_table.h"
+#include "model/neuro_table.h"
 
 namespace triagon {
 

@@ -1,4 +1,4 @@
-#include "outcome_table.h"
+#include "model/outcome_table.h"
 
 namespace triagon {
 

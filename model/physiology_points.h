@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "physiology_variables.h"
+#include "model/physiology_variables.h"
 
 namespace triagon {
 

@@ -1,8 +1,8 @@
-#include "physiology_variables.h"
+#include "model/physiology_variables.h"
 
 #include <string>
 
-#include "number_text.h"
+#include "model/number_text.h"
 
 namespace triagon {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "exact_arithmetic.h"
+#include "model/exact_arithmetic.h"
 
 namespace triagon {
 

@@ -1,9 +1,9 @@
-#include "score_sheet.h"
+#include "model/score_sheet.h"
 
 #include <cstdint>
 
-#include "exact_arithmetic.h"
-#include "physiology_points.h"
+#include "model/exact_arithmetic.h"
+#include "model/physiology_points.h"
 
 namespace triagon {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "physiology_variables.h"
+#include "model/physiology_variables.h"
 
 namespace triagon {
 

@@ -1,9 +1,9 @@
-#include "command_table.h"
+#include "platform/command_table.h"
 
 #include <QString>
 
-#include "qt_text.h"
-#include "string_table.h"
+#include "platform/qt_text.h"
+#include "res/string_table.h"
 
 namespace triagon::platform {
 CommandTable::CommandTable(QObject* parent) : QObject(parent) {}

@@ -1,6 +1,6 @@
-#include "dialog_units.h"
+#include "platform/dialog_units.h"
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "form_view.h"
+#include "platform/form_view.h"
 
 namespace triagon::platform {
 

@@ -4,7 +4,7 @@
 
 #include <QScrollArea>
 
-#include "template_form.h"
+#include "platform/template_form.h"
 
 namespace triagon::platform {
 

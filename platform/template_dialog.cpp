@@ -1,4 +1,4 @@
-#include "template_dialog.h"
+#include "platform/template_dialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_template.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "template_form.h"
+#include "platform/qt_text.h"
+#include "platform/template_form.h"
+#include "res/dialog_template.h"
+#include "res/resource.h"
 
 namespace triagon::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "template_form.h"
+#include "platform/template_form.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "images.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "track_bar.h"
+#include "platform/qt_text.h"
+#include "platform/track_bar.h"
+#include "res/images.h"
+#include "res/resource.h"
 
 namespace triagon::platform {
 namespace {

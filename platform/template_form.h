@@ -6,8 +6,8 @@
 #include <QHash>
 #include <QWidget>
 
-#include "dialog_template.h"
-#include "dialog_units.h"
+#include "platform/dialog_units.h"
+#include "res/dialog_template.h"
 
 namespace triagon::platform {
 

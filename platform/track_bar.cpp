@@ -1,4 +1,4 @@
-#include "track_bar.h"
+#include "platform/track_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

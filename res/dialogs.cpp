@@ -1,11 +1,11 @@
 #include <array>
 
-#include "acid_base_table.h"
-#include "age_chronic_health.h"
-#include "dialog_template.h"
-#include "neuro_table.h"
-#include "physiology_variables.h"
-#include "resource.h"
+#include "model/acid_base_table.h"
+#include "model/age_chronic_health.h"
+#include "model/neuro_table.h"
+#include "model/physiology_variables.h"
+#include "res/dialog_template.h"
+#include "res/resource.h"
 
 namespace triagon::res {
 namespace {

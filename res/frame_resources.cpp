@@ -1,8 +1,8 @@
-#include "frame_resources.h"
+#include "res/frame_resources.h"
 
 #include <array>
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace triagon::res {
 namespace {

@@ -1,8 +1,8 @@
-#include "images.h"
+#include "res/images.h"
 
-#include "images/toolbar.xpm"
-#include "images/triagon_16.xpm"
-#include "images/triagon_32.xpm"
+#include "res/images/toolbar.xpm"
+#include "res/images/triagon_16.xpm"
+#include "res/images/triagon_32.xpm"
 
 namespace triagon::res {
 

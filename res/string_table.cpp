@@ -1,9 +1,9 @@
-#include "string_table.h"
+#include "res/string_table.h"
 
 #include <array>
 #include <utility>
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace triagon::res {
 namespace {

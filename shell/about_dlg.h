@@ -1,7 +1,7 @@
 // The About box: the icon, "Triagon Версия 1.0" and OK.
 #pragma once
 
-#include "template_dialog.h"
+#include "platform/template_dialog.h"
 
 namespace triagon {
 

@@ -1,12 +1,12 @@
-#include "interpretation_dlg.h"
+#include "shell/interpretation_dlg.h"
 
 #include <QDialog>
 #include <QLabel>
 
-#include "outcome_table.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "template_form.h"
+#include "model/outcome_table.h"
+#include "platform/qt_text.h"
+#include "platform/template_form.h"
+#include "res/resource.h"
 
 namespace triagon {
 

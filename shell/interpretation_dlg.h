@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "template_dialog.h"
+#include "platform/template_dialog.h"
 
 namespace triagon {
 

@@ -1,4 +1,4 @@
-#include "main_frame.h"
+#include "shell/main_frame.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,13 +12,13 @@
 #include <QToolBar>
 #include <cstdint>
 
-#include "form_view.h"
-#include "frame_resources.h"
-#include "images.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "result_view.h"
-#include "string_table.h"
+#include "platform/form_view.h"
+#include "platform/qt_text.h"
+#include "res/frame_resources.h"
+#include "res/images.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+#include "shell/result_view.h"
 
 namespace triagon {
 namespace {

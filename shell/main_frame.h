@@ -12,7 +12,7 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 
-#include "command_table.h"
+#include "platform/command_table.h"
 
 class QLabel;
 class QToolBar;

@@ -1,11 +1,11 @@
-#include "result_view.h"
+#include "shell/result_view.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "number_text.h"
-#include "resource.h"
+#include "model/number_text.h"
+#include "res/resource.h"
 
 namespace triagon {
 

@@ -3,8 +3,8 @@
 // a new total reaches the screen.
 #pragma once
 
-#include "form_view.h"
-#include "interpretation_dlg.h"
+#include "platform/form_view.h"
+#include "shell/interpretation_dlg.h"
 
 namespace triagon {
 

@@ -1,14 +1,14 @@
-#include "score_app.h"
+#include "shell/score_app.h"
 
 #include <QApplication>
 #include <QScreen>
 
-#include "about_dlg.h"
-#include "main_frame.h"
-#include "qt_text.h"
-#include "resource.h"
-#include "string_table.h"
-#include "template_dialog.h"
+#include "platform/qt_text.h"
+#include "platform/template_dialog.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+#include "shell/about_dlg.h"
+#include "shell/main_frame.h"
 
 namespace triagon {
 

@@ -12,14 +12,14 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "acid_base_dlg.h"
-#include "main_frame.h"
-#include "neuro_status_dlg.h"
-#include "resource.h"
-#include "result_view.h"
-#include "scale_view.h"
-#include "score_app.h"
-#include "track_bar.h"
+#include "forms/acid_base_dlg.h"
+#include "forms/neuro_status_dlg.h"
+#include "forms/scale_view.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
 
 namespace {
 

@@ -14,19 +14,19 @@
 #include <memory>
 #include <optional>
 
-#include "acid_base_dlg.h"
-#include "age_chronic_health.h"
-#include "diagnosis_catalogue.h"
-#include "gui_test_support.h"
-#include "main_frame.h"
-#include "neuro_status_dlg.h"
-#include "neuro_table.h"
-#include "number_text.h"
-#include "resource.h"
-#include "result_view.h"
-#include "scale_view.h"
-#include "score_app.h"
-#include "track_bar.h"
+#include "forms/acid_base_dlg.h"
+#include "forms/neuro_status_dlg.h"
+#include "forms/scale_view.h"
+#include "model/age_chronic_health.h"
+#include "model/diagnosis_catalogue.h"
+#include "model/neuro_table.h"
+#include "model/number_text.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
+#include "tests/gui/gui_test_support.h"
 
 using namespace triagon;
 using triagon::platform::TrackBar;

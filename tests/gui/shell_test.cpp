@@ -19,12 +19,12 @@
 #include <clocale>
 #include <memory>
 
-#include "gui_test_support.h"
-#include "main_frame.h"
-#include "outcome_table.h"
-#include "resource.h"
-#include "result_view.h"
-#include "score_app.h"
+#include "model/outcome_table.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
+#include "tests/gui/gui_test_support.h"
 
 using triagon::CMainFrame;
 using triagon::CResultView;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "score_sheet.h"
+#include "model/score_sheet.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

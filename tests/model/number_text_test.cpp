@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "model/number_text.h"
 
 #include <clocale>
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "exact_decimal.h"
-#include "physiology_variables.h"
+#include "model/physiology_variables.h"
+#include "tests/model/exact_decimal.h"
 
 namespace triagon {
 namespace {

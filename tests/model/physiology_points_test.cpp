@@ -1,4 +1,4 @@
-#include "physiology_points.h"
+#include "model/physiology_points.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "physiology_variables.h"
+#include "model/physiology_variables.h"
 
 #include <cmath>
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exact_decimal.h"
+#include "tests/model/exact_decimal.h"
 
 namespace triagon {
 namespace {

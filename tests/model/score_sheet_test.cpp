@@ -1,4 +1,4 @@
-#include "score_sheet.h"
+#include "model/score_sheet.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "age_chronic_health.h"
-#include "number_text.h"
-#include "physiology_points.h"
+#include "model/age_chronic_health.h"
+#include "model/number_text.h"
+#include "model/physiology_points.h"
 
 namespace triagon {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "acid_base_table.h"
-#include "age_chronic_health.h"
-#include "diagnosis_catalogue.h"
-#include "neuro_table.h"
-#include "outcome_table.h"
+#include "model/acid_base_table.h"
+#include "model/age_chronic_health.h"
+#include "model/diagnosis_catalogue.h"
+#include "model/neuro_table.h"
+#include "model/outcome_table.h"
 
 namespace triagon {
 namespace {
