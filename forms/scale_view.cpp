@@ -14,8 +14,6 @@
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
 
 namespace triagon {
 namespace {
@@ -32,7 +30,7 @@ std::optional<std::uint32_t> SelectedItemData(int selection, const QVariant& ite
 }  // namespace
 
 CScaleView::CScaleView(QWidget* parent)
-    : FormView(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent),
+    : CScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent),
       m_pAcidBaseDlg(std::make_unique<CAcidBaseDlg>()),
       m_pNeuroStatusDlg(std::make_unique<CNeuroStatusDlg>()) {
   setObjectName(QStringLiteral("scaleView"));
@@ -161,12 +159,7 @@ ScoreSheet CScaleView::BuildScoreSheet() const {
 }
 
 void CScaleView::RecomputeTotal() {
-  const float total = ComputeTotalScore(BuildScoreSheet());
-  if (auto* frame = qobject_cast<CMainFrame*>(window())) {
-    if (CResultView* bar = frame->resultView()) {
-      bar->SetScore(total);
-    }
-  }
+  emit totalChanged(ComputeTotalScore(BuildScoreSheet()));
 }
 
 // After a grid dialog closes, whichever way, its button shows the points it holds.

@@ -1,7 +1,8 @@
 // The form in the lower pane that gathers every input: fifteen sliders with their value
 // texts, the acid-base and neurological buttons, the age and chronic-health lists, and the
 // diagnosis list of the chosen patient group. Every change of an input builds a fresh
-// ScoreSheet from the controls, computes the total and hands it to the result bar.
+// ScoreSheet from the controls, computes the total and announces it (totalChanged); the
+// form does not know who shows it.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,7 @@
 #include "model/diagnosis_catalogue.h"
 #include "model/physiology_variables.h"
 #include "model/score_sheet.h"
-#include "platform/form_view.h"
+#include "shell/score_form.h"
 
 class QComboBox;
 class QListWidget;
@@ -25,7 +26,7 @@ class TrackBar;
 class CAcidBaseDlg;
 class CNeuroStatusDlg;
 
-class CScaleView : public platform::FormView {
+class CScaleView : public CScoreForm {
   Q_OBJECT
 
  public:

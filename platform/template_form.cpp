@@ -1,5 +1,6 @@
 #include "platform/template_form.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -7,13 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
-#include "res/images.h"
 #include "res/resource.h"
 
 namespace triagon::platform {
@@ -93,10 +93,12 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       return label;
     }
     case res::ControlKind::Icon: {
+      // The application's icon at the large icon size, named as the application.
       auto* label = new QLabel(this);
-      label->setPixmap(QPixmap(res::IconLarge()));
+      const int size = style()->pixelMetric(QStyle::PM_LargeIconSize);
+      label->setPixmap(QApplication::windowIcon().pixmap(size, size));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setAccessibleName(QStringLiteral("Triagon"));
+      label->setAccessibleName(QApplication::applicationDisplayName());
       return label;
     }
     case res::ControlKind::Edit: {

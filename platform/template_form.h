@@ -1,5 +1,7 @@
 // A dialog template made into widgets: every control at its place and size in pixels, found
-// by its resource number.
+// by its resource number. An icon control shows the application's icon and is named as the
+// application (QApplication::windowIcon, applicationDisplayName): whoever starts the
+// application sets both.
 #pragma once
 
 #include <QColor>

@@ -10,7 +10,7 @@ namespace triagon::res {
 
 enum class ControlKind {
   Static,      // a text
-  Icon,        // icon 128
+  Icon,        // the application's icon
   Edit,        // a one-line text field
   PushButton,  // also the default button (style DefPushButton)
   GroupBox,    // a frame

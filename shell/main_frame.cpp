@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "shell/result_view.h"
+#include "shell/score_form.h"
 
 namespace triagon {
 namespace {
@@ -66,10 +67,6 @@ int ResultBarHeight(const QWidget* widget) {
 CMainFrame::CMainFrame(QWidget* lowerPane, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(platform::ToQString(res::LoadString(res::IDR_MAINFRAME)));
-  QIcon icon;
-  icon.addPixmap(QPixmap(res::IconLarge()));
-  icon.addPixmap(QPixmap(res::IconSmall()));
-  setWindowIcon(icon);
   setContextMenuPolicy(Qt::NoContextMenu);
 
   // Commands the frame answers; the application adds its own (About, Exit).
@@ -107,6 +104,10 @@ void CMainFrame::OnCreateClient(QWidget* lowerPane) {
     lowerPane = empty;
   }
   m_wndSplitter->addWidget(lowerPane);
+  // The form announces its totals; the result bar shows them, from the form's first one on.
+  if (auto* form = qobject_cast<CScoreForm*>(lowerPane)) {
+    connect(form, &CScoreForm::totalChanged, result, &CResultView::SetScore);
+  }
   if (auto* view = qobject_cast<platform::FormView*>(lowerPane)) {
     view->OnInitialUpdate();
   }

@@ -4,8 +4,9 @@
 // area into two fixed rows: the result bar (CResultView) on top, a strip of
 // SM_CYFULLSCREEN / 15 pixels, and the input form below. Every menu item, toolbar button
 // and shortcut is a command of one CommandTable: a command with a handler is enabled, one
-// without is greyed and its keys do nothing. Data flows one way: the form below computes a
-// total and hands it to the result bar; the frame itself keeps no state of the score.
+// without is greyed and its keys do nothing. Data flows one way: the form below announces
+// each total it computes (CScoreForm::totalChanged) and the frame connects that to the
+// result bar's SetScore; the frame itself keeps no state of the score.
 #pragma once
 
 #include <QMainWindow>

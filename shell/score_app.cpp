@@ -1,10 +1,13 @@
 #include "shell/score_app.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
+#include "res/images.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "shell/about_dlg.h"
@@ -15,6 +18,11 @@ namespace triagon {
 CScoreApp::CScoreApp(std::function<QWidget*()> makeLowerPane)
     : m_makeLowerPane(std::move(makeLowerPane)) {
   QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
+  // Icon 128: the main window's icon and the one the About box shows.
+  QIcon icon;
+  icon.addPixmap(QPixmap(res::IconLarge()));
+  icon.addPixmap(QPixmap(res::IconSmall()));
+  QApplication::setWindowIcon(icon);
   // Set as the application's settings key; nothing is ever stored under it.
   QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
 }

@@ -24,6 +24,7 @@
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
+#include "shell/score_form.h"
 #include "tests/gui/gui_test_support.h"
 
 using triagon::CMainFrame;
@@ -32,6 +33,25 @@ using triagon::CScoreApp;
 using triagon::testing::HasPixel;
 using triagon::testing::WithModal;
 namespace res = triagon::res;
+
+namespace {
+
+// A lower pane that announces a total at its first set-up and nothing after.
+class FirstTotalForm : public triagon::CScoreForm {
+ public:
+  FirstTotalForm() : CScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM)) {}
+  void OnInitialUpdate() override {
+    if (!m_announced) {
+      m_announced = true;
+      emit totalChanged(41.5f);
+    }
+  }
+
+ private:
+  bool m_announced = false;
+};
+
+}  // namespace
 
 class ShellTest : public QObject {
   Q_OBJECT
@@ -85,6 +105,18 @@ class ShellTest : public QObject {
     QCOMPARE(bar()->height() + frame()->splitter()->handleWidth() + lowerPane()->height(),
              splitter->height());
     QCOMPARE(frame()->activePane(), 1);
+  }
+
+  // The frame connects the form's announcement before the form first computes: the first
+  // total is on screen at first show.
+  void firstTotalOfTheFormIsShown() {
+    m_app = std::make_unique<CScoreApp>([] { return new FirstTotalForm; });
+    QVERIFY(m_app->InitInstance());
+    QCOMPARE(bar()->score(), 41.5f);
+    QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
+             QStringLiteral("41.5"));
+    emit qobject_cast<triagon::CScoreForm*>(lowerPane())->totalChanged(7.0f);
+    QCOMPARE(bar()->score(), 7.0f);
   }
 
   void resultBarHeightIsTheIntegerQuotient() {
