@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "forms/scale_view.h"
+#include "res/texts.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -25,10 +26,8 @@ bool DisplayMissing() {
 
 int main(int argc, char** argv) {
   if (DisplayMissing()) {
-    std::fprintf(stderr,
-                 "Triagon needs a graphical display and none is set (DISPLAY and "
-                 "WAYLAND_DISPLAY are empty); without one, start it under Xvfb: "
-                 "xvfb-run -a ./run\n");
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(triagon::res::kNoDisplay.size()),
+                 triagon::res::kNoDisplay.data());
     return 1;
   }
   QApplication application(argc, argv);

@@ -5,7 +5,9 @@
 
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
+#include "res/colors.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon {
 
@@ -25,7 +27,7 @@ int CAcidBaseDlg::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint 
 
 void CAcidBaseDlg::OnInitDialog() {
   QDialog* dialog = window();
-  platform::SetFixedColors(dialog, QColor(221, 255, 103), QColor(100, 100, 100));
+  platform::SetFixedColors(dialog, res::kGridDialogColors);
   // The frames and labels take no mouse input: a double-click falls through to the dialog,
   // which finds the cell by geometry alone.
   for (QWidget* child : dialog->findChildren<QWidget*>()) {
@@ -36,7 +38,7 @@ void CAcidBaseDlg::OnInitDialog() {
   for (int k = 0; k < kAcidBaseCells; ++k) {
     if (QWidget* cell = GetDlgItem(res::IDC_CELL_FIRST + k)) {
       cell->setAccessibleName(
-          QStringLiteral("pH %1, pCO2 %2")
+          platform::ToQString(res::kAcidBaseCellName)
               .arg(platform::ToQString(kAcidBaseRowLabels[k / kAcidBaseColumns]),
                    platform::ToQString(kAcidBaseColumnLabels[k % kAcidBaseColumns])));
     }

@@ -7,7 +7,9 @@
 #include "model/neuro_table.h"
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
+#include "res/colors.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon {
 namespace {
@@ -21,11 +23,11 @@ int CellId(int row, int column) {
 CNeuroStatusDlg::CNeuroStatusDlg() : TemplateDialog(res::IDD_NEUROSTATUS) {}
 
 void CNeuroStatusDlg::OnInitDialog() {
-  platform::SetFixedColors(window(), QColor(221, 255, 103), QColor(100, 100, 100));
+  platform::SetFixedColors(window(), res::kGridDialogColors);
   for (int row = 0; row < kNeuroRows; ++row) {
     for (int column = 0; column < kNeuroColumns; ++column) {
       if (auto* cell = qobject_cast<QAbstractButton*>(GetDlgItem(CellId(row, column)))) {
-        cell->setAccessibleName(QStringLiteral("%1 %2: %3")
+        cell->setAccessibleName(platform::ToQString(res::kNeuroCellName)
                                     .arg(platform::ToQString(kNeuroRowLabels[row]),
                                          platform::ToQString(kNeuroColumnLabels[column]),
                                          cell->text()));

@@ -14,6 +14,7 @@
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon {
 namespace {
@@ -165,7 +166,7 @@ void CScaleView::RecomputeTotal() {
 // After a grid dialog closes, whichever way, its button shows the points it holds.
 void CScaleView::ShowGridPoints(int button, std::int16_t points) {
   if (auto* caption = qobject_cast<QPushButton*>(GetDlgItem(button))) {
-    caption->setText(QStringLiteral("%1 баллов").arg(points));
+    caption->setText(platform::ToQString(res::kGridPoints).arg(points));
   }
   RecomputeTotal();
 }

@@ -1,6 +1,7 @@
 #include "platform/template_form.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -196,7 +197,10 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
   return new QWidget(this);
 }
 
-void SetFixedColors(QWidget* widget, const QColor& text, const QColor& background) {
+void SetFixedColors(QWidget* widget, const res::FixedColors& colors) {
+  const auto color = [](res::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+  const QColor text = color(colors.text);
+  const QColor background = color(colors.background);
   QPalette palette = widget->palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Window, background);

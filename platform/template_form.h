@@ -4,11 +4,11 @@
 // application sets both.
 #pragma once
 
-#include <QColor>
 #include <QHash>
 #include <QWidget>
 
 #include "platform/dialog_units.h"
+#include "res/colors.h"
 #include "res/dialog_template.h"
 
 namespace triagon::platform {
@@ -44,8 +44,9 @@ class TemplateForm : public QWidget {
   QHash<int, QWidget*> m_controls;
 };
 
-// Paints `widget` and its texts in fixed colours: labels and read-only fields in `text` on
-// `background`, the widget's own background included. Buttons keep the system's face.
-void SetFixedColors(QWidget* widget, const QColor& text, const QColor& background);
+// Paints `widget` and its texts in fixed colours: labels and read-only fields in the text
+// colour on the background colour, the widget's own background included. Buttons keep the
+// system's face.
+void SetFixedColors(QWidget* widget, const res::FixedColors& colors);
 
 }  // namespace triagon::platform

@@ -6,7 +6,9 @@
 #include "model/outcome_table.h"
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
+#include "res/colors.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon {
 
@@ -14,8 +16,8 @@ CInterpretationDlg::CInterpretationDlg() : TemplateDialog(res::IDD_INTERPRETATIO
 
 void CInterpretationDlg::OnInitDialog() {
   QDialog* dialog = window();
-  dialog->setWindowTitle(QStringLiteral("Шкала <Apache III>"));
-  platform::SetFixedColors(dialog, QColor(84, 255, 0), QColor(100, 100, 100));
+  dialog->setWindowTitle(platform::ToQString(res::kInterpretationTitle));
+  platform::SetFixedColors(dialog, res::kInterpretationColors);
   for (std::size_t i = 0; i < m_strLine.size(); ++i) {
     m_strLine[i] = platform::ToQString(OutcomeTable[i].lineText);
   }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/number_text.h"
+#include "res/colors.h"
 #include "res/resource.h"
 
 namespace triagon {
@@ -12,8 +13,8 @@ namespace triagon {
 CResultView::CResultView(QWidget* parent)
     : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
   setObjectName(QStringLiteral("resultView"));
-  platform::SetFixedColors(this, QColor(255, 255, 0), QColor(0, 0, 0));
-  platform::SetFixedColors(viewport(), QColor(255, 255, 0), QColor(0, 0, 0));
+  platform::SetFixedColors(this, res::kResultBarColors);
+  platform::SetFixedColors(viewport(), res::kResultBarColors);
   if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
     setFocusProxy(button);
   }

@@ -10,6 +10,7 @@
 #include "res/images.h"
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "res/texts.h"
 #include "shell/about_dlg.h"
 #include "shell/main_frame.h"
 
@@ -24,7 +25,7 @@ CScoreApp::CScoreApp(std::function<QWidget*()> makeLowerPane)
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
   // Set as the application's settings key; nothing is ever stored under it.
-  QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
 CScoreApp::~CScoreApp() = default;
