@@ -1,0 +1,137 @@
+#include "model/mod_score.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/number_text.h"
+
+namespace triagon {
+namespace {
+
+// A system's four bounds, healthiest first. Its points are the number of bounds the shown
+// value has passed: gone above where a higher value is worse, come down to where a lower one
+// is.
+struct ModBands {
+  bool higherIsWorse;
+  std::array<int, 4> bounds;
+};
+
+// In ModSystem order.
+constexpr std::array<ModBands, kModSystemCount> kModBands{{
+    {false, {300, 225, 150, 75}},  // P/F: 0 above 300, 4 at 75 or less
+    {true, {100, 200, 350, 500}},  // creatinine: 0 up to 100, 4 above 500
+    {true, {20, 60, 120, 240}},    // bilirubin
+    {true, {100, 150, 200, 300}},  // HR x CVP / MAP in tenths: 0 up to 10.0, 4 above 30.0
+    {false, {120, 80, 50, 20}},    // platelets: 0 above 120, 4 at 20 or less
+    {false, {14, 12, 9, 6}},       // Glasgow: 0 at 15, 4 at 6 or less
+}};
+
+constexpr const ModInputScale& Scale(ModInput input) {
+  return kModInputScales[static_cast<std::size_t>(input)];
+}
+
+// The divisors of the derived values never reach 0: the lowest slider values are the least.
+static_assert(Scale(ModInput::FiO2).minValue > 0);
+static_assert(Scale(ModInput::MeanArterialPressure).minValue > 0);
+// The products below stay exact in int and in double.
+static_assert(100 * 600 < (1 << 24) && 10 * 220 * 30 < (1 << 24));
+
+// numerator / denominator rounded to a whole number, exact halves away from zero. Both are
+// whole numbers far below 2^53: the double quotient is exactly a half when the true one is,
+// and otherwise lies further from a half than its rounding error, so std::round of it rounds
+// the true quotient.
+int RoundedQuotient(int numerator, int denominator) {
+  return static_cast<int>(std::round(static_cast<double>(numerator) / denominator));
+}
+
+}  // namespace
+
+ModSheet StartModSheet() {
+  ModSheet sheet;
+  for (int i = 0; i < kModInputCount; ++i) {
+    sheet.values[static_cast<std::size_t>(i)] =
+        kModInputScales[static_cast<std::size_t>(i)].startValue;
+  }
+  return sheet;
+}
+
+int ModInputValue(ModInput input, double value) {
+  if (!IsValidModInput(input)) {
+    return 0;
+  }
+  const ModInputScale& scale = Scale(input);
+  if (std::isnan(value)) {
+    return scale.startValue;
+  }
+  const double held =
+      std::clamp(value, static_cast<double>(scale.minValue), static_cast<double>(scale.maxValue));
+  return static_cast<int>(std::round(held));
+}
+
+int GlasgowComponentScore(int component, int score) {
+  if (component < 0 || component >= kGlasgowComponentCount) {
+    return 0;
+  }
+  const GlasgowComponent& c = kGlasgowComponents[static_cast<std::size_t>(component)];
+  return std::clamp(score, 1, c.choices[0].score);
+}
+
+int ModSystemPoints(ModSystem system, int shownValue) {
+  const int n = static_cast<int>(system);
+  if (n < 0 || n >= kModSystemCount) {
+    return 0;
+  }
+  const ModBands& bands = kModBands[static_cast<std::size_t>(n)];
+  int points = 0;
+  for (const int bound : bands.bounds) {
+    points += bands.higherIsWorse ? shownValue > bound : shownValue <= bound;
+  }
+  return points;
+}
+
+ModScore ComputeModScore(const ModSheet& sheet) {
+  ModScore score;
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    score.values[k] = ModInputValue(static_cast<ModInput>(i), sheet.values[k]);
+  }
+  const auto value = [&score](ModInput input) {
+    return score.values[static_cast<std::size_t>(input)];
+  };
+  score.pfRatio = RoundedQuotient(100 * value(ModInput::PaO2), value(ModInput::FiO2));
+  score.parTenths =
+      RoundedQuotient(10 * value(ModInput::HeartRate) * value(ModInput::CentralVenousPressure),
+                      value(ModInput::MeanArterialPressure));
+  score.glasgow = GlasgowComponentScore(0, sheet.eyeOpening) +
+                  GlasgowComponentScore(1, sheet.verbalResponse) +
+                  GlasgowComponentScore(2, sheet.motorResponse);
+
+  const int shown[kModSystemCount] = {
+      score.pfRatio,   value(ModInput::Creatinine), value(ModInput::Bilirubin),
+      score.parTenths, value(ModInput::Platelets),  score.glasgow,
+  };
+  for (int s = 0; s < kModSystemCount; ++s) {
+    const int points = ModSystemPoints(static_cast<ModSystem>(s), shown[s]);
+    score.points[static_cast<std::size_t>(s)] = points;
+    score.total += points;
+  }
+  return score;
+}
+
+std::string FormatModValue(ModInput input, int value) {
+  if (!IsValidModInput(input)) {
+    return {};
+  }
+  return FormatFixed(value, 0) + ' ' + std::string(Scale(input).unit);
+}
+
+std::string FormatPfRatio(int pfRatio) {
+  return FormatFixed(pfRatio, 0);
+}
+
+// The double nearest a number of tenths is never near a tie at one decimal.
+std::string FormatPar(int parTenths) {
+  return FormatFixed(parTenths / 10.0, 1);
+}
+
+}  // namespace triagon

@@ -1,0 +1,167 @@
+// The Multiple Organ Dysfunction (MOD) score: six organ systems graded 0..4, total 0..24.
+// Eight measurements on sliders and the three Glasgow components; the respiratory system is
+// scored on PaO2 / FiO2, the cardiovascular one on the pressure-adjusted heart rate (heart
+// rate x central venous pressure / mean arterial pressure), the neurological one on the
+// Glasgow coma score. Derived values are banded on the number shown: P/F rounded to a whole
+// number, the heart-rate product to tenths, exact halves away from zero.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace triagon {
+
+// The measurements in slider order, top to bottom.
+enum class ModInput : std::int8_t {
+  PaO2,
+  FiO2,
+  Creatinine,
+  Bilirubin,
+  HeartRate,
+  CentralVenousPressure,
+  MeanArterialPressure,
+  Platelets,
+};
+inline constexpr int kModInputCount = 8;
+
+// The organ systems in the order of the points column.
+enum class ModSystem : std::int8_t {
+  Respiratory,
+  Renal,
+  Hepatic,
+  Cardiovascular,
+  Haematological,
+  Neurological,
+};
+inline constexpr int kModSystemCount = 6;
+inline constexpr int kModMaxTotal = 24;
+
+// A slider's scale in whole units, one position per unit.
+struct ModInputScale {
+  std::string_view label;  // UTF-8, shown left of the slider
+  std::string_view unit;   // after the value, with a space
+  int minValue;
+  int maxValue;
+  int pageStep;
+  int startValue;  // a healthy patient's value
+  int normalLow;   // normal band highlighted on the slider
+  int normalHigh;
+};
+
+// clang-format off
+inline constexpr std::array<ModInputScale, kModInputCount> kModInputScales{{
+    {"PaO2",       "мм рт. ст.", 30,  600,  50,  95,  80, 100},
+    {"FiO2",       "%",          21,  100,  10,  21,  21,  21},
+    {"Креатинин",  "мкмоль/л",   20,  1000, 100, 80,  53,  97},
+    {"Билирубин",  "мкмоль/л",   2,   500,  50,  10,  3,   20},
+    {"ЧСС",        "уд./мин.",   20,  220,  20,  70,  60,  90},
+    {"ЦВД",        "мм рт. ст.", 0,   30,   5,   5,   2,   8},
+    {"САД",        "мм рт. ст.", 30,  180,  20,  85,  70,  105},
+    {"Тромбоциты", "тыс./мкл",   5,   500,  50,  250, 150, 400},
+}};
+// clang-format on
+
+inline constexpr std::array<std::string_view, kModSystemCount> kModSystemNames{
+    "Дыхательная",         "Почечная",         "Печёночная",
+    "Сердечно-сосудистая", "Гематологическая", "Неврологическая",
+};
+
+// Names of the derived values.
+inline constexpr std::string_view kPfRatioLabel = "PaO2/FiO2";
+inline constexpr std::string_view kParLabel = "ЧСС x ЦВД / САД";
+inline constexpr std::string_view kGlasgowLabel = "Шкала комы Глазго";
+
+// The Glasgow components: each choice with its score, best first.
+struct GlasgowChoice {
+  std::string_view label;  // UTF-8
+  int score;
+};
+struct GlasgowComponent {
+  std::string_view label;
+  std::array<GlasgowChoice, 6> choices;  // the first `count` are used
+  int count;
+};
+inline constexpr int kGlasgowComponentCount = 3;
+// clang-format off
+inline constexpr std::array<GlasgowComponent, kGlasgowComponentCount> kGlasgowComponents{{
+    {"Открывание глаз", {{
+         {"4 - спонтанное", 4},
+         {"3 - на речь", 3},
+         {"2 - на боль", 2},
+         {"1 - нет", 1},
+     }}, 4},
+    {"Речевая реакция", {{
+         {"5 - ориентирован", 5},
+         {"4 - спутанная речь", 4},
+         {"3 - неадекватные слова", 3},
+         {"2 - нечленораздельные звуки", 2},
+         {"1 - нет", 1},
+     }}, 5},
+    {"Двигательная реакция", {{
+         {"6 - выполняет команды", 6},
+         {"5 - локализует боль", 5},
+         {"4 - отдёргивает конечность", 4},
+         {"3 - патологическое сгибание", 3},
+         {"2 - патологическое разгибание", 2},
+         {"1 - нет", 1},
+     }}, 6},
+}};
+// clang-format on
+
+// The inputs of one MOD calculation, in the units of the sliders.
+struct ModSheet {
+  std::array<double, kModInputCount> values{};  // index: ModInput
+  int eyeOpening = 4;                           // 1..4
+  int verbalResponse = 5;                       // 1..5
+  int motorResponse = 6;                        // 1..6
+};
+
+// A healthy patient: every slider at its start value, the best Glasgow responses; total 0.
+ModSheet StartModSheet();
+
+// The value `input` is scored at, a slider position: rounded to whole units (halves away
+// from zero) and held to the slider's range, so a mean arterial pressure of 0 counts as the
+// lowest on the scale and FiO2 of 0 as room air. A value that is not a number counts as not
+// measured: the healthy start value.
+// An unknown input scores 0.
+int ModInputValue(ModInput input, double value);
+
+// A Glasgow component's score held to its range (1..4, 1..5, 1..6); `component` 0..2.
+int GlasgowComponentScore(int component, int score);
+
+// Points 0..4 of `system` for its value as shown: P/F in whole mm Hg, the cardiovascular
+// product in tenths (10.1 is 101), creatinine and bilirubin in мкмоль/л, platelets in
+// тыс./мкл, the Glasgow coma score 3..15.
+int ModSystemPoints(ModSystem system, int shownValue);
+
+struct ModScore {
+  std::array<int, kModInputCount> values{};   // each measurement as scored
+  int pfRatio = 0;                            // PaO2 / FiO2 in whole mm Hg, as shown
+  int parTenths = 0;                          // HR x CVP / MAP in tenths, as shown
+  int glasgow = 0;                            // 3..15
+  std::array<int, kModSystemCount> points{};  // index: ModSystem
+  int total = 0;                              // 0..24
+};
+
+ModScore ComputeModScore(const ModSheet& sheet);
+
+// Texts as shown: "95 мм рт. ст.", "452", "4.1" (full stop whatever the locale).
+std::string FormatModValue(ModInput input, int value);
+std::string FormatPfRatio(int pfRatio);
+std::string FormatPar(int parTenths);
+
+constexpr bool IsValidModInput(ModInput input) {
+  const int n = static_cast<int>(input);
+  return n >= 0 && n < kModInputCount;
+}
+
+inline constexpr ModInputScale kNoModInput{"", "", 0, 0, 1, 0, 0, 0};
+
+// The scale of `input`; an empty one (no label, a range of 0 only) for an unknown input.
+constexpr const ModInputScale& GetModInputScale(ModInput input) {
+  return IsValidModInput(input) ? kModInputScales[static_cast<std::size_t>(input)] : kNoModInput;
+}
+
+}  // namespace triagon
