@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/gesture_guard.h"
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
 #include "res/dialog_template.h"
@@ -114,6 +115,7 @@ int TemplateDialog::DoModal(QWidget* owner) {
   if (owner == nullptr) {
     owner = MainWindow();
   }
+  GestureGuard::Install();
   std::unique_ptr<Window> window(new Window(*this, *t, owner));
   m_window = window.get();
   OnInitDialog();

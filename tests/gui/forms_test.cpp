@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,60 @@ class FormsTest : public QObject {
       sheet.diagnosisWeightPercent = list[diagnoses()->row(selected.first())].weightPercent;
     }
     return QString::fromStdString(FormatScore(ComputeTotalScore(sheet)));
+  }
+
+  // Every input on screen and the total, as one text to compare.
+  QString Inputs() const {
+    QStringList parts;
+    for (int variable = 1; variable <= 15; ++variable) {
+      parts << QString::number(slider(variable)->value());
+    }
+    parts << QString::number(control<QComboBox>(res::IDC_AGE)->currentIndex())
+          << QString::number(control<QComboBox>(res::IDC_CHRONIC)->currentIndex())
+          << QString::number(diagnoses()->currentRow())
+          << control<QPushButton>(res::IDC_ACIDBASE)->text()
+          << control<QPushButton>(res::IDC_NEURO)->text() << total();
+    return parts.join(QLatin1Char(' '));
+  }
+
+  // One event of the left button at `global`, sent as the window system sends it: to the
+  // widget under the pointer in `top`. 'P' press, 'R' release, 'D' double-click.
+  static void SendButtonEvent(QWidget* top, QPoint global, QChar kind) {
+    QWidget* target = top->childAt(top->mapFromGlobal(global));
+    if (target == nullptr) {
+      target = top;
+    }
+    const QEvent::Type type = kind == 'P'   ? QEvent::MouseButtonPress
+                              : kind == 'D' ? QEvent::MouseButtonDblClick
+                                            : QEvent::MouseButtonRelease;
+    triagon::testing::SendMouse(target, type, target->mapFromGlobal(global), Qt::LeftButton,
+                                kind == 'R' ? Qt::NoButton : Qt::LeftButton);
+  }
+
+  // Opens a dialog with `open`, moves it so that the middle of its control `id` lies on
+  // `global` (or as near as the screen lets it: `global` then says where), and sends the
+  // left-button `events` there: into the dialog while it is open. Returns how many went.
+  int ClickThroughDialog(const std::function<void()>& open, int id, QPoint& global,
+                         const QString& events) {
+    int sent = 0;
+    const auto run = WithModal(open, [&](QDialog* dialog) {
+      auto* target = dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+      QVERIFY(target != nullptr);
+      const QPoint middle = target->rect().center();
+      dialog->move(dialog->pos() + global - target->mapToGlobal(middle));
+      QTest::qWait(20);
+      global = target->mapToGlobal(middle);
+      for (; sent < events.size() && dialog->isVisible(); ++sent) {
+        SendButtonEvent(dialog, global, events[sent]);
+      }
+      if (dialog->isVisible()) {
+        dialog->reject();
+      }
+    });
+    if (!run.seen || !run.closedInTime) {
+      QTest::qFail("the dialog did not open and close", __FILE__, __LINE__);
+    }
+    return sent;
   }
 
   // Opens the acid-base dialog from its button and double-clicks `point` in it; when the
@@ -439,6 +494,59 @@ class FormsTest : public QObject {
     QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(),
              QStringLiteral("%1 баллов").arg(points));
     QCOMPARE(total(), QString::number(points));
+  }
+
+  // The rest of a double-click whose first click closed a dialog stays out of the main
+  // window below, while a later click there works as always.
+  void closingClicksStayInTheDialog_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("closedAfter");
+    QTest::newRow("Посчитать") << "neuro" << res::IDOK << "PRPDR" << 2;
+    QTest::newRow("Посчитать, double-click as one message") << "neuro" << res::IDOK << "PRDR" << 2;
+    QTest::newRow("Отмена of the neurological grid") << "neuro" << res::IDCANCEL << "PRPDR" << 2;
+    QTest::newRow("Отмена of the acid-base grid") << "acid-base" << res::IDCANCEL << "PRPDR" << 2;
+    QTest::newRow("OK of the About box") << "about" << res::IDOK << "PRPDR" << 2;
+    QTest::newRow("acid-base cell, double-click")
+        << "acid-base" << res::IDC_CELL_FIRST + 40 << "PRPDR" << 4;
+    QTest::newRow("acid-base cell, triple-click")
+        << "acid-base" << res::IDC_CELL_FIRST + 40 << "PRPDRPR" << 4;
+  }
+  void closingClicksStayInTheDialog() {
+    QFETCH(QString, dialog);
+    QFETCH(int, id);
+    QFETCH(QString, events);
+    QFETCH(int, closedAfter);
+    // A point on the groove of a slider, away from its thumb: a click there moves it a page.
+    TrackBar* bar = slider(3);
+    const int x = bar->value() > 50 ? bar->width() / 10 : bar->width() * 9 / 10;
+    QPoint global = bar->mapToGlobal(QPoint(x, bar->height() / 2));
+    const std::function<void()> open = [&] {
+      if (dialog == "neuro") {
+        QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton);
+      } else if (dialog == "acid-base") {
+        QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton);
+      } else {
+        m_app->OnAppAbout();
+      }
+    };
+    QCOMPARE(ClickThroughDialog(open, id, global, events), closedAfter);
+    QCOMPARE(frame()->childAt(frame()->mapFromGlobal(global)), bar);
+    const QString closed = Inputs();
+    for (int k = closedAfter; k < events.size(); ++k) {
+      SendButtonEvent(frame(), global, events[k]);
+    }
+    QCOMPARE(Inputs(), closed);
+    QCOMPARE(total(), TotalOfScreen());
+    // A click of its own, after the double-click time, moves the slider.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const int before = bar->value();
+    for (const QChar kind : {QChar('P'), QChar('R')}) {
+      SendButtonEvent(frame(), global, kind);
+    }
+    QVERIFY(bar->value() != before);
+    QCOMPARE(total(), TotalOfScreen());
   }
 
   void acidBaseOverlapsGoUpAndLeft() {

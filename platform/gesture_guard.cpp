@@ -1,0 +1,89 @@
+#include "platform/gesture_guard.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace triagon::platform {
+
+void GestureGuard::Install() {
+  static GestureGuard* guard = nullptr;
+  if (guard == nullptr && qApp != nullptr) {
+    guard = new GestureGuard(qApp);
+    qApp->installEventFilter(guard);
+  }
+}
+
+GestureGuard::GestureGuard(QObject* parent) : QObject(parent) {
+  m_clock.start();
+}
+
+bool GestureGuard::WithinGesture(QPoint globalPos) const {
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const QPoint moved = globalPos - m_lastButtonPos;
+  return m_clock.elapsed() - m_lastButtonTime <= hints->mouseDoubleClickInterval() &&
+         moved.manhattanLength() <= 2 * hints->mouseDoubleClickDistance();
+}
+
+bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
+  // Mouse events reach a widget once per widget they propagate through; only widgets count,
+  // not the native windows that pass the events on.
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      m_keyAfterButton = true;
+      break;
+    case QEvent::Hide: {
+      const auto* widget = qobject_cast<QWidget*>(watched);
+      const bool modalWindow =
+          widget != nullptr && widget->isWindow() && widget->windowModality() != Qt::NonModal;
+      if (modalWindow && widget == m_lastButtonWindow && !m_keyAfterButton &&
+          (m_buttonHeld || WithinGesture(m_lastButtonPos))) {
+        m_armed = true;
+        m_swallowRelease = m_buttonHeld;
+        m_lastButtonTime = m_clock.elapsed();
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+      if (!watched->isWidgetType()) {
+        break;
+      }
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->globalPosition().toPoint();
+      const bool release = event->type() == QEvent::MouseButtonRelease;
+      if (event->type() == QEvent::MouseMove) {
+        // A drag that goes on from a swallowed press is swallowed with it.
+        if (m_armed && m_swallowRelease && mouse->buttons() != Qt::NoButton) {
+          event->accept();
+          return true;
+        }
+        break;
+      }
+      if (m_armed) {
+        if (release ? m_swallowRelease : WithinGesture(at)) {
+          m_lastButtonTime = m_clock.elapsed();
+          m_swallowRelease = !release;
+          event->accept();  // taken: it goes to no parent either
+          return true;
+        }
+        m_armed = false;
+        m_swallowRelease = false;
+      }
+      m_lastButtonTime = m_clock.elapsed();
+      m_lastButtonPos = at;
+      m_lastButtonWindow = static_cast<QWidget*>(watched)->window();
+      m_buttonHeld = !release;
+      m_keyAfterButton = false;
+      break;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace triagon::platform
