@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/gesture_guard.h"
 #include "platform/qt_text.h"
@@ -45,8 +46,6 @@ class TemplateDialog::Window : public QDialog {
         m_dialog.OnOK();
       } else if (id == res::IDCANCEL) {
         m_dialog.OnCancel();
-      } else {
-        m_dialog.OnCommand(id);
       }
     });
   }

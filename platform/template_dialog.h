@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QPoint>
-#include <memory>
 
 class QDialog;
 class QWidget;
@@ -43,8 +42,6 @@ class TemplateDialog {
  protected:
   // Runs after the window is made and before it shows.
   virtual void OnInitDialog() {}
-  // A click on a button other than IDOK and IDCANCEL.
-  virtual void OnCommand(int /*id*/) {}
   // A double-click of the left button, in the dialog's client coordinates.
   virtual void OnLButtonDblClk(QPoint /*point*/) {}
 

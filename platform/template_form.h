@@ -19,9 +19,6 @@ class TemplateForm : public QWidget {
  public:
   explicit TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
 
-  const res::DialogTemplate& dialogTemplate() const { return m_template; }
-  const DialogUnits& units() const { return m_units; }
-
   // The template's size in pixels.
   QSize templateSize() const;
 

@@ -21,23 +21,12 @@ void CInterpretationDlg::OnInitDialog() {
   for (std::size_t i = 0; i < m_strLine.size(); ++i) {
     m_strLine[i] = platform::ToQString(OutcomeTable[i].lineText);
   }
-  UpdateData(false);
+  UpdateData();
 }
 
-void CInterpretationDlg::OnOK() {
-  UpdateData(true);
-  TemplateDialog::OnOK();
-}
-
-void CInterpretationDlg::UpdateData(bool saveAndValidate) {
+void CInterpretationDlg::UpdateData() {
   for (int n = 1; n <= static_cast<int>(m_strLine.size()); ++n) {
-    auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_LINE_FIRST + n - 1));
-    if (label == nullptr) {
-      continue;
-    }
-    if (saveAndValidate) {
-      m_strLine[n - 1] = label->text();
-    } else {
+    if (auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_LINE_FIRST + n - 1))) {
       label->setText(m_strLine[n - 1]);
     }
   }

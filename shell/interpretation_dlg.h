@@ -16,14 +16,12 @@ class CInterpretationDlg : public platform::TemplateDialog {
   // The lines as last shown: empty before the first opening.
   const std::array<QString, 13>& lines() const { return m_strLine; }
 
-  void OnOK() override;
-
  protected:
   void OnInitDialog() override;
 
  private:
   // Member n - 1 goes to the static text 1200 + n (IDC_LINE_FIRST .. IDC_LINE_LAST).
-  void UpdateData(bool saveAndValidate);
+  void UpdateData();
 
   std::array<QString, 13> m_strLine;
 };

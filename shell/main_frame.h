@@ -7,6 +7,10 @@
 // without is greyed and its keys do nothing. Data flows one way: the form below announces
 // each total it computes (CScoreForm::totalChanged) and the frame connects that to the
 // result bar's SetScore; the frame itself keeps no state of the score.
+//
+// Names: the old framework's names (C-prefixed classes, m_ members, DoModal, OnInitDialog,
+// UpdateData, GetDlgItem, On... handlers) stay only where the same thing exists here; what
+// Qt or this code adds is named in Qt's style (TemplateForm, CommandTable, totalChanged).
 #pragma once
 
 #include <QMainWindow>
