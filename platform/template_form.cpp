@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -44,6 +45,28 @@ void FitText(QLabel* label) {
       }
       return;
     }
+  }
+}
+
+// The entry that the text of an editable box names: the one it spells out, whatever the case,
+// else the first one it begins (the entry that completion showed). An empty text selects
+// nothing; any other text goes back to the selected entry.
+void SelectTypedEntry(QComboBox* combo) {
+  const QString text = combo->lineEdit()->text();
+  int index = -1;
+  if (!text.isEmpty()) {
+    index = combo->findText(text, Qt::MatchFixedString);
+    if (index < 0) {
+      index = combo->findText(text, Qt::MatchStartsWith);
+    }
+    if (index < 0) {
+      index = combo->currentIndex();
+    }
+  }
+  combo->setCurrentIndex(index);
+  const QString shown = index < 0 ? QString() : combo->itemText(index);
+  if (combo->lineEdit()->text() != shown) {
+    combo->setEditText(shown);
   }
 }
 
@@ -162,18 +185,15 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       if (Has(c.style, res::kDropDown)) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        // Only a selected entry counts: typing over it gives up the selection, so the text
-        // in the field never stands for an entry it does not show.
-        connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo](const QString& text) {
-          const int index = combo->currentIndex();
-          if (index >= 0 && combo->itemText(index) != text) {
-            const int cursor = combo->lineEdit()->cursorPosition();
-            combo->setCurrentIndex(-1);
-            combo->setEditText(text);
-            combo->lineEdit()->setCursorPosition(cursor);
-          }
-        });
+        // Typing completes to the entries, whatever the case. Only a selected entry counts,
+        // so the box never keeps a text that is not its selected entry: Enter or leaving the
+        // box selects the entry the text names, and text that names none goes back.
+        auto* completer = new QCompleter(combo->model(), combo);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        combo->setCompleter(completer);
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
+                [combo] { SelectTypedEntry(combo); });
       }
       combo->setCurrentIndex(-1);  // nothing selected at start
       return combo;

@@ -439,18 +439,55 @@ class FormsTest : public QObject {
     QCOMPARE(total(), QStringLiteral("17"));
   }
 
+  // Typed text ends as the entry it names or goes back: the box shows exactly the entry that
+  // is scored, or nothing when none is.
+  void typingInACombo_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("leave");  // leave the box instead of Enter
+    QTest::addColumn<int>("scored");
+    const int age = res::IDC_AGE;
+    const int chronic = res::IDC_CHRONIC;
+    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << false << 3;
+    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << true << 2;
+    QTest::newRow("age, a prefix") << age << 6 << "75" << false << 5;
+    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << true << 4;
+    QTest::newRow("age, no match") << age << 6 << "101" << false << 6;
+    QTest::newRow("age, no match, nothing selected") << age << -1 << "старик" << true << -1;
+    QTest::newRow("chronic, other case") << chronic << -1 << "цирроз" << false << 6;
+    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << true << 1;
+    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << false << 1;
+    QTest::newRow("chronic, emptied") << chronic << 3 << "" << true << -1;
+  }
   void typingInACombo() {
-    auto* age = control<QComboBox>(res::IDC_AGE);
-    age->setCurrentIndex(6);
-    QCOMPARE(total(), QStringLiteral("24"));
-    age->lineEdit()->selectAll();
-    QTest::keyClicks(age->lineEdit(), QStringLiteral("70"));
-    QCOMPARE(age->currentIndex(), -1);  // typing gives up the selection
-    QCOMPARE(age->currentText(), QStringLiteral("70"));
-    QCOMPARE(total(), QStringLiteral("0"));
-    QTest::keyClick(age->lineEdit(), Qt::Key_Return);
-    QCOMPARE(age->currentIndex(), -1);
-    QCOMPARE(age->count(), 7);
+    QFETCH(int, box);
+    QFETCH(int, selected);
+    QFETCH(QString, typed);
+    QFETCH(bool, leave);
+    QFETCH(int, scored);
+    auto* combo = control<QComboBox>(box);
+    combo->setCurrentIndex(selected);
+    combo->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(combo->hasFocus());
+    combo->lineEdit()->selectAll();
+    if (typed.isEmpty()) {
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+    }
+    for (const QChar ch : typed) {  // keys of any script, one by one as a keyboard sends them
+      QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(ch),
+                          Qt::NoModifier);
+    }
+    if (leave) {
+      slider(1)->setFocus(Qt::MouseFocusReason);
+      QTRY_VERIFY(!combo->hasFocus());
+    } else {
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    }
+    QCOMPARE(combo->currentIndex(), scored);
+    QCOMPARE(combo->lineEdit()->text(), scored < 0 ? QString() : combo->itemText(scored));
+    QCOMPARE(combo->count(), 7);  // typing adds no entry
+    QCOMPARE(total(), TotalOfScreen());
   }
 
   void acidBaseDoubleClicks_data() {
