@@ -1,0 +1,242 @@
+// The template layer on its own: dialog units of the template fonts, the pixel size of every
+// template on the 1366 x 768 reference screen, and the command table.
+#include <QAction>
+#include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/command_table.h"
+#include "platform/dialog_units.h"
+#include "platform/template_dialog.h"
+#include "platform/template_form.h"
+#include "res/dialog_template.h"
+#include "res/resource.h"
+
+using triagon::platform::CommandTable;
+using triagon::platform::DialogUnits;
+using triagon::platform::TemplateDialog;
+using triagon::platform::TemplateFont;
+using triagon::platform::TemplateForm;
+namespace res = triagon::res;
+
+namespace {
+
+// When a command gets its handler, relative to when its action is made.
+enum class Handler { None, BeforeAction, AfterAction, SetThenRemoved };
+
+// Opens a template modally and notes the size of its window once it shows.
+class SizeProbe : public TemplateDialog {
+ public:
+  using TemplateDialog::TemplateDialog;
+  QSize shownSize;
+
+ protected:
+  void OnInitDialog() override {
+    QTimer::singleShot(0, window(), [this] {
+      shownSize = window()->size();
+      EndDialog(res::IDOK);
+    });
+  }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Handler)
+
+class PlatformTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+  }
+
+  // The font each template names, its substitute, and the base units measured on it. The
+  // width of "A".."Z" "a".."z" is pinned too, so that a change of font and a change of the
+  // formula fail apart.
+  void baseUnits_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("substitute");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("baseWidth");
+    QTest::addColumn<int>("baseHeight");
+    // (letters / 26 + 1) / 2: 394 and 556 tell it from letters / 52.
+    QTest::newRow("MS Sans Serif 8") << "MS Sans Serif" << 8 << "Liberation Sans" << 333 << 6 << 12;
+    QTest::newRow("MS Sans Serif 10")
+        << "MS Sans Serif" << 10 << "Liberation Sans" << 394 << 8 << 15;
+    QTest::newRow("MS Sans Serif 12")
+        << "MS Sans Serif" << 12 << "Liberation Sans" << 485 << 9 << 17;
+    QTest::newRow("Arial 9") << "Arial" << 9 << "Liberation Sans" << 364 << 7 << 14;
+    QTest::newRow("Times New Roman 14")
+        << "Times New Roman" << 14 << "Liberation Serif" << 556 << 11 << 21;
+  }
+  void baseUnits() {
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(QString, substitute);
+    QFETCH(int, letters);
+    QFETCH(int, baseWidth);
+    QFETCH(int, baseHeight);
+    const QFont font = TemplateFont(family.toStdString(), pointSize);
+    QCOMPARE(QFontInfo(font).family(), substitute);
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(
+                 QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+             letters);
+    const DialogUnits units(font);
+    QCOMPARE(units.baseWidth(), baseWidth);
+    QCOMPARE(units.baseHeight(), baseHeight);
+  }
+
+  // x px = du x width / 4 and y px = du x height / 8, rounded half away from zero; a
+  // rectangle converts its corners, so its size is the difference of converted corners.
+  void toPixels_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QRect>("du");
+    QTest::addColumn<QRect>("px");
+    // Width 6, height 12: every odd unit lands on a half.
+    QTest::newRow("1.5 rounds up; the size is 3 - 2, not 1.5 rounded")
+        << "MS Sans Serif" << 8 << QRect(1, 1, 1, 1) << QRect(2, 2, 1, 1);
+    QTest::newRow("4.5 rounds up, not to even")
+        << "MS Sans Serif" << 8 << QRect(3, 3, 2, 2) << QRect(5, 5, 3, 3);
+    QTest::newRow("negative halves round away from zero")
+        << "MS Sans Serif" << 8 << QRect(-1, -3, 1, 3) << QRect(-2, -5, 2, 5);
+    // Width 8, height 15.
+    QTest::newRow("MS Sans Serif 10")
+        << "MS Sans Serif" << 10 << QRect(5, 4, 7, 4) << QRect(10, 8, 14, 7);
+    // Width 9, height 17.
+    QTest::newRow("MS Sans Serif 12")
+        << "MS Sans Serif" << 12 << QRect(2, 4, 2, 4) << QRect(5, 9, 4, 8);
+    // Width 7, height 14: 19.25 rounds down.
+    QTest::newRow("Arial 9") << "Arial" << 9 << QRect(2, 6, 4, 5) << QRect(4, 11, 7, 8);
+    // Width 11, height 21: 8.25 and 13.75 round to the nearest.
+    QTest::newRow("Times New Roman 14")
+        << "Times New Roman" << 14 << QRect(3, 4, 2, 4) << QRect(8, 11, 6, 10);
+  }
+  void toPixels() {
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(QRect, du);
+    QFETCH(QRect, px);
+    const DialogUnits units(TemplateFont(family.toStdString(), pointSize));
+    QCOMPARE(units.toPixels(du.x(), du.y(), du.width(), du.height()), px);
+    QCOMPARE(units.toPixelsX(du.x()), px.x());
+    QCOMPARE(units.toPixelsY(du.y()), px.y());
+  }
+
+  // Every template in pixels on the reference screen; a modal dialog's window has that size
+  // when it shows.
+  void templateSizes_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("About box") << res::IDD_ABOUTBOX << QSize(347, 204);
+    QTest::newRow("result bar") << res::IDD_RESULT_FORM << QSize(1097, 45);
+    QTest::newRow("interpretation") << res::IDD_INTERPRETATION << QSize(707, 349);
+    QTest::newRow("slider form") << res::IDD_SCALE_FORM << QSize(999, 539);
+    QTest::newRow("acid-base") << res::IDD_ACIDBASE << QSize(520, 392);
+    QTest::newRow("neurological") << res::IDD_NEUROSTATUS << QSize(488, 230);
+  }
+  void templateSizes() {
+    QFETCH(int, id);
+    QFETCH(QSize, size);
+    const res::DialogTemplate* dialogTemplate = res::FindDialogTemplate(id);
+    QVERIFY(dialogTemplate != nullptr);
+    const TemplateForm form(*dialogTemplate);
+    QCOMPARE(form.templateSize(), size);
+    QCOMPARE(form.minimumSize(), size);
+    if ((dialogTemplate->style & res::kChild) == 0) {
+      SizeProbe dialog(id);
+      QCOMPARE(dialog.DoModal(), res::IDOK);
+      QCOMPARE(dialog.shownSize, size);
+    }
+  }
+
+  // A command is enabled exactly while it has a handler, however the two were made; its
+  // shortcut, its action and execute() run the handler then and do nothing otherwise.
+  void commandEnabledWithHandler_data() {
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("no handler") << Handler::None << false;
+    QTest::newRow("handler before the action") << Handler::BeforeAction << true;
+    QTest::newRow("handler after the action") << Handler::AfterAction << true;
+    QTest::newRow("handler set, then removed") << Handler::SetThenRemoved << false;
+  }
+  void commandEnabledWithHandler() {
+    QFETCH(Handler, handler);
+    QFETCH(bool, enabled);
+    const int command = res::ID_APP_ABOUT;
+    CommandTable table;
+    int runs = 0;
+    const auto count = [&runs] { ++runs; };
+    if (handler == Handler::BeforeAction) {
+      table.setHandler(command, count);
+    }
+    QAction* action = table.action(command);
+    if (handler == Handler::AfterAction || handler == Handler::SetThenRemoved) {
+      table.setHandler(command, count);
+    }
+    if (handler == Handler::SetThenRemoved) {
+      table.setHandler(command, {});
+    }
+    QCOMPARE(table.action(command), action);
+    QCOMPARE(action->isEnabled(), enabled);
+    QCOMPARE(table.hasHandler(command), enabled);
+
+    QWidget window;
+    action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_B));
+    window.addAction(action);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(runs, enabled ? 1 : 0);
+    action->trigger();
+    QCOMPARE(runs, enabled ? 2 : 0);
+    QCOMPARE(table.execute(command), enabled);
+    QCOMPARE(runs, enabled ? 3 : 0);
+  }
+
+  // The action carries the command's prompt and tooltip from the string table, or none.
+  void commandTexts_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("About") << res::ID_APP_ABOUT
+                           << "Display program information, version number and copyright"
+                           << "About";
+    QTest::newRow("no string") << res::ID_FILE_PRINT << ""
+                               << "";
+  }
+  void commandTexts() {
+    QFETCH(int, command);
+    QFETCH(QString, prompt);
+    QFETCH(QString, tooltip);
+    CommandTable table;
+    QCOMPARE(table.action(command)->statusTip(), prompt);
+    QCOMPARE(table.action(command)->toolTip(), tooltip);
+  }
+
+  // A handler that replaces itself runs to its end on its own copy.
+  void handlerMayReplaceItself() {
+    const int command = res::ID_APP_ABOUT;
+    CommandTable table;
+    QStringList calls;
+    const QString first = QStringLiteral("first");
+    table.setHandler(command, [&table, &calls, first] {
+      table.setHandler(command, [&calls] { calls << QStringLiteral("second"); });
+      calls << first;
+    });
+    QVERIFY(table.execute(command));
+    QVERIFY(table.execute(command));
+    QCOMPARE(calls, QStringList({"first", "second"}));
+  }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
