@@ -32,9 +32,10 @@ triagon_install_packages() {
 }
 
 # triagon_build DIR [extra cmake arguments...]
+# Our own trees treat warnings as errors; a later argument may turn that off.
 triagon_build() {
   local dir=$1
   shift
-  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja -DTRIAGON_WERROR=ON "$@" >/dev/null
   cmake --build "$dir"
 }

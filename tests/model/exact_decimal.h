@@ -31,15 +31,20 @@ inline std::string RoundHalfAwayFromZero(double value, int decimals) {
       kept[i--] = '0';
     }
     if (i < 0) {
-      kept.insert(kept.begin(), '1');
+      kept = '1' + kept;
     } else {
       ++kept[i];
     }
   }
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about an insert here.
+  std::string text = negative ? "-" : "";
+  const std::size_t whole = kept.size() - static_cast<std::size_t>(decimals);
+  text.append(kept, 0, whole);
   if (decimals > 0) {
-    kept.insert(kept.size() - decimals, ".");
+    text += '.';
+    text.append(kept, whole);
   }
-  return (negative ? "-" : "") + kept;
+  return text;
 }
 
 }  // namespace triagon::testing
