@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "forms/scale_view.h"
 #include "res/texts.h"
+#include "shell/first_paint.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -25,12 +27,22 @@ bool DisplayMissing() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (DisplayMissing()) {
+  const triagon::CommandLineAnswer answer = triagon::AnswerCommandLine(argc, argv);
+  if (answer.exitStatus) {
+    return *answer.exitStatus;
+  }
+  if (!answer.platformNamed && DisplayMissing()) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(triagon::res::kNoDisplay.size()),
                  triagon::res::kNoDisplay.data());
     return 1;
   }
   QApplication application(argc, argv);
+  // Ties the windows to the installed desktop entry and its icon (Wayland asks for it).
+  QGuiApplication::setDesktopFileName(QStringLiteral(TRIAGON_APP_ID));
+  triagon::FirstPaintQuit firstPaint;
+  if (triagon::QuitAtFirstPaintRequested()) {
+    application.installEventFilter(&firstPaint);
+  }
   triagon::CScoreApp theApp([] { return new triagon::CScaleView; });
   if (!theApp.InitInstance()) {
     return 1;

@@ -6,45 +6,19 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 
 #include "forms/scale_view.h"
-#include "shell/main_frame.h"
+#include "shell/first_paint.h"
 #include "shell/score_app.h"
-
-namespace {
-
-class FirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !m_seen) {
-      m_seen = true;
-      QTimer::singleShot(0, [] {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        QApplication::exit(0);
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool m_seen = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "triagon";
   const bool bare = std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "text") == 0;
   QApplication application(argc, argv);
-  FirstPaint probe;
+  triagon::FirstPaintQuit probe;
   std::unique_ptr<QMainWindow> window;
   std::unique_ptr<triagon::CScoreApp> app;
   if (bare) {

@@ -2,7 +2,8 @@
 """Draws the program's icon and toolbar images and writes them to res/images/.
 
 Each image is pixel art below, one character a pixel. The XPM files are compiled into the
-program; the PNG files of the icon are installed for the desktop. Run it again after an
+program; the PNG files of the icon, one for each size of the icon theme, and its SVG are
+installed for the desktop. Run it again after an
 edit: python3 res/make_images.py
 """
 import os
@@ -180,10 +181,27 @@ def write_ico(name, images):
         f.write(out + b"".join(data))
 
 
+def write_svg(name, size, width):
+    """The icon's parallelogram as a scalable picture in the pixel art's proportions."""
+    points = f"{size - width},0 {size},0 {width},{size} 0,{size}"
+    with open(os.path.join(OUT, name + ".svg"), "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+                f'viewBox="0 0 {size} {size}">\n'
+                f'  <polygon points="{points}" fill="#0000FF"/>\n</svg>\n')
+
+
+# The sizes the hicolor icon theme has folders for, beside the scalable picture.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     icon32 = parallelogram(32, 14)
     icon16 = parallelogram(16, 7)
+    for size in ICON_SIZES:
+        if size not in (16, 32):
+            write_png(f"triagon_{size}", parallelogram(size, size * 7 // 16))
+    write_svg("triagon", 32, 14)
     strip = [APACHE, MOD, ARCH, PRINTER, QUESTION]
     for image in strip:
         check(image, 16, 15)

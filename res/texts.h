@@ -24,6 +24,11 @@ inline constexpr std::string_view kNoDisplay =
     "Triagon needs a graphical display and none is set (DISPLAY and WAYLAND_DISPLAY are "
     "empty); without one, start it under Xvfb: xvfb-run -a ./run";
 
+// The command line: the help text's description, and the start of a one-line refusal.
+inline constexpr std::string_view kCommandLineDescription =
+    "Triagon: the APACHE III severity-of-illness score for intensive care, in Russian.";
+inline constexpr std::string_view kUnexpectedArgument = "unexpected argument '%1'";
+
 // The organisation the application names as its settings key; nothing is stored under it.
 inline constexpr std::string_view kOrganizationName = "Local AppWizard-Generated Applications";
 

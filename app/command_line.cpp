@@ -1,0 +1,76 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "platform/qt_text.h"
+#include "res/texts.h"
+
+namespace triagon {
+namespace {
+
+// Qt's own options, which QApplication takes out of the command line before the program sees
+// it: accepted here so that they keep working, and left out of the help.
+constexpr const char* kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger",
+};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void PrintLine(std::FILE* stream, const QString& text) {
+  std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  }
+  QCommandLineParser parser;
+  // Qt's options come with one dash: "-platform offscreen".
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(platform::ToQString(res::kCommandLineDescription));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  for (const char* name : kQtOptionsWithValue) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kQtFlags) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  const QString program = QStringLiteral("triagon");
+  if (!parser.parse(arguments)) {
+    PrintLine(stderr, program + QStringLiteral(": ") + parser.errorText());
+    return {kUsageError};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    PrintLine(stderr, program + QStringLiteral(": ") +
+                          platform::ToQString(res::kUnexpectedArgument)
+                              .arg(parser.positionalArguments().constFirst()));
+    return {kUsageError};
+  }
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    // The help text names the program from a core application's arguments; a core
+    // application needs no display.
+    QCoreApplication core(argc, argv);
+    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    return {0};
+  }
+  if (parser.isSet(version)) {
+    std::printf("Triagon %s\n", TRIAGON_VERSION);
+    return {0};
+  }
+  return {std::nullopt, parser.isSet(QStringLiteral("platform"))};
+}
+
+}  // namespace triagon

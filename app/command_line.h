@@ -1,0 +1,20 @@
+// The command line: --help and --version answer on standard output without a display; an
+// option or argument the program does not know is refused in one line with status 2.
+#pragma once
+
+#include <optional>
+
+namespace triagon {
+
+inline constexpr int kUsageError = 2;
+
+struct CommandLineAnswer {
+  // Set when the command line is answered and the program ends with this status.
+  std::optional<int> exitStatus;
+  // Qt's -platform option names the platform plugin, so no display need be set.
+  bool platformNamed = false;
+};
+
+CommandLineAnswer AnswerCommandLine(int argc, char** argv);
+
+}  // namespace triagon

@@ -1,0 +1,43 @@
+# Runs the program with command lines that must be answered without a display, and one start
+# to first paint with Qt's own platform option; checks exit status and output.
+# cmake -DPROGRAM=... -DVERSION=... -P command_line_check.cmake
+cmake_policy(SET CMP0007 NEW)
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+
+# name | arguments (;-separated) | exit status | standard output | standard error (regexes)
+set(one_line "^triagon: [^\n]+\n$")
+set(cases
+  "help|--help|0|^Usage: [^\n]+ \\[options\\]\n.*-h, --help.*-v, --version|^$"
+  "short help|-h|0|--version|^$"
+  "version|--version|0|^Triagon ${VERSION}\n$|^$"
+  "short version|-v|0|^Triagon ${VERSION}\n$|^$"
+  "unknown option|--frobnicate|2|^$|^triagon: Unknown option 'frobnicate'.\n$"
+  "unknown short option|-x|2|^$|${one_line}"
+  "Qt option without its value|-platform|2|^$|${one_line}"
+  "stray argument|patient.txt|2|^$|^triagon: unexpected argument 'patient.txt'\n$"
+  "no display||1|^$|^Triagon needs a graphical display[^\n]+\n$"
+)
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 arguments)
+  list(GET fields 2 status)
+  list(GET fields 3 out_regex)
+  list(GET fields 4 err_regex)
+  string(REPLACE " " ";" arguments "${arguments}")
+  execute_process(COMMAND "${PROGRAM}" ${arguments} RESULT_VARIABLE result
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT result STREQUAL status OR NOT out MATCHES "${out_regex}" OR NOT err MATCHES "${err_regex}")
+    message(SEND_ERROR "${name}: status ${result} (want ${status})\nout: ${out}\nerr: ${err}")
+  endif()
+endforeach()
+
+# Qt's own options still reach Qt: a whole start offscreen, ended at the first paint.
+set(ENV{TRIAGON_QUIT_AT_FIRST_PAINT} 1)
+execute_process(COMMAND "${PROGRAM}" -platform offscreen RESULT_VARIABLE result
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT result EQUAL 0 OR NOT out MATCHES "^[0-9]+\n$")
+  message(SEND_ERROR "start to first paint: status ${result}\nout: ${out}\nerr: ${err}")
+endif()
