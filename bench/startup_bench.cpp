@@ -1,5 +1,6 @@
-// Cold start to first paint and peak memory of Triagon beside a bare QMainWindow, both built
-// in this tree and started alternately in one run; medians over the runs and their ratios.
+// Cold start to first paint and peak memory of Triagon beside a bare QMainWindow and a plain
+// hand-built form of the same widgets, all built in this tree and started alternately in one
+// run; medians over the runs and their ratios.
 // Usage: startup_bench PROBE [RUNS]   (run by bench/run)
 #include <spawn.h>
 #include <sys/resource.h>
@@ -78,9 +79,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
-  constexpr int kModes = 3;
+  constexpr int kModes = 4;
   std::vector<double> time[kModes], memory[kModes];
-  const char* modes[kModes] = {"bare", "text", "triagon"};
+  const char* modes[kModes] = {"bare", "text", "plain", "triagon"};
   Sample warmUp{};
   Run(argv[1], "triagon", warmUp);  // fills the file cache once; not counted
   for (int i = 0; i < runs; ++i) {
@@ -94,14 +95,17 @@ int main(int argc, char** argv) {
       memory[m].push_back(s.peakMiB);
     }
   }
-  const char* names[kModes] = {"bare QMainWindow", "bare + one menu, status text", "Triagon"};
+  const char* names[kModes] = {"bare QMainWindow", "bare + one menu, status text",
+                               "plain form, default font", "Triagon"};
   std::printf("start to first paint, medians of %d alternating runs each\n", runs);
-  std::printf("%-30s %12s %12s %14s %12s\n", "", "first paint", "ratio", "peak memory", "more");
+  std::printf("%-30s %12s %10s %10s %14s %12s %12s\n", "", "first paint", "to bare", "to plain",
+              "peak memory", "over bare", "over plain");
   const double t0 = Median(time[0]), m0 = Median(memory[0]);
+  const double tPlain = Median(time[2]), mPlain = Median(memory[2]);
   for (int m = 0; m < kModes; ++m) {
     const double t = Median(time[m]), mem = Median(memory[m]);
-    std::printf("%-30s %9.1f ms %10.2f x %10.1f MiB %+8.1f MiB\n", names[m], t, t / t0, mem,
-                mem - m0);
+    std::printf("%-30s %9.1f ms %8.2f x %8.2f x %10.1f MiB %+8.1f MiB %+8.1f MiB\n", names[m], t,
+                t / t0, t / tPlain, mem, mem - m0, mem - mPlain);
   }
   return 0;
 }

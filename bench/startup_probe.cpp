@@ -1,15 +1,18 @@
 // One start of the program or of a bare main window, up to the main window's first paint.
 // Prints the CLOCK_MONOTONIC time of that paint in nanoseconds and exits.
-// Usage: startup_probe triagon|bare|text  ("text": a bare window with one menu and a status
-// line, the least that draws any text)
+// Usage: startup_probe triagon|bare|text|plain  ("text": a bare window with one menu and a
+// status line, the least that draws any text; "plain": the same window as Triagon's built by
+// hand in the default font, bench/plain_form.h)
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "bench/plain_form.h"
 #include "forms/scale_view.h"
 #include "shell/first_paint.h"
 #include "shell/score_app.h"
@@ -17,6 +20,7 @@
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "triagon";
   const bool bare = std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "text") == 0;
+  const bool plain = std::strcmp(mode, "plain") == 0;
   QApplication application(argc, argv);
   triagon::FirstPaintQuit probe;
   std::unique_ptr<QMainWindow> window;
@@ -28,6 +32,13 @@ int main(int argc, char** argv) {
       window->statusBar()->showMessage(QStringLiteral("Ready"));
     }
     window->installEventFilter(&probe);
+    window->showMaximized();
+  } else if (plain) {
+    window.reset(triagon::bench::MakePlainWindow());
+    application.installEventFilter(&probe);
+    if (const QScreen* screen = window->screen()) {
+      window->setGeometry(screen->availableGeometry());
+    }
     window->showMaximized();
   } else {
     app = std::make_unique<triagon::CScoreApp>([] { return new triagon::CScaleView; });
