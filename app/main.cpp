@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "forms/mod_view.h"
 #include "forms/scale_view.h"
 #include "res/texts.h"
 #include "shell/first_paint.h"
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
   if (triagon::QuitAtFirstPaintRequested()) {
     application.installEventFilter(&firstPaint);
   }
-  triagon::CScoreApp theApp([] { return new triagon::CScaleView; });
+  triagon::CScoreApp theApp([] { return new triagon::CScaleView; },
+                            [] { return new triagon::ModView; });
   if (!theApp.InitInstance()) {
     return 1;
   }

@@ -14,7 +14,7 @@ struct ModOutcomeRow {
   int icuMortalityLow;  // percent, a range where the cohorts gave one
   int icuMortalityHigh;
   int hospitalMortality;      // percent
-  int icuStayDays;            // 0: not given
+  int icuStayDays;            // 0: not given ("н/д", нет данных)
   std::string_view lineText;  // the display line (UTF-8)
 };
 

@@ -196,6 +196,11 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
                 [combo] { SelectTypedEntry(combo); });
       }
       combo->setCurrentIndex(-1);  // nothing selected at start
+      // A list is named by the text standing before it, for screen readers.
+      if (auto* label = qobject_cast<QLabel*>(previous)) {
+        label->setBuddy(combo);
+        combo->setAccessibleName(label->text());
+      }
       return combo;
     }
     case res::ControlKind::ListBox: {

@@ -1,6 +1,6 @@
-// A horizontal slider of 0..100 (step 1, page 20, no ticks) with its thumb pointing up and a
-// highlighted band on its groove, for instance a measurement's normal range. Screen readers
-// read it by its name and its value text ("Пульс", "69 уд./мин.").
+// A horizontal slider, by default of 0..100 (step 1, page 20, no ticks), with its thumb
+// pointing up and a highlighted band on its groove, for instance a measurement's normal
+// range. Screen readers read it by its name and its value text ("Пульс", "69 уд./мин.").
 #pragma once
 
 #include <QSlider>

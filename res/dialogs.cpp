@@ -2,10 +2,12 @@
 
 #include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
+#include "model/mod_score.h"
 #include "model/neuro_table.h"
 #include "model/physiology_variables.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon::res {
 namespace {
@@ -29,7 +31,7 @@ constexpr DialogTemplate kAbout{IDD_ABOUTBOX,
 
 // The result bar.
 constexpr std::array<ControlTemplate, 3> kResultControls{{
-    {K::Static, IDC_STATIC, "Apache III:", 7, 3, 35, 8, kCenterVertically | kGroup},
+    {K::Static, IDC_SCALE_CAPTION, kApacheResultCaption, 7, 3, 35, 8, kCenterVertically | kGroup},
     {K::Edit, IDC_SCORE, "", 47, 3, 48, 12, kReadOnly},
     {K::PushButton, IDC_INTERPRETATION, "Интерпретация", 338, 3, 55, 11,
      kDefPushButton | kFlat | kTabStop},
@@ -115,6 +117,125 @@ constexpr auto kScaleControls = [] {
   return controls;
 }();
 constexpr DialogTemplate kScale{IDD_SCALE_FORM, 571, 308, "Arial", 9, kChild, "", kScaleControls};
+
+// The MOD form, one row per line, the systems in turn: a measurement's row holds its label,
+// slider and value field; a derived value's row its label and value; a Glasgow component's
+// row its label and choice list. Each system's name stands on its first row and its points
+// in the right-hand column of the row it is scored on; the total closes the column. The
+// order is the tab order: top to bottom.
+template <std::size_t N>
+constexpr std::array<std::string_view, N> GlasgowItems(int component) {
+  std::array<std::string_view, N> items{};
+  for (std::size_t i = 0; i < N; ++i) {
+    items[i] = kGlasgowComponents[static_cast<std::size_t>(component)].choices[i].label;
+  }
+  return items;
+}
+constexpr auto kEyeItems = GlasgowItems<4>(0);
+constexpr auto kVerbalItems = GlasgowItems<5>(1);
+constexpr auto kMotorItems = GlasgowItems<6>(2);
+constexpr std::array<std::span<const std::string_view>, 3> kGlasgowItems{kEyeItems, kVerbalItems,
+                                                                         kMotorItems};
+
+constexpr int kModSystemX = 7;
+constexpr int kModLabelX = 86;
+constexpr int kModSliderX = 176;
+constexpr int kModValueX = 470;
+constexpr int kModPointsX = 532;
+constexpr int kModRowStep = 15;
+constexpr int kModGroupGap = 3;
+
+constexpr auto kModControls = [] {
+  std::array<ControlTemplate, 52> c{};
+  std::size_t n = 0;
+  int y = 4;
+  c[n++] = {K::Static, IDC_STATIC, kModSystemHeading, kModSystemX, y, 76, 8, kNoStyle};
+  c[n++] = {K::Static, IDC_STATIC, kModPointsHeading, kModPointsX, y, 30, 8, kAlignCenter};
+  y = 18;
+  const auto system = [&](ModSystem s) {
+    c[n++] = {K::Static,   IDC_STATIC, kModSystemNames[static_cast<std::size_t>(s)],
+              kModSystemX, y + 1,      76,
+              8,           kNoStyle};
+  };
+  const auto label = [&](std::string_view text) {
+    c[n++] = {K::Static, IDC_STATIC, text, kModLabelX, y + 1, 88, 8, kGroup};
+  };
+  const auto points = [&](ModSystem s) {
+    c[n++] = {K::Edit,  kModPointsIds[static_cast<std::size_t>(s)], "", kModPointsX, y, 30, 12,
+              kReadOnly};
+  };
+  const auto measured = [&](ModInput input) {
+    const auto i = static_cast<std::size_t>(input);
+    label(kModInputScales[i].label);
+    c[n++] = {K::Slider, kModSliderIds[i],
+              "",        kModSliderX,
+              y,         288,
+              11,        kNoTicks | kSelectionRange | kThumbTop | kTabStop};
+    c[n++] = {K::Edit, kModValueIds[i], "", kModValueX, y, 58, 12, kReadOnly | kAutoHScroll};
+  };
+  const auto derived = [&](int id, std::string_view text) {
+    label(text);
+    c[n++] = {K::Edit, id, "", kModValueX, y, 58, 12, kReadOnly | kAutoHScroll};
+  };
+  const auto next = [&](int gap) { y += kModRowStep + gap; };
+
+  system(ModSystem::Respiratory);
+  measured(ModInput::PaO2);
+  next(0);
+  measured(ModInput::FiO2);
+  next(0);
+  derived(IDC_PF_RATIO, kPfRatioLabel);
+  points(ModSystem::Respiratory);
+  next(kModGroupGap);
+
+  system(ModSystem::Renal);
+  measured(ModInput::Creatinine);
+  points(ModSystem::Renal);
+  next(kModGroupGap);
+
+  system(ModSystem::Hepatic);
+  measured(ModInput::Bilirubin);
+  points(ModSystem::Hepatic);
+  next(kModGroupGap);
+
+  system(ModSystem::Cardiovascular);
+  for (const ModInput input :
+       {ModInput::HeartRate, ModInput::CentralVenousPressure, ModInput::MeanArterialPressure}) {
+    measured(input);
+    next(0);
+  }
+  derived(IDC_PAR, kParLabel);
+  points(ModSystem::Cardiovascular);
+  next(kModGroupGap);
+
+  system(ModSystem::Haematological);
+  measured(ModInput::Platelets);
+  points(ModSystem::Haematological);
+  next(kModGroupGap);
+
+  system(ModSystem::Neurological);
+  for (int k = 0; k < kGlasgowComponentCount; ++k) {
+    label(kGlasgowComponents[static_cast<std::size_t>(k)].label);
+    c[n++] = {K::ComboBox,
+              kGlasgowListIds[k],
+              "",
+              kModSliderX,
+              y,
+              150,
+              90,
+              kVScroll | kTabStop,
+              kGlasgowItems[static_cast<std::size_t>(k)]};
+    next(0);
+  }
+  derived(IDC_GLASGOW, kGlasgowLabel);
+  points(ModSystem::Neurological);
+  next(kModGroupGap);
+
+  c[n++] = {K::Static, IDC_STATIC, kModTotalLabel, kModValueX, y + 1, 58, 8, kNoStyle};
+  c[n++] = {K::Edit, IDC_MOD_TOTAL, "", kModPointsX, y, 30, 12, kReadOnly};
+  return n == c.size() ? c : throw "every control of the MOD form has its place";
+}();
+constexpr DialogTemplate kMod{IDD_MOD_FORM, 571, 268, "Arial", 9, kChild, "", kModControls};
 
 // The acid-base grid: Cancel, 108 empty cell frames, then the column and row labels. The
 // frames step 23 across and 13 down but are 24 x 18, so each overlaps its neighbours.
@@ -214,8 +335,8 @@ constexpr DialogTemplate kNeuro{IDD_NEUROSTATUS,
                                 "Неврологический статус",
                                 kNeuroControls};
 
-constexpr std::array<const DialogTemplate*, 6> kTemplates{&kAbout, &kResult,   &kInterpretation,
-                                                          &kScale, &kAcidBase, &kNeuro};
+constexpr std::array<const DialogTemplate*, 7> kTemplates{
+    &kAbout, &kResult, &kInterpretation, &kScale, &kMod, &kAcidBase, &kNeuro};
 
 constexpr DialogTemplate kEmpty{0, 0, 0, "MS Sans Serif", 8, kChild, "", {}};
 

@@ -28,7 +28,7 @@ constexpr std::array<MenuPopup, 4> kMenu{{
     {"&Помощь", kHelpMenu},
 }};
 
-constexpr std::array<Accelerator, 11> kAccelerators{{
+constexpr std::array<Accelerator, 13> kAccelerators{{
     {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
     {"Alt+Backspace", ID_EDIT_UNDO},
@@ -40,6 +40,8 @@ constexpr std::array<Accelerator, 11> kAccelerators{{
     {"Ctrl+X", ID_EDIT_CUT},
     {"Alt+X", ID_APP_EXIT},
     {"Ctrl+Z", ID_EDIT_UNDO},
+    {"Ctrl+1", ID_APACHE3},
+    {"Ctrl+2", ID_MOD},
 }};
 
 constexpr std::array<ToolbarItem, 7> kToolbar{{

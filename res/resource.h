@@ -10,6 +10,7 @@ inline constexpr int IDD_ACIDBASE = 131;
 inline constexpr int IDD_NEUROSTATUS = 132;
 inline constexpr int IDD_SCALE_FORM = 134;
 inline constexpr int IDD_INTERPRETATION = 137;
+inline constexpr int IDD_MOD_FORM = 138;
 
 // Menu, accelerators, toolbar, its bitmap, icon and title string of the main frame.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -18,6 +19,7 @@ inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDC_STATIC = -1;            // a control nobody addresses
+inline constexpr int IDC_SCALE_CAPTION = 1013;   // result bar: the active scale's name
 inline constexpr int IDC_SCORE = 1014;           // result bar: the total
 inline constexpr int IDC_INTERPRETATION = 1151;  // result bar: "Интерпретация"
 inline constexpr int IDC_LINE_FIRST = 1201;      // interpretation lines 1201..1213
@@ -37,6 +39,17 @@ inline constexpr int kSliderIds[15] = {1116, 1118, 1119, 1120, 1121, 1122, 1123,
                                        1125, 1126, 1127, 1128, 1129, 1130, 1131};
 inline constexpr int kValueIds[15] = {1117, 1147, 1133, 1134, 1135, 1136, 1137, 1138,
                                       1139, 1140, 1141, 1142, 1143, 1144, 1145};
+
+// The MOD form: slider and value field of each measurement in ModInput order, the derived
+// values, the Glasgow choice lists, the points of each system in ModSystem order, the total.
+inline constexpr int kModSliderIds[8] = {1401, 1402, 1403, 1404, 1405, 1406, 1407, 1408};
+inline constexpr int kModValueIds[8] = {1411, 1412, 1413, 1414, 1415, 1416, 1417, 1418};
+inline constexpr int IDC_PF_RATIO = 1421;
+inline constexpr int IDC_PAR = 1422;
+inline constexpr int IDC_GLASGOW = 1423;
+inline constexpr int kGlasgowListIds[3] = {1431, 1432, 1433};
+inline constexpr int kModPointsIds[6] = {1441, 1442, 1443, 1444, 1445, 1446};
+inline constexpr int IDC_MOD_TOTAL = 1450;
 
 // Commands.
 inline constexpr int ID_APACHE3 = 32771;

@@ -10,6 +10,18 @@ namespace triagon::res {
 
 // The interpretation dialog's title.
 inline constexpr std::string_view kInterpretationTitle = "Шкала <Apache III>";
+inline constexpr std::string_view kModInterpretationTitle = "Шкала <MOD>";
+
+// The result bar's caption: the name of the scale whose total it shows.
+inline constexpr std::string_view kApacheResultCaption = "Apache III:";
+inline constexpr std::string_view kModResultCaption = "MOD:";
+
+// The MOD form: the headings of the system names and of the points column, the total's
+// label, and the screen-reader name of a system's points ("Почечная: баллы").
+inline constexpr std::string_view kModSystemHeading = "Система";
+inline constexpr std::string_view kModPointsHeading = "Баллы";
+inline constexpr std::string_view kModTotalLabel = "Сумма баллов:";
+inline constexpr std::string_view kModPointsName = "%1: баллы";
 
 // A grid button once its dialog has closed: the points the dialog holds.
 inline constexpr std::string_view kGridPoints = "%1 баллов";

@@ -7,17 +7,22 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <cstdint>
+#include <string_view>
 
+#include "model/mod_outcome_table.h"
+#include "model/outcome_table.h"
 #include "platform/form_view.h"
 #include "platform/qt_text.h"
 #include "res/frame_resources.h"
 #include "res/images.h"
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "res/texts.h"
 #include "shell/result_view.h"
 #include "shell/score_form.h"
 
@@ -36,6 +41,32 @@ class FixedSplitterHandle : public QSplitterHandle {
   void mouseMoveEvent(QMouseEvent*) override {}
   void mouseReleaseEvent(QMouseEvent*) override {}
 };
+
+// What the frame knows of each scale, in CMainFrame::Scale order.
+struct ScaleEntry {
+  int command;
+  int formTemplate;  // the controls of a scale that has no form maker
+  std::string_view caption;
+  std::string_view tableTitle;
+};
+constexpr std::array<ScaleEntry, CMainFrame::kScaleCount> kScales{{
+    {res::ID_APACHE3, res::IDD_SCALE_FORM, res::kApacheResultCaption, res::kInterpretationTitle},
+    {res::ID_MOD, res::IDD_MOD_FORM, res::kModResultCaption, res::kModInterpretationTitle},
+}};
+
+QStringList OutcomeLines(int scale) {
+  QStringList lines;
+  if (scale == CMainFrame::kMod) {
+    for (const ModOutcomeRow& row : ModOutcomeTable) {
+      lines << platform::ToQString(row.lineText);
+    }
+  } else {
+    for (const OutcomeRow& row : OutcomeTable) {
+      lines << platform::ToQString(row.lineText);
+    }
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -64,33 +95,38 @@ int ResultBarHeight(const QWidget* widget) {
   return static_cast<int>(cy * (1.0 / 15));
 }
 
-CMainFrame::CMainFrame(QWidget* lowerPane, QWidget* parent) : QMainWindow(parent) {
+CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent)
+    : QMainWindow(parent), m_makeForms(std::move(makeForms)) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowTitle(platform::ToQString(res::LoadString(res::IDR_MAINFRAME)));
   setContextMenuPolicy(Qt::NoContextMenu);
 
   // Commands the frame answers; the application adds its own (About, Exit).
-  m_commands.setHandler(res::ID_APACHE3, [] {});
-  m_commands.setHandler(res::ID_MOD, [] {});
+  for (int scale = 0; scale < kScaleCount; ++scale) {
+    m_commands.action(kScales[scale].command)->setCheckable(true);
+    m_commands.setHandler(kScales[scale].command, [this, scale] { selectScale(scale); });
+  }
   m_commands.setHandler(res::ID_NEXT_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
   m_commands.setHandler(res::ID_PREV_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
 
-  OnCreateClient(lowerPane);
+  OnCreateClient();
   CreateToolBar();
   CreateStatusBar();
   CreateMenuAndAccelerators();
+  m_commands.action(kScales[m_activeScale].command)->setChecked(true);
   SendInitialUpdate();  // the second: the frame is complete
 }
 
 void CMainFrame::SendInitialUpdate() {
-  for (int row = 0; row < m_wndSplitter->count(); ++row) {
-    if (auto* view = qobject_cast<platform::FormView*>(m_wndSplitter->GetPane(row))) {
+  resultView()->OnInitialUpdate();
+  for (QWidget* form : m_scaleForms) {
+    if (auto* view = qobject_cast<platform::FormView*>(form)) {
       view->OnInitialUpdate();
     }
   }
 }
 
-void CMainFrame::OnCreateClient(QWidget* lowerPane) {
+void CMainFrame::OnCreateClient() {
   m_wndSplitter = new CFixedSplitterWnd(this);
   m_wndSplitter->setObjectName(QStringLiteral("splitter"));
   auto* result = new CResultView;
@@ -98,23 +134,64 @@ void CMainFrame::OnCreateClient(QWidget* lowerPane) {
   result->setFixedHeight(m_topPaneHeight);
   m_wndSplitter->addWidget(result);
   result->OnInitialUpdate();
-  if (lowerPane == nullptr) {
-    auto* empty = new platform::FormView(res::GetDialogTemplate(res::IDD_SCALE_FORM));
-    empty->setFocusPolicy(Qt::StrongFocus);
-    lowerPane = empty;
-  }
-  m_wndSplitter->addWidget(lowerPane);
-  // The form announces its totals; the result bar shows them, from the form's first one on.
-  if (auto* form = qobject_cast<CScoreForm*>(lowerPane)) {
-    connect(form, &CScoreForm::totalChanged, result, &CResultView::SetScore);
-  }
-  if (auto* view = qobject_cast<platform::FormView*>(lowerPane)) {
-    view->OnInitialUpdate();
-  }
+  m_formStack = new QStackedWidget;
+  m_formStack->setObjectName(QStringLiteral("scaleForms"));
+  m_wndSplitter->addWidget(m_formStack);
+  makeScaleForm(kApache3);  // the other scales' forms are made when first shown
   m_wndSplitter->setStretchFactor(0, 0);
   m_wndSplitter->setStretchFactor(1, 1);
   setCentralWidget(m_wndSplitter);
   ActivatePane(1);  // the form below is the active view and holds the focus
+}
+
+void CMainFrame::makeScaleForm(int scale) {
+  QWidget* form = m_makeForms[scale] ? m_makeForms[scale]() : nullptr;
+  if (form == nullptr) {
+    auto* empty = new platform::FormView(res::GetDialogTemplate(kScales[scale].formTemplate));
+    empty->setFocusPolicy(Qt::StrongFocus);
+    form = empty;
+  }
+  m_scaleForms[scale] = form;
+  m_formStack->addWidget(form);
+  // The form announces its totals; the result bar shows them while its scale is active, from
+  // the form's first one on.
+  if (auto* scoreForm = qobject_cast<CScoreForm*>(form)) {
+    connect(scoreForm, &CScoreForm::totalChanged, this, [this, scale](float total) {
+      if (scale == m_activeScale) {
+        resultView()->SetScore(total);
+      }
+    });
+  }
+  if (auto* view = qobject_cast<platform::FormView*>(form)) {
+    view->OnInitialUpdate();
+  }
+}
+
+QWidget* CMainFrame::scaleForm(int scale) const {
+  return scale >= 0 && scale < kScaleCount ? m_scaleForms[scale] : nullptr;
+}
+
+void CMainFrame::selectScale(int scale) {
+  if (scale < 0 || scale >= kScaleCount) {
+    return;
+  }
+  const bool focusBelow = activePane() != 0;
+  if (m_scaleForms[scale] == nullptr) {
+    makeScaleForm(scale);
+  }
+  m_activeScale = scale;
+  m_formStack->setCurrentWidget(m_scaleForms[scale]);
+  for (int s = 0; s < kScaleCount; ++s) {
+    m_commands.action(kScales[s].command)->setChecked(s == scale);
+  }
+  CResultView* bar = resultView();
+  bar->setScale(platform::ToQString(kScales[scale].caption),
+                platform::ToQString(kScales[scale].tableTitle), OutcomeLines(scale));
+  const auto* form = qobject_cast<CScoreForm*>(m_scaleForms[scale]);
+  bar->SetScore(form != nullptr ? form->total() : 0.0f);
+  if (focusBelow) {
+    ActivatePane(1);
+  }
 }
 
 void CMainFrame::CreateToolBar() {
@@ -218,11 +295,12 @@ void CMainFrame::ActivatePane(int row) {
   if (pane == nullptr) {
     return;
   }
-  // The pane's first tab stop, or the pane itself.
+  // The pane's first tab stop, or the pane itself. A form made later joins the window's
+  // focus chain at its end, so the whole chain is searched.
   QWidget* target = pane;
-  for (QWidget* w = pane->nextInFocusChain(); w != pane && pane->isAncestorOf(w);
-       w = w->nextInFocusChain()) {
-    if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(pane) && w->isEnabled()) {
+  for (QWidget* w = pane->nextInFocusChain(); w != pane; w = w->nextInFocusChain()) {
+    if (pane->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(pane) &&
+        w->isEnabled()) {
       target = w;
       break;
     }

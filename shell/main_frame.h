@@ -2,11 +2,17 @@
 //
 // The frame carries the menu, a dockable toolbar and a status bar, and splits its client
 // area into two fixed rows: the result bar (CResultView) on top, a strip of
-// SM_CYFULLSCREEN / 15 pixels, and the input form below. Every menu item, toolbar button
-// and shortcut is a command of one CommandTable: a command with a handler is enabled, one
-// without is greyed and its keys do nothing. Data flows one way: the form below announces
-// each total it computes (CScoreForm::totalChanged) and the frame connects that to the
-// result bar's SetScore; the frame itself keeps no state of the score.
+// SM_CYFULLSCREEN / 15 pixels, and the input form of the active scale below. Every menu
+// item, toolbar button and shortcut is a command of one CommandTable: a command with a
+// handler is enabled, one without is greyed and its keys do nothing.
+//
+// Two scales, each with its own form: APACHE III (command 32771, Ctrl+1) and MOD (32772,
+// Ctrl+2); their toolbar buttons show which one is active. The APACHE III form is made with
+// the frame, the MOD form when it is first shown, so it costs the start-up nothing. A form
+// that is not shown keeps its inputs. Data flows one way: each form announces each total it
+// computes (CScoreForm::totalChanged); the frame passes the active form's totals to the
+// result bar's SetScore and, on a switch, the bar takes the scale's name, outcome table and
+// the form's last total. The frame itself keeps no state of a score.
 //
 // Names: the old framework's names (C-prefixed classes, m_ members, DoModal, OnInitDialog,
 // UpdateData, GetDlgItem, On... handlers) stay only where the same thing exists here; what
@@ -16,10 +22,13 @@
 #include <QMainWindow>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <array>
+#include <functional>
 
 #include "platform/command_table.h"
 
 class QLabel;
+class QStackedWidget;
 class QToolBar;
 
 namespace triagon {
@@ -44,8 +53,13 @@ class CMainFrame : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `lowerPane` fills the lower row; the frame takes it over. With none, an empty form.
-  explicit CMainFrame(QWidget* lowerPane = nullptr, QWidget* parent = nullptr);
+  // The scales in the order of their toolbar buttons.
+  enum Scale { kApache3, kMod, kScaleCount };
+  using FormMaker = std::function<QWidget*()>;
+
+  // `makeForms[scale]` makes the form of a scale; the frame takes it over. Without a maker
+  // the scale gets its template's controls with nothing behind them.
+  explicit CMainFrame(std::array<FormMaker, kScaleCount> makeForms = {}, QWidget* parent = nullptr);
 
   platform::CommandTable& commands() { return m_commands; }
   CFixedSplitterWnd* splitter() const { return m_wndSplitter; }
@@ -58,8 +72,16 @@ class CMainFrame : public QMainWindow {
   // The pane that holds the keyboard focus, or -1.
   int activePane() const;
 
+  // Shows the form of `scale` in the lower pane, made on its first showing; the result bar
+  // then shows the scale's name, its form's total and its outcome table.
+  void selectScale(int scale);
+  int activeScale() const { return m_activeScale; }
+  // The form of `scale`, or null until it is first shown.
+  QWidget* scaleForm(int scale) const;
+
  private:
-  void OnCreateClient(QWidget* lowerPane);
+  void OnCreateClient();
+  void makeScaleForm(int scale);
   void CreateToolBar();
   void CreateStatusBar();
   void CreateMenuAndAccelerators();
@@ -67,7 +89,11 @@ class CMainFrame : public QMainWindow {
   void SendInitialUpdate();
 
   platform::CommandTable m_commands;
+  std::array<FormMaker, kScaleCount> m_makeForms;
+  std::array<QWidget*, kScaleCount> m_scaleForms{};
+  int m_activeScale = kApache3;
   CFixedSplitterWnd* m_wndSplitter = nullptr;
+  QStackedWidget* m_formStack = nullptr;
   QToolBar* m_wndToolBar = nullptr;
   QLabel* m_wndIdleMessage = nullptr;
   int m_topPaneHeight = 0;

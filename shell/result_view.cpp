@@ -1,6 +1,7 @@
 #include "shell/result_view.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,6 +30,22 @@ CResultView::CResultView(QWidget* parent)
 void CResultView::SetScore(float value) {
   m_fScore = value;
   UpdateData();
+}
+
+void CResultView::setScale(const QString& caption, const QString& tableTitle,
+                           const QStringList& tableLines) {
+  if (auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION))) {
+    label->setText(caption);
+  }
+  if (QWidget* edit = GetDlgItem(res::IDC_SCORE)) {
+    edit->setAccessibleName(caption);
+  }
+  m_dlgInterpretation.setTable(tableTitle, tableLines);
+}
+
+QString CResultView::caption() const {
+  const auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION));
+  return label != nullptr ? label->text() : QString();
 }
 
 void CResultView::UpdateData() {

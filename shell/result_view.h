@@ -1,7 +1,9 @@
-// The strip across the top of the main window: "Apache III:", the total in yellow on black,
-// and the button that opens the outcome table. It computes nothing; SetScore is the one way
-// a new total reaches the screen.
+// The strip across the top of the main window: the active scale's name ("Apache III:" at
+// start), the total in yellow on black, and the button that opens the scale's outcome table.
+// It computes nothing; SetScore is the one way a new total reaches the screen.
 #pragma once
+
+#include <QStringList>
 
 #include "platform/form_view.h"
 #include "shell/interpretation_dlg.h"
@@ -17,6 +19,11 @@ class CResultView : public platform::FormView {
   // Stores the total and shows it as printf's "%.*g" with precision 6, with a full stop.
   void SetScore(float value);
   float score() const { return m_fScore; }
+
+  // The scale whose totals follow: its name before the total (also the total's name for
+  // screen readers) and the title and lines of its outcome table.
+  void setScale(const QString& caption, const QString& tableTitle, const QStringList& tableLines);
+  QString caption() const;
 
   CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
 

@@ -16,8 +16,9 @@
 
 namespace triagon {
 
-CScoreApp::CScoreApp(std::function<QWidget*()> makeLowerPane)
-    : m_makeLowerPane(std::move(makeLowerPane)) {
+CScoreApp::CScoreApp(std::function<QWidget*()> makeApacheForm,
+                     std::function<QWidget*()> makeModForm)
+    : m_makeApacheForm(std::move(makeApacheForm)), m_makeModForm(std::move(makeModForm)) {
   QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
   // Icon 128: the main window's icon and the one the About box shows.
   QIcon icon;
@@ -31,7 +32,8 @@ CScoreApp::CScoreApp(std::function<QWidget*()> makeLowerPane)
 CScoreApp::~CScoreApp() = default;
 
 bool CScoreApp::InitInstance() {
-  m_pMainWnd = std::make_unique<CMainFrame>(m_makeLowerPane ? m_makeLowerPane() : nullptr);
+  m_pMainWnd = std::make_unique<CMainFrame>(
+      std::array<CMainFrame::FormMaker, CMainFrame::kScaleCount>{m_makeApacheForm, m_makeModForm});
   CMainFrame* frame = m_pMainWnd.get();
   platform::SetMainWindow(frame);
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });

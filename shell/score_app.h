@@ -13,8 +13,10 @@ class CMainFrame;
 
 class CScoreApp {
  public:
-  // `makeLowerPane` makes the form of the lower pane; without it the pane holds an empty form.
-  explicit CScoreApp(std::function<QWidget*()> makeLowerPane = {});
+  // The makers of the scales' forms, APACHE III and MOD; without one, a scale's pane holds
+  // its template's controls with nothing behind them.
+  explicit CScoreApp(std::function<QWidget*()> makeApacheForm = {},
+                     std::function<QWidget*()> makeModForm = {});
   ~CScoreApp();
   CScoreApp(const CScoreApp&) = delete;
   CScoreApp& operator=(const CScoreApp&) = delete;
@@ -27,7 +29,8 @@ class CScoreApp {
   void OnAppAbout();
 
  private:
-  std::function<QWidget*()> m_makeLowerPane;
+  std::function<QWidget*()> m_makeApacheForm;
+  std::function<QWidget*()> m_makeModForm;
   std::unique_ptr<CMainFrame> m_pMainWnd;
 };
 

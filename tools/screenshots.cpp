@@ -13,6 +13,7 @@
 #include <QListWidget>
 
 #include "forms/acid_base_dlg.h"
+#include "forms/mod_view.h"
 #include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
 #include "platform/track_bar.h"
@@ -41,12 +42,13 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
 
-  triagon::CScoreApp app([] { return new triagon::CScaleView; });
+  triagon::CScoreApp app([] { return new triagon::CScaleView; },
+                         [] { return new triagon::ModView; });
   app.InitInstance();
   triagon::CMainFrame* frame = app.mainFrame();
   // A patient: pulse 170 (17 points), over 84 years (24), AIDS (23), cardiogenic shock
   // (weight 120): 64 points weighted to 76.8.
-  auto* form = qobject_cast<triagon::CScaleView*>(frame->splitter()->GetPane(1));
+  auto* form = qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::CMainFrame::kApache3));
   form->slider(triagon::VariableId::HeartRate)->setValue(100);
   form->form()->control<QComboBox>(triagon::res::IDC_AGE)->setCurrentIndex(6);
   form->form()->control<QComboBox>(triagon::res::IDC_CHRONIC)->setCurrentIndex(0);
@@ -68,8 +70,31 @@ int main(int argc, char** argv) {
       });
       form->neuroStatusDialog().DoModal();
     });
-    std::printf("Pictures written to %s\n", qPrintable(out));
-    QApplication::quit();
+    // The MOD form: P/F 140 (3), creatinine 180 (1), bilirubin 45 (1), PAR 22.2 (3),
+    // platelets 60 (2), Glasgow 3 + 4 + 6 = 13 (1): 11 points.
+    frame->selectScale(triagon::CMainFrame::kMod);
+    auto* mod = qobject_cast<triagon::ModView*>(frame->scaleForm(triagon::CMainFrame::kMod));
+    using triagon::ModInput;
+    const std::pair<ModInput, int> values[] = {{ModInput::PaO2, 70},
+                                               {ModInput::FiO2, 50},
+                                               {ModInput::Creatinine, 180},
+                                               {ModInput::Bilirubin, 45},
+                                               {ModInput::HeartRate, 120},
+                                               {ModInput::CentralVenousPressure, 12},
+                                               {ModInput::MeanArterialPressure, 65},
+                                               {ModInput::Platelets, 60}};
+    for (const auto& [input, value] : values) {
+      mod->slider(input)->setValue(value);
+    }
+    mod->glasgowList(0)->setCurrentIndex(1);
+    mod->glasgowList(1)->setCurrentIndex(1);
+    QTimer::singleShot(300, [&] {
+      frame->grab().save(out + QStringLiteral("/mod-form.png"));
+      GrabModal(out + QStringLiteral("/mod-interpretation.png"),
+                [&] { frame->resultView()->interpretationDialog().DoModal(); });
+      std::printf("Pictures written to %s\n", qPrintable(out));
+      QApplication::quit();
+    });
   });
   return application.exec();
 }

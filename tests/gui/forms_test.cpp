@@ -1,5 +1,6 @@
-// The input forms end to end through the real widgets: the slider form in the main window,
-// the acid-base and neurological dialogs, and the total in the result bar.
+// The input forms end to end through the real widgets: the APACHE III slider form in the main
+// window, the acid-base and neurological dialogs, the MOD form, switching between the two
+// scales, and the total in the result bar.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
@@ -11,15 +12,19 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "forms/acid_base_dlg.h"
+#include "forms/mod_view.h"
 #include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
 #include "model/age_chronic_health.h"
 #include "model/diagnosis_catalogue.h"
+#include "model/mod_outcome_table.h"
+#include "model/mod_score.h"
 #include "model/neuro_table.h"
 #include "model/number_text.h"
 #include "platform/track_bar.h"
@@ -40,7 +45,12 @@ class FormsTest : public QObject {
   std::unique_ptr<CScoreApp> m_app;
 
   CMainFrame* frame() const { return m_app->mainFrame(); }
-  CScaleView* form() const { return qobject_cast<CScaleView*>(frame()->splitter()->GetPane(1)); }
+  CScaleView* form() const {
+    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
+  }
+  ModView* modForm() const { return qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod)); }
+  QString modText(int id) const { return modForm()->field(id)->text(); }
+  QString caption() const { return frame()->resultView()->caption(); }
   template <class T = QWidget>
   T* control(int id) const {
     return form()->form()->control<T>(id);
@@ -54,9 +64,20 @@ class FormsTest : public QObject {
   }
   QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
 
-  // The total of what the screen shows, read from the controls as a user sees them and
-  // scored by the model: the expected text of the result bar.
+  // The total of what the screen shows, read from the controls of the active scale's form as
+  // a user sees them and scored by the model: the expected text of the result bar.
   QString TotalOfScreen() const {
+    if (frame()->activeScale() == CMainFrame::kMod) {
+      ModSheet sheet;
+      for (int i = 0; i < kModInputCount; ++i) {
+        sheet.values[i] = modForm()->slider(static_cast<ModInput>(i))->value();
+      }
+      // The choice lists hold the scores best first, counting down.
+      sheet.eyeOpening = 4 - modForm()->glasgowList(0)->currentIndex();
+      sheet.verbalResponse = 5 - modForm()->glasgowList(1)->currentIndex();
+      sheet.motorResponse = 6 - modForm()->glasgowList(2)->currentIndex();
+      return QString::number(ComputeModScore(sheet).total);
+    }
     ScoreSheet sheet;
     for (VariableId id : kAllVariables) {
       sheet.sliderPositions[VariableIndex(id)] = form()->slider(id)->value();
@@ -206,7 +227,7 @@ class FormsTest : public QObject {
 
  private slots:
   void init() {
-    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; });
+    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
     QVERIFY(m_app->InitInstance());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
   }
@@ -253,6 +274,10 @@ class FormsTest : public QObject {
                  (slider(1)->bandRect().left() - slider(11)->bandRect().left()));
     QCOMPARE(total(), QStringLiteral("0"));
     QCOMPARE(QApplication::focusWidget(), slider(1));  // the first tab stop of the form
+    QCOMPARE(caption(), QStringLiteral("Apache III:"));
+    QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked());
+    QVERIFY(!frame()->commands().action(res::ID_MOD)->isChecked());
+    QVERIFY(modForm() == nullptr);  // made when first shown
     QVERIFY(control<QPushButton>(res::IDC_ACIDBASE)->text().isEmpty());
     QVERIFY(control<QPushButton>(res::IDC_NEURO)->text().isEmpty());
     for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
@@ -709,61 +734,427 @@ class FormsTest : public QObject {
     QVERIFY(run.seen && run.closedInTime);
   }
 
+  // The first switch to MOD shows a healthy patient: every slider at its start with its text
+  // and band, the best Glasgow responses, every system at 0 points; total 0.
+  void modStartState() {
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(modForm() != nullptr);
+    QVERIFY(modForm()->isVisible());
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(caption(), QStringLiteral("MOD:"));
+    QCOMPARE(total(), QStringLiteral("0"));
+    QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked());
+    QVERIFY(!frame()->commands().action(res::ID_APACHE3)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), modForm()->slider(ModInput::PaO2));
+
+    const struct {
+      int min, max, value, bandLow, bandHigh;
+      const char* text;
+      const char* label;
+    } rows[] = {
+        {30, 600, 95, 80, 100, "95 мм рт. ст.", "PaO2"},
+        {21, 100, 21, 21, 21, "21 %", "FiO2"},
+        {20, 1000, 80, 53, 97, "80 мкмоль/л", "Креатинин"},
+        {2, 500, 10, 3, 20, "10 мкмоль/л", "Билирубин"},
+        {20, 220, 70, 60, 90, "70 уд./мин.", "ЧСС"},
+        {0, 30, 5, 2, 8, "5 мм рт. ст.", "ЦВД"},
+        {30, 180, 85, 70, 105, "85 мм рт. ст.", "САД"},
+        {5, 500, 250, 150, 400, "250 тыс./мкл", "Тромбоциты"},
+    };
+    for (int i = 0; i < kModInputCount; ++i) {
+      const auto& row = rows[i];
+      TrackBar* bar = modForm()->slider(static_cast<ModInput>(i));
+      QCOMPARE(bar->minimum(), row.min);
+      QCOMPARE(bar->maximum(), row.max);
+      QCOMPARE(bar->singleStep(), 1);
+      QCOMPARE(bar->value(), row.value);
+      QCOMPARE(bar->selectionStart(), row.bandLow);
+      QCOMPARE(bar->selectionEnd(), row.bandHigh);
+      QVERIFY(!bar->bandRect().isEmpty());
+      QCOMPARE(modText(res::kModValueIds[i]), QString::fromUtf8(row.text));
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+      QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(row.label));
+      QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(row.text));
+      QCOMPARE(QAccessible::queryAccessibleInterface(modForm()->field(res::kModValueIds[i]))
+                   ->text(QAccessible::Name),
+               QString::fromUtf8(row.label));
+    }
+    QCOMPARE(modText(res::IDC_PF_RATIO), QStringLiteral("452"));
+    QCOMPARE(modText(res::IDC_PAR), QStringLiteral("4.1"));
+    QCOMPARE(modText(res::IDC_GLASGOW), QStringLiteral("15"));
+    QCOMPARE(modText(res::IDC_MOD_TOTAL), QStringLiteral("0"));
+    for (int s = 0; s < kModSystemCount; ++s) {
+      QCOMPARE(modText(res::kModPointsIds[s]), QStringLiteral("0"));
+    }
+    const int counts[] = {4, 5, 6};
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      QComboBox* list = modForm()->glasgowList(k);
+      QCOMPARE(list->count(), counts[k]);
+      QCOMPARE(list->currentIndex(), 0);
+      QVERIFY(!list->isEditable());
+    }
+
+    // Every control a screen reader reaches has a name.
+    const QStringList names = {"PaO2/FiO2",
+                               "ЧСС x ЦВД / САД",
+                               "Шкала комы Глазго",
+                               "Сумма баллов:",
+                               "Открывание глаз",
+                               "Речевая реакция",
+                               "Двигательная реакция",
+                               "Дыхательная: баллы",
+                               "Неврологическая: баллы"};
+    const QList<int> ids = {res::IDC_PF_RATIO,       res::IDC_PAR,
+                            res::IDC_GLASGOW,        res::IDC_MOD_TOTAL,
+                            res::kGlasgowListIds[0], res::kGlasgowListIds[1],
+                            res::kGlasgowListIds[2], res::kModPointsIds[0],
+                            res::kModPointsIds[5]};
+    for (int n = 0; n < ids.size(); ++n) {
+      QWidget* control = modForm()->form()->control(ids[n]);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      if (qobject_cast<QComboBox*>(control) != nullptr) {
+        // A list says its choice as its text; its label is named as a relation.
+        QCOMPARE(control->accessibleName(), names[n]);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), names[n]);
+      } else {
+        QCOMPARE(accessible->text(QAccessible::Name), names[n]);
+      }
+    }
+    for (QWidget* w : modForm()->form()->findChildren<QWidget*>()) {
+      if (w->objectName().startsWith(QStringLiteral("control"))) {
+        QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(w->objectName()));
+      }
+    }
+  }
+
+  // Each MOD slider moved by keys, a click or a value: its text, the derived value it feeds,
+  // its system's points and the total follow at once.
+  void modSliderMoves_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("derived");
+    QTest::addColumn<QString>("derivedText");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("total");
+    const int pf = res::IDC_PF_RATIO;
+    const int par = res::IDC_PAR;
+    QTest::newRow("PaO2 Home") << 0 << "Home"
+                               << "30 мм рт. ст." << pf << "143" << 0 << "3"
+                               << "3";
+    QTest::newRow("PaO2 Left") << 0 << "Left"
+                               << "94 мм рт. ст." << pf << "448" << 0 << "0"
+                               << "0";
+    QTest::newRow("FiO2 End") << 1 << "End"
+                              << "100 %" << pf << "95" << 0 << "3"
+                              << "3";
+    QTest::newRow("FiO2 PageUp") << 1 << "PageUp"
+                                 << "31 %" << pf << "306" << 0 << "0"
+                                 << "0";
+    QTest::newRow("FiO2 Right x11") << 1 << "Right 11"
+                                    << "32 %" << pf << "297" << 0 << "1"
+                                    << "1";
+    QTest::newRow("creatinine 101") << 2 << "set 101"
+                                    << "101 мкмоль/л" << 0 << "" << 1 << "1"
+                                    << "1";
+    QTest::newRow("creatinine End") << 2 << "End"
+                                    << "1000 мкмоль/л" << 0 << "" << 1 << "4"
+                                    << "4";
+    QTest::newRow("bilirubin 21") << 3 << "set 21"
+                                  << "21 мкмоль/л" << 0 << "" << 2 << "1"
+                                  << "1";
+    QTest::newRow("bilirubin click right") << 3 << "click right"
+                                           << "60 мкмоль/л" << 0 << "" << 2 << "1"
+                                           << "1";
+    QTest::newRow("heart rate End") << 4 << "End"
+                                    << "220 уд./мин." << par << "12.9" << 3 << "1"
+                                    << "1";
+    QTest::newRow("CVP End") << 5 << "End"
+                             << "30 мм рт. ст." << par << "24.7" << 3 << "3"
+                             << "3";
+    QTest::newRow("CVP Home") << 5 << "Home"
+                              << "0 мм рт. ст." << par << "0.0" << 3 << "0"
+                              << "0";
+    QTest::newRow("MAP Home") << 6 << "Home"
+                              << "30 мм рт. ст." << par << "11.7" << 3 << "1"
+                              << "1";
+    QTest::newRow("platelets Home") << 7 << "Home"
+                                    << "5 тыс./мкл" << 0 << "" << 4 << "4"
+                                    << "4";
+    QTest::newRow("platelets 120") << 7 << "set 120"
+                                   << "120 тыс./мкл" << 0 << "" << 4 << "1"
+                                   << "1";
+  }
+  void modSliderMoves() {
+    QFETCH(int, input);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(int, derived);
+    QFETCH(QString, derivedText);
+    QFETCH(int, system);
+    QFETCH(QString, points);
+    QFETCH(QString, total);
+    frame()->selectScale(CMainFrame::kMod);
+    TrackBar* bar = modForm()->slider(static_cast<ModInput>(input));
+    bar->setFocus();
+    const std::map<QString, Qt::Key> keys{{"Left", Qt::Key_Left},
+                                          {"End", Qt::Key_End},
+                                          {"Home", Qt::Key_Home},
+                                          {"PageUp", Qt::Key_PageUp}};
+    if (keys.count(how) != 0) {
+      QTest::keyClick(bar, keys.at(how));
+    } else if (how.startsWith("Right ")) {
+      for (int n = how.mid(6).toInt(); n > 0; --n) {
+        QTest::keyClick(bar, Qt::Key_Right);
+      }
+    } else if (how == "click right") {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    } else {
+      bar->setValue(how.mid(4).toInt());
+    }
+    QCOMPARE(modText(res::kModValueIds[input]), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value), text);
+    if (derived != 0) {
+      QCOMPARE(modText(derived), derivedText);
+    }
+    QCOMPARE(modText(res::kModPointsIds[system]), points);
+    QCOMPARE(modText(res::IDC_MOD_TOTAL), total);
+    QCOMPARE(this->total(), total);
+  }
+
+  // The Glasgow lists by keyboard and by choice: the sum, the neurological points, the total.
+  void glasgowLists_data() {
+    QTest::addColumn<int>("eye");
+    QTest::addColumn<int>("verbal");
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("15") << 0 << 0 << 0 << "15"
+                        << "0";
+    QTest::newRow("13") << 1 << 1 << 0 << "13"
+                        << "1";
+    QTest::newRow("12") << 3 << 0 << 0 << "12"
+                        << "2";
+    QTest::newRow("10") << 3 << 2 << 0 << "10"
+                        << "2";
+    QTest::newRow("9") << 3 << 3 << 0 << "9"
+                       << "3";
+    QTest::newRow("7") << 3 << 4 << 1 << "7"
+                       << "3";
+    QTest::newRow("6") << 3 << 4 << 2 << "6"
+                       << "4";
+    QTest::newRow("3") << 3 << 4 << 5 << "3"
+                       << "4";
+  }
+  void glasgowLists() {
+    QFETCH(int, eye);
+    QFETCH(int, verbal);
+    QFETCH(int, motor);
+    QFETCH(QString, sum);
+    QFETCH(QString, points);
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    const int choices[] = {eye, verbal, motor};
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      QComboBox* list = modForm()->glasgowList(k);
+      list->setFocus();
+      for (int n = 0; n < choices[k]; ++n) {
+        QTest::keyClick(list, Qt::Key_Down);
+      }
+      QCOMPARE(list->currentIndex(), choices[k]);
+    }
+    QCOMPARE(modText(res::IDC_GLASGOW), sum);
+    QCOMPARE(modText(res::kModPointsIds[5]), points);
+    QCOMPARE(total(), points);
+  }
+
+  // Switching, by the toolbar's buttons and by Ctrl+1 / Ctrl+2, keeps each form's inputs and
+  // shows each scale's own total and name; the buttons show the active scale.
+  void switchingKeepsBothForms_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("toolbar") << false;
+    QTest::newRow("Ctrl+1, Ctrl+2") << true;
+  }
+  void switchingKeepsBothForms() {
+    QFETCH(bool, byKeys);
+    const auto select = [&](int scale) {
+      if (byKeys) {
+        QTest::keyClick(QApplication::focusWidget(),
+                        scale == CMainFrame::kMod ? Qt::Key_2 : Qt::Key_1, Qt::ControlModifier);
+      } else {
+        QAction* action =
+            frame()->commands().action(scale == CMainFrame::kMod ? res::ID_MOD : res::ID_APACHE3);
+        QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
+      }
+      QCOMPARE(frame()->activeScale(), scale);
+      QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked() == (scale == CMainFrame::kMod));
+      QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked() ==
+              (scale == CMainFrame::kApache3));
+      QCOMPARE(caption(),
+               scale == CMainFrame::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+      QCOMPARE(total(), TotalOfScreen());
+      QVERIFY(frame()->activePane() == 1);  // the shown form holds the focus
+    };
+    slider(1)->setValue(100);
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
+    QCOMPARE(total(), QStringLiteral("41"));
+    select(CMainFrame::kMod);
+    QCOMPARE(total(), QStringLiteral("0"));
+    modForm()->slider(ModInput::Creatinine)->setValue(501);
+    modForm()->glasgowList(2)->setCurrentIndex(5);
+    QCOMPARE(total(), QStringLiteral("6"));  // creatinine 4, Glasgow 10: 2... and the sum
+    select(CMainFrame::kApache3);
+    QCOMPARE(total(), QStringLiteral("41"));
+    QCOMPARE(slider(1)->value(), 100);
+    select(CMainFrame::kApache3);  // the active one again: nothing changes
+    QCOMPARE(total(), QStringLiteral("41"));
+    slider(1)->setValue(0);
+    QCOMPARE(total(), QStringLiteral("32"));
+    select(CMainFrame::kMod);
+    QCOMPARE(total(), QStringLiteral("6"));
+    QCOMPARE(modText(res::kModValueIds[2]), QStringLiteral("501 мкмоль/л"));
+    QCOMPARE(modForm()->glasgowList(2)->currentIndex(), 5);
+    // The hidden form's changes do not reach the bar.
+    slider(1)->setValue(100);
+    QCOMPARE(total(), QStringLiteral("6"));
+    select(CMainFrame::kApache3);
+    QCOMPARE(total(), QStringLiteral("41"));
+  }
+
+  // "Интерпретация" shows the outcome table of the active scale.
+  void interpretationFollowsTheScale() {
+    for (const int scale : {CMainFrame::kMod, CMainFrame::kApache3, CMainFrame::kMod}) {
+      frame()->selectScale(scale);
+      QString title;
+      QStringList shown;
+      const auto run = WithModal(
+          [this] {
+            QTest::mouseClick(frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION),
+                              Qt::LeftButton);
+          },
+          [&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            for (int n = 1; n <= 13; ++n) {
+              auto* line = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1200 + n));
+              if (line->isVisible()) {
+                shown << line->text();
+              }
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+          });
+      QVERIFY(run.seen && run.closedInTime);
+      if (scale == CMainFrame::kMod) {
+        QCOMPARE(title, QStringLiteral("Шкала <MOD>"));
+        QCOMPARE(shown.size(), static_cast<qsizetype>(ModOutcomeTable.size()));
+        QCOMPARE(shown.last(), QString::fromUtf8(ModOutcomeTable.back().lineText.data(),
+                                                 ModOutcomeTable.back().lineText.size()));
+      } else {
+        QCOMPARE(title, QStringLiteral("Шкала <Apache III>"));
+        QCOMPARE(shown.size(), 13);
+      }
+    }
+  }
+
   // Every total shown equals the model's total of the inputs on screen, after every step of
   // a long random sequence of user actions.
   void randomSequenceKeepsTheTotalTrue() {
     QRandomGenerator random(20261215);
     for (int step = 0; step < 400; ++step) {
-      const int action = random.bounded(9);
-      switch (action) {
-        case 0:
-        case 1:
-          slider(1 + random.bounded(15))->setValue(random.bounded(101));
-          break;
-        case 2: {
-          TrackBar* bar = slider(1 + random.bounded(15));
-          const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
-                                  Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
-          QTest::keyClick(bar, keys[random.bounded(6)]);
-          break;
+      if (random.bounded(8) == 0) {
+        // Switch scales, by key or by toolbar button; sometimes to the one shown.
+        const int scale = random.bounded(2);
+        if (random.bounded(2) == 0) {
+          // Shortcuts reach the active window; a closed dialog may have left none active.
+          frame()->activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(frame()));
+          QTest::keyClick(frame(), scale == 0 ? Qt::Key_1 : Qt::Key_2, Qt::ControlModifier);
+        } else {
+          QAction* action = frame()->commands().action(scale == 0 ? res::ID_APACHE3 : res::ID_MOD);
+          QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
         }
-        case 3:
-          control<QComboBox>(random.bounded(2) == 0 ? res::IDC_AGE : res::IDC_CHRONIC)
-              ->setCurrentIndex(random.bounded(8) - 1);
-          break;
-        case 4: {
-          const int row = random.bounded(diagnoses()->count() + 1) - 1;
-          if (row < 0) {
-            diagnoses()->clearSelection();
-          } else {
-            diagnoses()->setCurrentRow(row);
-          }
-          break;
-        }
-        case 5:
-          QTest::mouseClick(
-              control(random.bounded(2) == 0 ? res::IDC_NONOPERATED : res::IDC_OPERATED),
-              Qt::LeftButton);
-          break;
-        case 6: {
-          const int k = random.bounded(kAcidBaseCells);
-          const QRect r = AcidBaseCell(k);
-          DoubleClickInAcidBase(r.center());
-          QCOMPARE(form()->acidBaseDialog().m_nPoints, GetAcidBasePoints(k));
-          break;
-        }
-        case 7: {
-          const int cell = random.bounded(17) - 1;
-          const QList<int> press =
-              cell < 0 ? QList<int>{} : QList<int>{1092 + 5 * (cell / 4) + cell % 4};
-          UseNeuro(press, random.bounded(4) == 0 ? QStringLiteral("Esc") : QStringLiteral("OK"));
-          break;
-        }
-        default:
-          slider(1 + random.bounded(15))->setValue(random.bounded(101));
-          break;
+        QCOMPARE(frame()->activeScale(), scale);
+      } else if (frame()->activeScale() == CMainFrame::kMod) {
+        RandomModAction(random);
+      } else {
+        RandomApacheAction(random);
       }
+      QCOMPARE(caption(), frame()->activeScale() == CMainFrame::kMod
+                              ? QStringLiteral("MOD:")
+                              : QStringLiteral("Apache III:"));
       QCOMPARE(total(), TotalOfScreen());
+    }
+  }
+
+ private:
+  void RandomModAction(QRandomGenerator& random) {
+    const int action = random.bounded(3);
+    if (action == 2) {
+      QComboBox* list = modForm()->glasgowList(random.bounded(kGlasgowComponentCount));
+      list->setCurrentIndex(random.bounded(list->count()));
+      return;
+    }
+    TrackBar* bar = modForm()->slider(static_cast<ModInput>(random.bounded(kModInputCount)));
+    if (action == 0) {
+      bar->setValue(bar->minimum() + random.bounded(bar->maximum() - bar->minimum() + 1));
+    } else {
+      const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+      QTest::keyClick(bar, keys[random.bounded(6)]);
+    }
+  }
+
+  void RandomApacheAction(QRandomGenerator& random) {
+    const int action = random.bounded(9);
+    switch (action) {
+      case 0:
+      case 1:
+        slider(1 + random.bounded(15))->setValue(random.bounded(101));
+        break;
+      case 2: {
+        TrackBar* bar = slider(1 + random.bounded(15));
+        const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+        QTest::keyClick(bar, keys[random.bounded(6)]);
+        break;
+      }
+      case 3:
+        control<QComboBox>(random.bounded(2) == 0 ? res::IDC_AGE : res::IDC_CHRONIC)
+            ->setCurrentIndex(random.bounded(8) - 1);
+        break;
+      case 4: {
+        const int row = random.bounded(diagnoses()->count() + 1) - 1;
+        if (row < 0) {
+          diagnoses()->clearSelection();
+        } else {
+          diagnoses()->setCurrentRow(row);
+        }
+        break;
+      }
+      case 5:
+        QTest::mouseClick(
+            control(random.bounded(2) == 0 ? res::IDC_NONOPERATED : res::IDC_OPERATED),
+            Qt::LeftButton);
+        break;
+      case 6: {
+        const int k = random.bounded(kAcidBaseCells);
+        const QRect r = AcidBaseCell(k);
+        DoubleClickInAcidBase(r.center());
+        QCOMPARE(form()->acidBaseDialog().m_nPoints, GetAcidBasePoints(k));
+        break;
+      }
+      case 7: {
+        const int cell = random.bounded(17) - 1;
+        const QList<int> press =
+            cell < 0 ? QList<int>{} : QList<int>{1092 + 5 * (cell / 4) + cell % 4};
+        UseNeuro(press, random.bounded(4) == 0 ? QStringLiteral("Esc") : QStringLiteral("OK"));
+        break;
+      }
+      default:
+        slider(1 + random.bounded(15))->setValue(random.bounded(101));
+        break;
     }
   }
 };

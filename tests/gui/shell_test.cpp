@@ -19,6 +19,7 @@
 #include <clocale>
 #include <memory>
 
+#include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
@@ -115,7 +116,8 @@ class ShellTest : public QObject {
     QCOMPARE(bar()->score(), 41.5f);
     QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
              QStringLiteral("41.5"));
-    emit qobject_cast<triagon::CScoreForm*>(lowerPane())->totalChanged(7.0f);
+    emit qobject_cast<triagon::CScoreForm*>(frame()->scaleForm(CMainFrame::kApache3))
+        ->totalChanged(7.0f);
     QCOMPARE(bar()->score(), 7.0f);
   }
 
@@ -199,6 +201,8 @@ class ShellTest : public QObject {
         {res::ID_NEXT_PANE, {"F6"}},
         {res::ID_PREV_PANE, {"Shift+F6"}},
         {res::ID_APP_EXIT, {"Alt+X"}},
+        {res::ID_APACHE3, {"Ctrl+1"}},
+        {res::ID_MOD, {"Ctrl+2"}},
     };
     for (const auto& row : table) {
       QStringList actual;
@@ -259,9 +263,20 @@ class ShellTest : public QObject {
       QCOMPARE(button->toolTip(), QString::fromUtf8(b.tooltip));
       QVERIFY(!button->icon().isNull());
     }
-    // The first two do nothing when clicked.
-    QTest::mouseClick(toolButton(res::ID_APACHE3), Qt::LeftButton);
-    QTest::mouseClick(toolButton(res::ID_MOD), Qt::LeftButton);
+    // The first two switch scales and show which one is active, also when clicked again.
+    QVERIFY(toolButton(res::ID_APACHE3)->isChecked());
+    QVERIFY(!toolButton(res::ID_MOD)->isChecked());
+    for (const int id : {res::ID_MOD, res::ID_MOD, res::ID_APACHE3, res::ID_APACHE3}) {
+      QTest::mouseClick(toolButton(id), Qt::LeftButton);
+      QVERIFY(toolButton(id)->isChecked());
+      QVERIFY(!toolButton(id == res::ID_MOD ? res::ID_APACHE3 : res::ID_MOD)->isChecked());
+      QCOMPARE(bar()->caption(),
+               id == res::ID_MOD ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+      // Screen readers name the total by the scale.
+      QCOMPARE(QAccessible::queryAccessibleInterface(bar()->GetDlgItem(res::IDC_SCORE))
+                   ->text(QAccessible::Name),
+               bar()->caption());
+    }
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(bar()->score(), 0.0f);
   }
@@ -424,14 +439,30 @@ class ShellTest : public QObject {
   void interpretationDialog_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("fromKeyboard");
-    QTest::newRow("Enter, opened by click") << "Enter" << false;
-    QTest::newRow("Esc, opened by click") << "Esc" << false;
-    QTest::newRow("Enter, opened by Enter in the bar") << "Enter" << true;
-    QTest::newRow("Esc, opened by Space in the bar") << "Esc" << true;
+    QTest::addColumn<int>("scale");
+    QTest::newRow("Enter, opened by click") << "Enter" << false << int(CMainFrame::kApache3);
+    QTest::newRow("Esc, opened by click") << "Esc" << false << int(CMainFrame::kApache3);
+    QTest::newRow("Enter, opened by Enter in the bar")
+        << "Enter" << true << int(CMainFrame::kApache3);
+    QTest::newRow("Esc, opened by Space in the bar") << "Esc" << true << int(CMainFrame::kApache3);
+    QTest::newRow("MOD, Enter, opened by click") << "Enter" << false << int(CMainFrame::kMod);
+    QTest::newRow("MOD, Esc, opened by Space in the bar") << "Esc" << true << int(CMainFrame::kMod);
   }
   void interpretationDialog() {
     QFETCH(QString, way);
     QFETCH(bool, fromKeyboard);
+    QFETCH(int, scale);
+    frame()->selectScale(scale);
+    QStringList expected;
+    if (scale == CMainFrame::kMod) {
+      for (const triagon::ModOutcomeRow& row : triagon::ModOutcomeTable) {
+        expected << QString::fromUtf8(row.lineText.data(), row.lineText.size());
+      }
+    } else {
+      for (const triagon::OutcomeRow& row : triagon::OutcomeTable) {
+        expected << QString::fromUtf8(row.lineText.data(), row.lineText.size());
+      }
+    }
     bar()->SetScore(75.80999755859375f);
     auto* button = qobject_cast<QPushButton*>(bar()->GetDlgItem(res::IDC_INTERPRETATION));
     const auto open = [&] {
@@ -443,7 +474,9 @@ class ShellTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), way == "Enter" ? Qt::Key_Return : Qt::Key_Space);
     };
     const auto run = WithModal(open, [&](QDialog* dialog) {
-      QCOMPARE(dialog->windowTitle(), QStringLiteral("Шкала <Apache III>"));
+      QCOMPARE(dialog->windowTitle(), scale == CMainFrame::kMod
+                                          ? QStringLiteral("Шкала <MOD>")
+                                          : QStringLiteral("Шкала <Apache III>"));
       QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
       QVERIFY(!(dialog->windowFlags() & Qt::WindowSystemMenuHint));
       QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());
@@ -452,8 +485,12 @@ class ShellTest : public QObject {
       for (int n = 1; n <= 13; ++n) {
         auto* line = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1200 + n));
         QVERIFY(line != nullptr);
-        const std::string_view expected = triagon::OutcomeTable[n - 1].lineText;
-        QCOMPARE(line->text(), QString::fromUtf8(expected.data(), expected.size()));
+        if (n > expected.size()) {  // a shorter table: the lines below it are left out
+          QVERIFY(line->isHidden());
+          continue;
+        }
+        QCOMPARE(line->text(), expected[n - 1]);
+        QVERIFY(line->geometry().bottom() < dialog->height());
         // Each line fits its box on one line.
         QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
                 line->contentsRect().width());
