@@ -88,10 +88,13 @@ int ResultBarHeight(const QWidget* widget) {
     screen = QGuiApplication::primaryScreen();
   }
   const int available = screen != nullptr ? screen->availableGeometry().height() : 0;
-  const int fullScreen = available - widget->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return ResultBarHeight(available - widget->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+int ResultBarHeight(int fullScreenHeight) {
   // The screen value taken as a 16-bit number, times the double nearest 1/15, truncated:
   // the integer quotient by 15 for every value from 0 to 32767.
-  const auto cy = static_cast<std::int16_t>(fullScreen);
+  const auto cy = static_cast<std::int16_t>(fullScreenHeight);
   return static_cast<int>(cy * (1.0 / 15));
 }
 

@@ -102,5 +102,7 @@ class CMainFrame : public QMainWindow {
 // SM_CYFULLSCREEN / 15 for the screen of `widget`: the available height less a title bar,
 // divided by 15 and truncated.
 int ResultBarHeight(const QWidget* widget);
+// The same for a given full-screen height.
+int ResultBarHeight(int fullScreenHeight);
 
 }  // namespace triagon

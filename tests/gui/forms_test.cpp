@@ -36,7 +36,40 @@
 
 using namespace triagon;
 using triagon::platform::TrackBar;
+using triagon::testing::Closing;
 using triagon::testing::WithModal;
+
+namespace {
+
+// How a slider is moved.
+enum class Move {
+  KeyRight,
+  KeyLeft,
+  KeyEnd,
+  KeyHome,
+  KeyPageDown,
+  ClickRightOfThumb,
+  ClickLeftOfThumb,
+  DragToRightEnd
+};
+
+// Where in an acid-base cell's frame a double-click goes.
+enum class Spot { Centre, LowerStrip, RightStrip, RightEdge, BottomEdge, TopLeft };
+
+// Which dialog a test opens.
+enum class Dialog { Neuro, AcidBase, About };
+
+// The neurological cell of motor row `row` and verbal column `column`.
+int NeuroCell(int row, int column) {
+  return res::IDC_NEURO_CELL_FIRST + 5 * row + column;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Spot)
+Q_DECLARE_METATYPE(Dialog)
+Q_DECLARE_METATYPE(std::optional<Closing>)
 
 class FormsTest : public QObject {
   Q_OBJECT
@@ -131,9 +164,14 @@ class FormsTest : public QObject {
     if (target == nullptr) {
       target = top;
     }
-    const QEvent::Type type = kind == 'P'   ? QEvent::MouseButtonPress
-                              : kind == 'D' ? QEvent::MouseButtonDblClick
-                                            : QEvent::MouseButtonRelease;
+    QEvent::Type type = QEvent::MouseButtonRelease;
+    if (kind == 'P') {
+      type = QEvent::MouseButtonPress;
+    } else if (kind == 'D') {
+      type = QEvent::MouseButtonDblClick;
+    } else if (kind != 'R') {
+      QFAIL(qPrintable(QStringLiteral("no button event '%1'").arg(kind)));
+    }
     triagon::testing::SendMouse(target, type, target->mapFromGlobal(global), Qt::LeftButton,
                                 kind == 'R' ? Qt::NoButton : Qt::LeftButton);
   }
@@ -196,8 +234,8 @@ class FormsTest : public QObject {
   }
 
   // Opens the neurological dialog, presses the cells `press` in turn, then closes it by
-  // `way`: "OK" (Посчитать), "Enter", "Cancel" (Отмена), "Esc" or "close" (the close box).
-  void UseNeuro(const QList<int>& press, const QString& way) {
+  // `way`: OkButton is "Посчитать", CancelButton "Отмена".
+  void UseNeuro(const QList<int>& press, Closing way) {
     const auto run =
         WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
                   [&](QDialog* dialog) {
@@ -209,24 +247,14 @@ class FormsTest : public QObject {
                     for (const int id : press) {
                       QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
                     }
-                    auto* dlg = &form()->neuroStatusDialog();
-                    if (way == "OK") {
-                      QTest::mouseClick(dlg->GetDlgItem(res::IDOK), Qt::LeftButton);
-                    } else if (way == "Cancel") {
-                      QTest::mouseClick(dlg->GetDlgItem(res::IDCANCEL), Qt::LeftButton);
-                    } else if (way == "Enter") {
-                      QTest::keyClick(dialog, Qt::Key_Return);
-                    } else if (way == "Esc") {
-                      QTest::keyClick(dialog, Qt::Key_Escape);
-                    } else {
-                      dialog->close();
-                    }
+                    triagon::testing::Close(dialog, way);
                   });
     QVERIFY2(run.seen && run.closedInTime, "the neurological dialog did not open and close");
   }
 
  private slots:
   void init() {
+    triagon::testing::FailOnWarnings();
     m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
     QVERIFY(m_app->InitInstance());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
@@ -337,77 +365,95 @@ class FormsTest : public QObject {
   // the total follow at once.
   void sliderMoves_data() {
     QTest::addColumn<int>("variable");
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Move>("how");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("total");
-    QTest::newRow("pulse Right") << 1 << "Right" << 29 << "71 уд./мин."
+    QTest::newRow("pulse Right") << 1 << Move::KeyRight << 29 << "71 уд./мин."
                                  << "0";
-    QTest::newRow("pulse Left") << 1 << "Left" << 27 << "68 уд./мин."
+    QTest::newRow("pulse Left") << 1 << Move::KeyLeft << 27 << "68 уд./мин."
                                 << "0";
-    QTest::newRow("pulse End") << 1 << "End" << 100 << "170 уд./мин."
+    QTest::newRow("pulse End") << 1 << Move::KeyEnd << 100 << "170 уд./мин."
                                << "17";
-    QTest::newRow("pulse Home") << 1 << "Home" << 0 << "30 уд./мин."
+    QTest::newRow("pulse Home") << 1 << Move::KeyHome << 0 << "30 уд./мин."
                                 << "8";
-    QTest::newRow("PaO2 PageDown") << 5 << "PageDown" << 60 << "70 мм рт. ст."
+    QTest::newRow("PaO2 PageDown") << 5 << Move::KeyPageDown << 60 << "70 мм рт. ст."
                                    << "2";
-    QTest::newRow("PaO2 Home") << 5 << "Home" << 0 << "40 мм рт. ст."
+    QTest::newRow("PaO2 Home") << 5 << Move::KeyHome << 0 << "40 мм рт. ст."
                                << "15";
-    QTest::newRow("glucose click right of thumb") << 15 << "click right" << 33 << "7.9 ммоль/л"
-                                                  << "0";
-    QTest::newRow("urine click left of thumb") << 10 << "click left" << 27 << "1496 мл/сут."
-                                               << "5";
-    QTest::newRow("sodium drag to the right end") << 12 << "drag end" << 100 << "170.0 ммоль/л"
-                                                  << "4";
-    QTest::newRow("AaPO2 drag to the right end") << 6 << "drag end" << 100 << "600 мм рт. ст."
-                                                 << "14";
+    QTest::newRow("glucose click right of thumb")
+        << 15 << Move::ClickRightOfThumb << 33 << "7.9 ммоль/л"
+        << "0";
+    QTest::newRow("urine click left of thumb")
+        << 10 << Move::ClickLeftOfThumb << 27 << "1496 мл/сут."
+        << "5";
+    QTest::newRow("sodium drag to the right end")
+        << 12 << Move::DragToRightEnd << 100 << "170.0 ммоль/л"
+        << "4";
+    QTest::newRow("AaPO2 drag to the right end")
+        << 6 << Move::DragToRightEnd << 100 << "600 мм рт. ст."
+        << "14";
   }
   void sliderMoves() {
     QFETCH(int, variable);
-    QFETCH(QString, how);
+    QFETCH(Move, how);
     QFETCH(int, position);
     QFETCH(QString, text);
     QFETCH(QString, total);
     TrackBar* bar = slider(variable);
     bar->setFocus();
-    const std::map<QString, Qt::Key> keys{{"Right", Qt::Key_Right},
-                                          {"Left", Qt::Key_Left},
-                                          {"End", Qt::Key_End},
-                                          {"Home", Qt::Key_Home},
-                                          {"PageDown", Qt::Key_PageDown}};
-    if (keys.count(how) != 0) {
-      QTest::keyClick(bar, keys.at(how));
-    } else if (how.startsWith("click")) {
-      const QRect band = bar->rect();
-      const int x = how == "click right" ? band.right() - 5 : band.left() + 5;
-      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, band.center().y()));
-    } else {
-      // Drag the thumb to the far right; the text follows on the way.
-      const int from = bar->value();
-      QStyleOptionSlider option;
-      option.initFrom(bar);
-      option.minimum = bar->minimum();
-      option.maximum = bar->maximum();
-      option.sliderPosition = bar->value();
-      option.sliderValue = bar->value();
-      option.orientation = Qt::Horizontal;
-      const QRect thumb =
-          bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
-      const QPoint start = thumb.center();
-      using triagon::testing::SendMouse;
-      SendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-      QVERIFY(bar->isSliderDown());
-      const QPoint middle(bar->width() / 2 + thumb.width(), start.y());
-      SendMouse(bar, QEvent::MouseMove, middle, Qt::NoButton, Qt::LeftButton);
-      QVERIFY(bar->value() != from);  // the value and its text follow while dragging
-      QCOMPARE(valueText(variable),
-               QString::fromStdString(FormatVariableValue(
-                   static_cast<VariableId>(variable),
-                   ValueFromPosition(static_cast<VariableId>(variable), bar->value()))));
-      QCOMPARE(this->total(), TotalOfScreen());
-      const QPoint end(bar->width() + 50, start.y());
-      SendMouse(bar, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
-      SendMouse(bar, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    switch (how) {
+      case Move::KeyRight:
+        QTest::keyClick(bar, Qt::Key_Right);
+        break;
+      case Move::KeyLeft:
+        QTest::keyClick(bar, Qt::Key_Left);
+        break;
+      case Move::KeyEnd:
+        QTest::keyClick(bar, Qt::Key_End);
+        break;
+      case Move::KeyHome:
+        QTest::keyClick(bar, Qt::Key_Home);
+        break;
+      case Move::KeyPageDown:
+        QTest::keyClick(bar, Qt::Key_PageDown);
+        break;
+      case Move::ClickRightOfThumb:
+      case Move::ClickLeftOfThumb: {
+        const QRect band = bar->rect();
+        const int x = how == Move::ClickRightOfThumb ? band.right() - 5 : band.left() + 5;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, band.center().y()));
+        break;
+      }
+      case Move::DragToRightEnd: {
+        // Drag the thumb to the far right; the text follows on the way.
+        const int from = bar->value();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->value();
+        option.sliderValue = bar->value();
+        option.orientation = Qt::Horizontal;
+        const QRect thumb =
+            bar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar);
+        const QPoint start = thumb.center();
+        using triagon::testing::SendMouse;
+        SendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(bar->isSliderDown());
+        const QPoint middle(bar->width() / 2 + thumb.width(), start.y());
+        SendMouse(bar, QEvent::MouseMove, middle, Qt::NoButton, Qt::LeftButton);
+        QVERIFY(bar->value() != from);  // the value and its text follow while dragging
+        QCOMPARE(valueText(variable),
+                 QString::fromStdString(FormatVariableValue(
+                     static_cast<VariableId>(variable),
+                     ValueFromPosition(static_cast<VariableId>(variable), bar->value()))));
+        QCOMPARE(this->total(), TotalOfScreen());
+        const QPoint end(bar->width() + 50, start.y());
+        SendMouse(bar, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+        SendMouse(bar, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+        break;
+      }
     }
     QCOMPARE(bar->value(), position);
     QCOMPARE(valueText(variable), text);
@@ -517,39 +563,48 @@ class FormsTest : public QObject {
 
   void acidBaseDoubleClicks_data() {
     QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("where");
+    QTest::addColumn<Spot>("where");
     QTest::addColumn<int>("points");
-    QTest::newRow("1201 centre") << 0 << "centre" << 12;
-    QTest::newRow("1308 centre") << 107 << "centre" << 12;
-    QTest::newRow("1258 centre") << 57 << "centre" << 0;
-    QTest::newRow("1259 centre") << 58 << "centre" << 0;
+    QTest::newRow("1201 centre") << 0 << Spot::Centre << 12;
+    QTest::newRow("1308 centre") << 107 << Spot::Centre << 12;
+    QTest::newRow("1258 centre") << 57 << Spot::Centre << 0;
+    QTest::newRow("1259 centre") << 58 << Spot::Centre << 0;
     // (7,45 - 7,49) x (35 - 39): 2; the frame below, (7,50 - 7,54) x (35 - 39), is 3.
-    QTest::newRow("overlap with the frame below") << 7 * 9 + 3 << "lower strip" << 2;
+    QTest::newRow("overlap with the frame below") << 7 * 9 + 3 << Spot::LowerStrip << 2;
     // (7,45 - 7,49) x (30 - 34): 0; its right neighbour x (35 - 39) is 2.
-    QTest::newRow("overlap with the right neighbour") << 7 * 9 + 2 << "right strip" << 0;
-    QTest::newRow("right edge of the last column") << 8 * 9 + 8 << "right edge" << 12;
-    QTest::newRow("bottom edge of the last row") << 11 * 9 + 1 << "bottom edge" << 3;
+    QTest::newRow("overlap with the right neighbour") << 7 * 9 + 2 << Spot::RightStrip << 0;
+    QTest::newRow("right edge of the last column") << 8 * 9 + 8 << Spot::RightEdge << 12;
+    QTest::newRow("bottom edge of the last row") << 11 * 9 + 1 << Spot::BottomEdge << 3;
     // The top-left corner of (7,60 - 7,65) x (< 25), 0 points, lies in the frame above, 3.
-    QTest::newRow("top-left corner, inside the frame above") << 10 * 9 + 0 << "top left" << 3;
+    QTest::newRow("top-left corner, inside the frame above") << 10 * 9 + 0 << Spot::TopLeft << 3;
   }
   void acidBaseDoubleClicks() {
     QFETCH(int, cell);
-    QFETCH(QString, where);
+    QFETCH(Spot, where);
     QFETCH(int, points);
     const QRect r = AcidBaseCell(cell);
     const int right = r.x() + r.width();
     const int bottom = r.y() + r.height();
-    QPoint point = r.center();
-    if (where == "lower strip") {
-      point = QPoint(r.center().x(), bottom - 1);
-    } else if (where == "right strip") {
-      point = QPoint(right - 1, r.center().y());
-    } else if (where == "right edge") {
-      point = QPoint(right, r.center().y());
-    } else if (where == "bottom edge") {
-      point = QPoint(r.center().x(), bottom);
-    } else if (where == "top left") {
-      point = r.topLeft();
+    QPoint point;
+    switch (where) {
+      case Spot::Centre:
+        point = r.center();
+        break;
+      case Spot::LowerStrip:
+        point = QPoint(r.center().x(), bottom - 1);
+        break;
+      case Spot::RightStrip:
+        point = QPoint(right - 1, r.center().y());
+        break;
+      case Spot::RightEdge:
+        point = QPoint(right, r.center().y());
+        break;
+      case Spot::BottomEdge:
+        point = QPoint(r.center().x(), bottom);
+        break;
+      case Spot::TopLeft:
+        point = r.topLeft();
+        break;
     }
     QVERIFY(DoubleClickInAcidBase(point));
     QCOMPARE(form()->acidBaseDialog().m_nPoints, points);
@@ -561,22 +616,25 @@ class FormsTest : public QObject {
   // The rest of a double-click whose first click closed a dialog stays out of the main
   // window below, while a later click there works as always.
   void closingClicksStayInTheDialog_data() {
-    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<Dialog>("dialog");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("events");
     QTest::addColumn<int>("closedAfter");
-    QTest::newRow("Посчитать") << "neuro" << res::IDOK << "PRPDR" << 2;
-    QTest::newRow("Посчитать, double-click as one message") << "neuro" << res::IDOK << "PRDR" << 2;
-    QTest::newRow("Отмена of the neurological grid") << "neuro" << res::IDCANCEL << "PRPDR" << 2;
-    QTest::newRow("Отмена of the acid-base grid") << "acid-base" << res::IDCANCEL << "PRPDR" << 2;
-    QTest::newRow("OK of the About box") << "about" << res::IDOK << "PRPDR" << 2;
+    QTest::newRow("Посчитать") << Dialog::Neuro << res::IDOK << "PRPDR" << 2;
+    QTest::newRow("Посчитать, double-click as one message")
+        << Dialog::Neuro << res::IDOK << "PRDR" << 2;
+    QTest::newRow("Отмена of the neurological grid")
+        << Dialog::Neuro << res::IDCANCEL << "PRPDR" << 2;
+    QTest::newRow("Отмена of the acid-base grid")
+        << Dialog::AcidBase << res::IDCANCEL << "PRPDR" << 2;
+    QTest::newRow("OK of the About box") << Dialog::About << res::IDOK << "PRPDR" << 2;
     QTest::newRow("acid-base cell, double-click")
-        << "acid-base" << res::IDC_CELL_FIRST + 40 << "PRPDR" << 4;
+        << Dialog::AcidBase << res::IDC_CELL_FIRST + 40 << "PRPDR" << 4;
     QTest::newRow("acid-base cell, triple-click")
-        << "acid-base" << res::IDC_CELL_FIRST + 40 << "PRPDRPR" << 4;
+        << Dialog::AcidBase << res::IDC_CELL_FIRST + 40 << "PRPDRPR" << 4;
   }
   void closingClicksStayInTheDialog() {
-    QFETCH(QString, dialog);
+    QFETCH(Dialog, dialog);
     QFETCH(int, id);
     QFETCH(QString, events);
     QFETCH(int, closedAfter);
@@ -585,12 +643,16 @@ class FormsTest : public QObject {
     const int x = bar->value() > 50 ? bar->width() / 10 : bar->width() * 9 / 10;
     QPoint global = bar->mapToGlobal(QPoint(x, bar->height() / 2));
     const std::function<void()> open = [&] {
-      if (dialog == "neuro") {
-        QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton);
-      } else if (dialog == "acid-base") {
-        QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton);
-      } else {
-        m_app->OnAppAbout();
+      switch (dialog) {
+        case Dialog::Neuro:
+          QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton);
+          break;
+        case Dialog::AcidBase:
+          QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton);
+          break;
+        case Dialog::About:
+          m_app->OnAppAbout();
+          break;
       }
     };
     QCOMPARE(ClickThroughDialog(open, id, global, events), closedAfter);
@@ -629,18 +691,19 @@ class FormsTest : public QObject {
 
   void acidBaseMissAndCancel() {
     // First opening closed with Cancel: "0 баллов", total unchanged.
-    const auto cancel =
-        WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
-                  [](QDialog* dialog) {
-                    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
-                    QCOMPARE(dialog->windowTitle(), QStringLiteral("Кислотно-щелочное равновесие"));
-                    const QImage image = dialog->grab().toImage();
-                    QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));
-                    QVERIFY(triagon::testing::HasPixel(image, image.rect(), qRgb(221, 255, 103)));
-                    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("control2"));
-                    QCOMPARE(button->text(), QStringLiteral("Отмена"));
-                    QTest::mouseClick(button, Qt::LeftButton);
-                  });
+    const auto cancel = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+        [](QDialog* dialog) {
+          QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+          QCOMPARE(dialog->windowTitle(), QStringLiteral("Кислотно-щелочное равновесие"));
+          const QImage image = dialog->grab().toImage();
+          QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));
+          QVERIFY(triagon::testing::HasPixel(image, image.rect(), qRgb(221, 255, 103)));
+          auto* button =
+              dialog->findChild<QPushButton*>(QStringLiteral("control%1").arg(res::IDCANCEL));
+          QCOMPARE(button->text(), QStringLiteral("Отмена"));
+          QTest::mouseClick(button, Qt::LeftButton);
+        });
     QVERIFY(cancel.seen && cancel.closedInTime);
     QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("0 баллов"));
     QCOMPARE(total(), QStringLiteral("0"));
@@ -666,35 +729,42 @@ class FormsTest : public QObject {
   }
 
   void neuroCases_data() {
-    QTest::addColumn<QList<int>>("first");
-    QTest::addColumn<QString>("firstWay");
-    QTest::addColumn<QList<int>>("second");
-    QTest::addColumn<QString>("secondWay");
+    using Cells = QList<int>;
+    const std::optional<Closing> once;
+    QTest::addColumn<Cells>("first");
+    QTest::addColumn<Closing>("firstWay");
+    QTest::addColumn<Cells>("second");
+    QTest::addColumn<std::optional<Closing>>("secondWay");
     QTest::addColumn<int>("points");
-    QTest::newRow("nothing, confirmed") << QList<int>{} << "OK" << QList<int>{} << "" << 0;
-    QTest::newRow("29") << QList<int>{1109} << "OK" << QList<int>{} << "" << 29;
-    QTest::newRow("15 then 8") << QList<int>{1095, 1098} << "OK" << QList<int>{} << "" << 8;
-    QTest::newRow("Enter confirms") << QList<int>{1105} << "Enter" << QList<int>{} << "" << 24;
-    QTest::newRow("13 then the close box")
-        << QList<int>{1103} << "OK" << QList<int>{} << "close" << 13;
+    QTest::newRow("nothing, confirmed") << Cells{} << Closing::OkButton << Cells{} << once << 0;
+    QTest::newRow("29") << Cells{NeuroCell(3, 2)} << Closing::OkButton << Cells{} << once << 29;
+    QTest::newRow("15 then 8") << Cells{NeuroCell(0, 3), NeuroCell(1, 1)} << Closing::OkButton
+                               << Cells{} << once << 8;
+    QTest::newRow("Enter confirms")
+        << Cells{NeuroCell(2, 3)} << Closing::Enter << Cells{} << once << 24;
+    QTest::newRow("13 then the close box") << Cells{NeuroCell(2, 1)} << Closing::OkButton << Cells{}
+                                           << std::optional(Closing::CloseBox) << 13;
     QTest::newRow("13 then Cancel")
-        << QList<int>{1108} << "OK" << QList<int>{1095} << "Cancel" << 13;
-    QTest::newRow("13 then Esc") << QList<int>{1099} << "OK" << QList<int>{1100} << "Esc" << 13;
-    QTest::newRow("24 then nothing confirmed")
-        << QList<int>{1104} << "OK" << QList<int>{} << "OK" << 0;
-    QTest::newRow("29 then nothing confirmed")
-        << QList<int>{1110} << "OK" << QList<int>{} << "OK" << 0;
-    QTest::newRow("first cancelled") << QList<int>{1109} << "Cancel" << QList<int>{} << "" << 0;
+        << Cells{NeuroCell(3, 1)} << Closing::OkButton << Cells{NeuroCell(0, 3)}
+        << std::optional(Closing::CancelButton) << 13;
+    QTest::newRow("13 then Esc") << Cells{NeuroCell(1, 2)} << Closing::OkButton
+                                 << Cells{NeuroCell(1, 3)} << std::optional(Closing::Esc) << 13;
+    QTest::newRow("24 then nothing confirmed") << Cells{NeuroCell(2, 2)} << Closing::OkButton
+                                               << Cells{} << std::optional(Closing::OkButton) << 0;
+    QTest::newRow("29 then nothing confirmed") << Cells{NeuroCell(3, 3)} << Closing::OkButton
+                                               << Cells{} << std::optional(Closing::OkButton) << 0;
+    QTest::newRow("first cancelled")
+        << Cells{NeuroCell(3, 2)} << Closing::CancelButton << Cells{} << once << 0;
   }
   void neuroCases() {
     QFETCH(QList<int>, first);
-    QFETCH(QString, firstWay);
+    QFETCH(Closing, firstWay);
     QFETCH(QList<int>, second);
-    QFETCH(QString, secondWay);
+    QFETCH(std::optional<Closing>, secondWay);
     QFETCH(int, points);
     UseNeuro(first, firstWay);
-    if (!secondWay.isEmpty()) {
-      UseNeuro(second, secondWay);
+    if (secondWay) {
+      UseNeuro(second, *secondWay);
     }
     QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
     QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("%1 баллов").arg(points));
@@ -710,7 +780,7 @@ class FormsTest : public QObject {
                     for (int row = 0; row < 4; ++row) {
                       for (int column = 0; column < 4; ++column) {
                         auto* cell = qobject_cast<QPushButton*>(
-                            form()->neuroStatusDialog().GetDlgItem(1092 + 5 * row + column));
+                            form()->neuroStatusDialog().GetDlgItem(NeuroCell(row, column)));
                         QVERIFY(cell->isCheckable());
                         QCOMPARE(cell->focusPolicy() & Qt::TabFocus, 0);
                         QCOMPARE(cell->text(), QString::number(GetNeuroPoints(row, column)));
@@ -720,8 +790,8 @@ class FormsTest : public QObject {
                       }
                     }
                     // One exclusive group: pressing one releases the other.
-                    auto* a = form()->neuroStatusDialog().GetDlgItem(1092);
-                    auto* b = form()->neuroStatusDialog().GetDlgItem(1110);
+                    auto* a = form()->neuroStatusDialog().GetDlgItem(NeuroCell(0, 0));
+                    auto* b = form()->neuroStatusDialog().GetDlgItem(NeuroCell(3, 3));
                     QTest::mouseClick(a, Qt::LeftButton);
                     QTest::mouseClick(b, Qt::LeftButton);
                     QVERIFY(!qobject_cast<QPushButton*>(a)->isChecked());
@@ -1148,8 +1218,8 @@ class FormsTest : public QObject {
       case 7: {
         const int cell = random.bounded(17) - 1;
         const QList<int> press =
-            cell < 0 ? QList<int>{} : QList<int>{1092 + 5 * (cell / 4) + cell % 4};
-        UseNeuro(press, random.bounded(4) == 0 ? QStringLiteral("Esc") : QStringLiteral("OK"));
+            cell < 0 ? QList<int>{} : QList<int>{NeuroCell(cell / 4, cell % 4)};
+        UseNeuro(press, random.bounded(4) == 0 ? Closing::Esc : Closing::OkButton);
         break;
       }
       default:

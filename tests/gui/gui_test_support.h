@@ -6,11 +6,59 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "res/resource.h"
+
 namespace triagon::testing {
+
+// The offscreen platform cannot hand size hints on to a window system and says so whenever
+// a window shows; that one warning is dropped. Any other warning fails the running test.
+// Called in init(): QTest forgets the rule after each test function.
+inline void FailOnWarnings() {
+  static const QtMessageHandler testLog = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg &&
+            message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+          return;
+        }
+        testLog(type, context, message);
+      });
+  QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+// How a test closes a modal dialog.
+enum class Closing { Enter, Esc, OkButton, CancelButton, CloseBox };
+
+// Closes `dialog` the way `way` says; the buttons are the template's IDOK and IDCANCEL.
+inline void Close(QDialog* dialog, Closing way) {
+  const auto click = [dialog](int id) {
+    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
+    QVERIFY2(button != nullptr, "the dialog has no such button");
+    QTest::mouseClick(button, Qt::LeftButton);
+  };
+  switch (way) {
+    case Closing::Enter:
+      QTest::keyClick(dialog, Qt::Key_Return);
+      return;
+    case Closing::Esc:
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      return;
+    case Closing::OkButton:
+      click(res::IDOK);
+      return;
+    case Closing::CancelButton:
+      click(res::IDCANCEL);
+      return;
+    case Closing::CloseBox:
+      dialog->close();
+      return;
+  }
+}
 
 // Runs `act` on the modal dialog that `open` shows, once it is up. `act` must close it; if
 // it does not within five seconds the dialog is rejected so the test cannot hang, and
@@ -80,3 +128,5 @@ inline bool HasPixel(const QImage& image, const QRect& area, QRgb colour) {
 }
 
 }  // namespace triagon::testing
+
+Q_DECLARE_METATYPE(triagon::testing::Closing)

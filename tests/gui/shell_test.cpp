@@ -31,6 +31,7 @@
 using triagon::CMainFrame;
 using triagon::CResultView;
 using triagon::CScoreApp;
+using triagon::testing::Closing;
 using triagon::testing::HasPixel;
 using triagon::testing::WithModal;
 namespace res = triagon::res;
@@ -77,6 +78,7 @@ class ShellTest : public QObject {
 
  private slots:
   void init() {
+    triagon::testing::FailOnWarnings();
     m_app = std::make_unique<CScoreApp>();
     QVERIFY(m_app->InitInstance());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
@@ -93,7 +95,7 @@ class ShellTest : public QObject {
     QVERIFY(frame()->toolBar()->isVisible());
     QVERIFY(frame()->statusBar()->isVisible());
     QCOMPARE(idleText(), QStringLiteral("Ready"));
-    QCOMPARE(bar()->findChild<QLineEdit*>(QStringLiteral("control1014"))->text(),
+    QCOMPARE(bar()->findChild<QLineEdit*>(QStringLiteral("control%1").arg(res::IDC_SCORE))->text(),
              QStringLiteral("0"));
 
     // The result bar is SM_CYFULLSCREEN / 15 high; the form below takes the rest.
@@ -121,12 +123,24 @@ class ShellTest : public QObject {
     QCOMPARE(bar()->score(), 7.0f);
   }
 
-  void resultBarHeightIsTheIntegerQuotient() {
-    // The double multiplication by 1/15 truncates to the integer quotient.
-    for (int cy : {0, 14, 15, 720, 1000, 1049, 32767}) {
-      const auto h = static_cast<int>(static_cast<std::int16_t>(cy) * (1.0 / 15));
-      QCOMPARE(h, cy / 15);
-    }
+  // The full-screen height times the double nearest 1/15, truncated, is the integer quotient:
+  // also for the multiples of 15, where the product falls a hair below the whole number.
+  void resultBarHeight_data() {
+    QTest::addColumn<int>("fullScreen");
+    QTest::addColumn<int>("height");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("14") << 14 << 0;
+    QTest::newRow("15") << 15 << 1;
+    QTest::newRow("720") << 720 << 48;
+    QTest::newRow("1000") << 1000 << 66;
+    QTest::newRow("1049") << 1049 << 69;
+    QTest::newRow("32760") << 32760 << 2184;
+    QTest::newRow("32767") << 32767 << 2184;
+  }
+  void resultBarHeight() {
+    QFETCH(int, fullScreen);
+    QFETCH(int, height);
+    QCOMPARE(triagon::ResultBarHeight(fullScreen), height);
   }
 
   void menu_data() {
@@ -337,14 +351,14 @@ class ShellTest : public QObject {
   }
 
   void aboutBox_data() {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("Enter") << "Enter";
-    QTest::newRow("Esc") << "Esc";
-    QTest::newRow("OK") << "OK";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<Closing>("way");
+    QTest::newRow("Enter") << Closing::Enter;
+    QTest::newRow("Esc") << Closing::Esc;
+    QTest::newRow("OK") << Closing::OkButton;
+    QTest::newRow("close box") << Closing::CloseBox;
   }
   void aboutBox() {
-    QFETCH(QString, way);
+    QFETCH(Closing, way);
     const auto run = WithModal(
         [this] { command(res::ID_APP_ABOUT)->trigger(); },
         [&](QDialog* dialog) {
@@ -362,15 +376,7 @@ class ShellTest : public QObject {
           const auto buttons = dialog->findChildren<QPushButton*>();
           QCOMPARE(buttons.size(), 1);
           QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
-          if (way == "Enter") {
-            QTest::keyClick(dialog, Qt::Key_Return);
-          } else if (way == "Esc") {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-          } else if (way == "OK") {
-            QTest::mouseClick(buttons[0], Qt::LeftButton);
-          } else {
-            dialog->close();
-          }
+          triagon::testing::Close(dialog, way);
         });
     QVERIFY(run.seen);
     QVERIFY(run.closedInTime);
@@ -437,19 +443,22 @@ class ShellTest : public QObject {
   }
 
   void interpretationDialog_data() {
-    QTest::addColumn<QString>("way");
+    QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("fromKeyboard");
     QTest::addColumn<int>("scale");
-    QTest::newRow("Enter, opened by click") << "Enter" << false << int(CMainFrame::kApache3);
-    QTest::newRow("Esc, opened by click") << "Esc" << false << int(CMainFrame::kApache3);
+    QTest::newRow("Enter, opened by click") << Closing::Enter << false << int(CMainFrame::kApache3);
+    QTest::newRow("Esc, opened by click") << Closing::Esc << false << int(CMainFrame::kApache3);
     QTest::newRow("Enter, opened by Enter in the bar")
-        << "Enter" << true << int(CMainFrame::kApache3);
-    QTest::newRow("Esc, opened by Space in the bar") << "Esc" << true << int(CMainFrame::kApache3);
-    QTest::newRow("MOD, Enter, opened by click") << "Enter" << false << int(CMainFrame::kMod);
-    QTest::newRow("MOD, Esc, opened by Space in the bar") << "Esc" << true << int(CMainFrame::kMod);
+        << Closing::Enter << true << int(CMainFrame::kApache3);
+    QTest::newRow("Esc, opened by Space in the bar")
+        << Closing::Esc << true << int(CMainFrame::kApache3);
+    QTest::newRow("MOD, Enter, opened by click")
+        << Closing::Enter << false << int(CMainFrame::kMod);
+    QTest::newRow("MOD, Esc, opened by Space in the bar")
+        << Closing::Esc << true << int(CMainFrame::kMod);
   }
   void interpretationDialog() {
-    QFETCH(QString, way);
+    QFETCH(Closing, way);
     QFETCH(bool, fromKeyboard);
     QFETCH(int, scale);
     frame()->selectScale(scale);
@@ -471,7 +480,8 @@ class ShellTest : public QObject {
         return;
       }
       QTest::keyClick(frame(), Qt::Key_F6);  // focus to the bar
-      QTest::keyClick(QApplication::focusWidget(), way == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+      QTest::keyClick(QApplication::focusWidget(),
+                      way == Closing::Enter ? Qt::Key_Return : Qt::Key_Space);
     };
     const auto run = WithModal(open, [&](QDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), scale == CMainFrame::kMod
@@ -482,8 +492,12 @@ class ShellTest : public QObject {
       QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());
       QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
       QCOMPARE(dialog->parentWidget(), frame());
+      const auto lineLabel = [dialog](int n) {
+        return dialog->findChild<QLabel*>(
+            QStringLiteral("control%1").arg(res::IDC_LINE_FIRST + n - 1));
+      };
       for (int n = 1; n <= 13; ++n) {
-        auto* line = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1200 + n));
+        auto* line = lineLabel(n);
         QVERIFY(line != nullptr);
         if (n > expected.size()) {  // a shorter table: the lines below it are left out
           QVERIFY(line->isHidden());
@@ -495,14 +509,14 @@ class ShellTest : public QObject {
         QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
                 line->contentsRect().width());
         if (n > 1) {  // the lines touch without a gap
-          auto* above = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1199 + n));
+          auto* above = lineLabel(n - 1);
           QCOMPARE(line->geometry().top(), above->geometry().bottom() + 1);
         }
       }
       const QImage image = dialog->grab().toImage();
       QCOMPARE(QColor(image.pixel(3, 3)), QColor(100, 100, 100));
       QVERIFY(HasPixel(image, image.rect(), qRgb(84, 255, 0)));
-      QTest::keyClick(dialog, way == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+      triagon::testing::Close(dialog, way);
     });
     QVERIFY(run.seen);
     QVERIFY(run.closedInTime);

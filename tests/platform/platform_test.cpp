@@ -17,6 +17,7 @@
 #include "platform/template_form.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
+#include "tests/gui/gui_test_support.h"
 
 using triagon::platform::CommandTable;
 using triagon::platform::DialogUnits;
@@ -56,6 +57,7 @@ class PlatformTest : public QObject {
   void initTestCase() {
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
   }
+  void init() { triagon::testing::FailOnWarnings(); }
 
   // The font each template names, its substitute, and the base units measured on it. The
   // width of "A".."Z" "a".."z" is pinned too, so that a change of font and a change of the
