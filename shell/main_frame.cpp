@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -133,7 +134,14 @@ void CMainFrame::OnCreateClient() {
   m_wndSplitter = new CFixedSplitterWnd(this);
   m_wndSplitter->setObjectName(QStringLiteral("splitter"));
   auto* result = new CResultView;
-  m_topPaneHeight = ResultBarHeight(this);
+  // A fifteenth of the screen, or what the bar's content needs where that is more (small
+  // screens, display scaling), for the width of the maximised window.
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize content =
+      result->ContentSize(screen != nullptr ? screen->availableGeometry().width() : 0);
+  m_topPaneHeight = std::max(ResultBarHeight(this), content.height());
+  result->setMinimumWidth(content.width());
   result->setFixedHeight(m_topPaneHeight);
   m_wndSplitter->addWidget(result);
   result->OnInitialUpdate();

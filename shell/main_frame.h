@@ -2,7 +2,8 @@
 //
 // The frame carries the menu, a dockable toolbar and a status bar, and splits its client
 // area into two fixed rows: the result bar (CResultView) on top, a strip of
-// SM_CYFULLSCREEN / 15 pixels, and the input form of the active scale below. Every menu
+// SM_CYFULLSCREEN / 15 pixels or as high as its content needs where that is more (small
+// screens, display scaling), and the input form of the active scale below. Every menu
 // item, toolbar button and shortcut is a command of one CommandTable: a command with a
 // handler is enabled, one without is greyed and its keys do nothing.
 //

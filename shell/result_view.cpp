@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "model/number_text.h"
 #include "res/colors.h"
@@ -19,6 +20,22 @@ CResultView::CResultView(QWidget* parent)
   if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
     setFocusProxy(button);
   }
+  // The bar is as high as its content needs and places the button where it shows whole:
+  // nothing in it scrolls.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The places the template gives, from which the button moves where the bar is narrow.
+  for (const QWidget* child : form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child == GetDlgItem(res::IDC_SCORE)) {
+      m_scorePlace = child->geometry();
+    } else if (child == GetDlgItem(res::IDC_INTERPRETATION)) {
+      m_buttonPlace = child->geometry();
+    } else if (m_labelPlace.isNull()) {
+      m_labelPlace = child->geometry();
+    }
+  }
+  form()->setMinimumSize(0, 0);
+  form()->installEventFilter(this);
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     if (id == res::IDC_INTERPRETATION) {
       OnInterpretation();
@@ -58,6 +75,42 @@ void CResultView::UpdateData() {
     edit->setText(text);
     edit->setCursorPosition(0);
   }
+}
+
+QRect CResultView::ButtonPlace(int width, QSize* content) const {
+  const QRect label = m_labelPlace;
+  const QRect score = m_scorePlace;
+  QRect button = m_buttonPlace;
+  const QSize full = form()->templateSize();
+  const int rightMargin = full.width() - (button.x() + button.width());
+  const int bottomMargin = full.height() - (button.y() + button.height());
+  const int gap = score.y();
+  const int oneRow = score.x() + score.width() + gap + button.width() + rightMargin;
+  if (width >= oneRow) {
+    button.moveLeft(std::min(button.x(), width - rightMargin - button.width()));
+    *content = QSize(oneRow, full.height());
+  } else {
+    button.moveTopLeft(QPoint(label.x(), score.y() + score.height() + gap));
+    *content = QSize(std::max(score.x() + score.width(), button.x() + button.width()) + rightMargin,
+                     button.y() + button.height() + bottomMargin);
+  }
+  return button;
+}
+
+QSize CResultView::ContentSize(int width) const {
+  QSize content;
+  ButtonPlace(width, &content);
+  return content;
+}
+
+bool CResultView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form() && event->type() == QEvent::Resize) {
+    if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
+      QSize content;
+      button->setGeometry(ButtonPlace(form()->width(), &content));
+    }
+  }
+  return FormView::eventFilter(watched, event);
 }
 
 void CResultView::keyPressEvent(QKeyEvent* event) {

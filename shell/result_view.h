@@ -3,6 +3,8 @@
 // It computes nothing; SetScore is the one way a new total reaches the screen.
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include "platform/form_view.h"
@@ -27,17 +29,28 @@ class CResultView : public platform::FormView {
 
   CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
 
+  // The least width and the height that the bar's content needs in a bar `width` pixels
+  // wide: one row where the button fits beside the total (moved left as far as the total
+  // where the bar is narrower than the template), else the button on a second row.
+  QSize ContentSize(int width) const;
+
   void OnInitialUpdate() override { UpdateData(); }
 
  protected:
   // Enter anywhere in the bar presses its default button.
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void OnInterpretation();
+  // The button's place in a bar `width` pixels wide, and the content's least size there.
+  QRect ButtonPlace(int width, QSize* content) const;
   void UpdateData();
 
   float m_fScore = 0;
+  QRect m_labelPlace;
+  QRect m_scorePlace;
+  QRect m_buttonPlace;
   CInterpretationDlg m_dlgInterpretation;
 };
 
