@@ -978,13 +978,21 @@ class FormsTest : public QObject {
     if (keys.count(how) != 0) {
       QTest::keyClick(bar, keys.at(how));
     } else if (how.startsWith("Right ")) {
-      for (int n = how.mid(6).toInt(); n > 0; --n) {
+      bool number = false;
+      const int times = how.mid(6).toInt(&number);
+      QVERIFY2(number, qPrintable(how));
+      for (int n = times; n > 0; --n) {
         QTest::keyClick(bar, Qt::Key_Right);
       }
     } else if (how == "click right") {
       QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    } else if (how.startsWith("set ")) {
+      bool number = false;
+      const int value = how.mid(4).toInt(&number);
+      QVERIFY2(number, qPrintable(how));
+      bar->setValue(value);
     } else {
-      bar->setValue(how.mid(4).toInt());
+      QFAIL(qPrintable(QStringLiteral("no way to move a slider called '%1'").arg(how)));
     }
     QCOMPARE(modText(res::kModValueIds[input]), text);
     QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value), text);
@@ -1108,7 +1116,8 @@ class FormsTest : public QObject {
           [&](QDialog* dialog) {
             title = dialog->windowTitle();
             for (int n = 1; n <= 13; ++n) {
-              auto* line = dialog->findChild<QLabel*>(QStringLiteral("control%1").arg(1200 + n));
+              auto* line = dialog->findChild<QLabel*>(
+                  QStringLiteral("control%1").arg(res::IDC_LINE_FIRST + n - 1));
               if (line->isVisible()) {
                 shown << line->text();
               }
