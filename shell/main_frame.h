@@ -1,4 +1,11 @@
-// The main window.
+// The main window, and the map of the program.
+//
+// Layers, each a library that links only those below it: model/ (the score's tables and
+// arithmetic, no Qt), res/ (resources as constant data), platform/ (templates made into
+// widgets, modal template dialogs, the command table), shell/ (the application, this frame,
+// the result bar, the About and interpretation dialogs), forms/ (the input forms: APACHE III
+// in scale_view.cpp with its two grid dialogs, MOD in mod_view.cpp) and app/main.cpp
+// (start-up).
 //
 // The frame carries the menu, a dockable toolbar and a status bar, and splits its client
 // area into two fixed rows: the result bar (CResultView) on top, a strip of
@@ -14,6 +21,23 @@
 // computes (CScoreForm::totalChanged); the frame passes the active form's totals to the
 // result bar's SetScore and, on a switch, the bar takes the scale's name, outcome table and
 // the form's last total. The frame itself keeps no state of a score.
+//
+// An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp) signals
+// valueChanged; CScaleView::OnCustomDrawSlider (forms/scale_view.cpp) sets the value text
+// from FormatVariableValue (model/physiology_variables.h), builds a ScoreSheet from every
+// control, computes ComputeTotalScore (model/score_sheet.h) and emits totalChanged; the
+// connection made in makeScaleForm (shell/main_frame.cpp) takes the total, while its scale
+// is active, to CResultView::SetScore (shell/result_view.cpp), which shows it as FormatScore
+// (model/number_text.h) writes it.
+//
+// The acid-base grid's hit test is CAcidBaseDlg::CellAt (forms/acid_base_dlg.cpp), on the
+// cells' rectangles; the template dialog (platform/template_dialog.cpp) hands it the
+// double-click.
+//
+// Texts: numbered strings in res/string_table.cpp, menus and shortcuts in
+// res/frame_resources.cpp, the templates' texts in res/dialogs.cpp, every other text in
+// res/texts.h and the fixed colours in res/colors.h; the texts of the score's own tables
+// (labels, diagnoses, outcome lines) in model/.
 //
 // Names: the old framework's names (C-prefixed classes, m_ members, DoModal, OnInitDialog,
 // UpdateData, GetDlgItem, On... handlers) stay only where the same thing exists here; what
