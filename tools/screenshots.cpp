@@ -62,8 +62,11 @@ int main(int argc, char** argv) {
     GrabModal(out + QStringLiteral("/neuro-status.png"), [&] {
       QTimer::singleShot(100, [] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
-          // One cell pressed in, as the user would before confirming.
-          if (auto* cell = dialog->findChild<QAbstractButton*>(QStringLiteral("control1098"))) {
+          // One cell pressed in, as the user would before confirming: the second motor row,
+          // the second verbal column.
+          const int id = triagon::res::IDC_NEURO_CELL_FIRST + 5 * 1 + 1;
+          if (auto* cell =
+                  dialog->findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id))) {
             cell->setChecked(true);
           }
         }
