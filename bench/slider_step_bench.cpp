@@ -1,5 +1,7 @@
 // One slider step to the new value text and total on screen, in process: the handlers alone,
-// and the handlers with the repaint they cause. Medians over many steps.
+// and the handlers with the repaint they cause, on the APACHE III form and on the MOD form.
+// Then the first switch to MOD: making its form, setting it up and painting it, in fresh
+// main windows. Medians over many steps and windows.
 // Usage: slider_step_bench [STEPS]   (run offscreen by bench/run)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "forms/mod_view.h"
 #include "forms/scale_view.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -23,35 +26,75 @@ double MedianMicroseconds(std::vector<qint64> nanoseconds) {
   return static_cast<double>(nanoseconds[nanoseconds.size() / 2]) / 1000.0;
 }
 
+// Moves the sliders `bars` in turn, one step each, `steps` times; prints the medians.
+template <class Slider>
+void MeasureSteps(const char* what, const std::vector<Slider*>& bars, const QLineEdit* total,
+                  int steps) {
+  std::vector<qint64> handlers, withPaint;
+  QElapsedTimer clock;
+  int sink = 0;
+  for (int step = 0; step < steps; ++step) {
+    Slider* bar = bars[static_cast<std::size_t>(step) % bars.size()];
+    const int next = bar->value() == bar->maximum() ? bar->minimum() : bar->value() + 1;
+    clock.start();
+    bar->setValue(next);
+    const qint64 handled = clock.nsecsElapsed();
+    QApplication::processEvents();  // the repaint of the slider, its fields and the total
+    withPaint.push_back(clock.nsecsElapsed());
+    handlers.push_back(handled);
+    sink += static_cast<int>(total->text().size());
+  }
+  std::printf("%s slider step, medians of %d steps: handlers %.1f us, with repaint %.1f us%s\n",
+              what, steps, MedianMicroseconds(handlers), MedianMicroseconds(withPaint),
+              sink > 0 ? "" : " (no text?)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
-  triagon::CScoreApp app([] { return new triagon::CScaleView; });
-  app.InitInstance();
-  QApplication::processEvents();
-  auto* form = qobject_cast<triagon::CScaleView*>(app.mainFrame()->splitter()->GetPane(1));
-  const auto* total =
-      qobject_cast<QLineEdit*>(app.mainFrame()->resultView()->GetDlgItem(triagon::res::IDC_SCORE));
+  const auto makeApache = [] { return new triagon::CScaleView; };
+  const auto makeMod = [] { return new triagon::ModView; };
+  {
+    triagon::CScoreApp app(makeApache, makeMod);
+    app.InitInstance();
+    QApplication::processEvents();
+    triagon::CMainFrame* frame = app.mainFrame();
+    const auto* total =
+        qobject_cast<QLineEdit*>(frame->resultView()->GetDlgItem(triagon::res::IDC_SCORE));
+    auto* form =
+        qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::CMainFrame::kApache3));
+    std::vector<triagon::platform::TrackBar*> bars;
+    for (const auto id : triagon::kAllVariables) {
+      bars.push_back(form->slider(id));
+    }
+    MeasureSteps("APACHE III", bars, total, steps);
 
-  std::vector<qint64> handlers, withPaint;
-  QElapsedTimer clock;
-  int sink = 0;
-  for (int step = 0; step < steps; ++step) {
-    const auto id = triagon::kAllVariables[step % triagon::kVariableCount];
-    triagon::platform::TrackBar* bar = form->slider(id);
-    const int next = bar->value() == 100 ? 0 : bar->value() + 1;
-    clock.start();
-    bar->setValue(next);
-    const qint64 handled = clock.nsecsElapsed();
-    QApplication::processEvents();  // the repaint of the slider, its field and the total
-    withPaint.push_back(clock.nsecsElapsed());
-    handlers.push_back(handled);
-    sink += static_cast<int>(total->text().size());
+    frame->selectScale(triagon::CMainFrame::kMod);
+    QApplication::processEvents();
+    auto* mod = qobject_cast<triagon::ModView*>(frame->scaleForm(triagon::CMainFrame::kMod));
+    bars.clear();
+    for (int i = 0; i < triagon::kModInputCount; ++i) {
+      bars.push_back(mod->slider(static_cast<triagon::ModInput>(i)));
+    }
+    MeasureSteps("MOD", bars, total, steps);
   }
-  std::printf("slider step, medians of %d steps: handlers %.1f us, with repaint %.1f us%s\n", steps,
-              MedianMicroseconds(handlers), MedianMicroseconds(withPaint),
-              sink > 0 ? "" : " (no text?)");
+
+  // The first switch to MOD in a fresh window each time.
+  std::vector<qint64> firstSwitch;
+  QElapsedTimer clock;
+  for (int run = 0; run < 15; ++run) {
+    triagon::CScoreApp app(makeApache, makeMod);
+    app.InitInstance();
+    QApplication::processEvents();
+    clock.start();
+    app.mainFrame()->selectScale(triagon::CMainFrame::kMod);
+    QApplication::processEvents();  // its first paint
+    firstSwitch.push_back(clock.nsecsElapsed());
+  }
+  std::printf(
+      "first switch to MOD (form made, set up and painted), median of %zu windows: %.2f ms\n",
+      firstSwitch.size(), MedianMicroseconds(firstSwitch) / 1000.0);
   return 0;
 }

@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
-  constexpr int kModes = 4;
+  constexpr int kModes = 5;
   std::vector<double> time[kModes], memory[kModes];
-  const char* modes[kModes] = {"bare", "text", "plain", "triagon"};
+  const char* modes[kModes] = {"bare", "text", "plain", "apache", "triagon"};
   Sample warmUp{};
   Run(argv[1], "triagon", warmUp);  // fills the file cache once; not counted
   for (int i = 0; i < runs; ++i) {
@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     }
   }
   const char* names[kModes] = {"bare QMainWindow", "bare + one menu, status text",
-                               "plain form, default font", "Triagon"};
+                               "plain form, default font", "Triagon, APACHE III form only",
+                               "Triagon, both scales"};
   std::printf("start to first paint, medians of %d alternating runs each\n", runs);
   std::printf("%-30s %12s %10s %10s %14s %12s %12s\n", "", "first paint", "to bare", "to plain",
               "peak memory", "over bare", "over plain");
@@ -107,5 +108,8 @@ int main(int argc, char** argv) {
     std::printf("%-30s %9.1f ms %8.2f x %8.2f x %10.1f MiB %+8.1f MiB %+8.1f MiB\n", names[m], t,
                 t / t0, t / tPlain, mem, mem - m0, mem - mPlain);
   }
+  // What the second scale adds to the start-up: its form is made only when first shown.
+  std::printf("both scales / APACHE III form only: first paint %.3f x, peak memory %+.1f MiB\n",
+              Median(time[4]) / Median(time[3]), Median(memory[4]) - Median(memory[3]));
   return 0;
 }

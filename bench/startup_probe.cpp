@@ -1,8 +1,9 @@
 // One start of the program or of a bare main window, up to the main window's first paint.
 // Prints the CLOCK_MONOTONIC time of that paint in nanoseconds and exits.
-// Usage: startup_probe triagon|bare|text|plain  ("text": a bare window with one menu and a
-// status line, the least that draws any text; "plain": the same window as Triagon's built by
-// hand in the default font, bench/plain_form.h)
+// Usage: startup_probe triagon|apache|bare|text|plain  ("apache": Triagon with the APACHE III
+// form only, no MOD form to switch to; "text": a bare window with one menu and a status line,
+// the least that draws any text; "plain": the same window as Triagon's built by hand in the
+// default font, bench/plain_form.h)
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -10,9 +11,11 @@
 #include <QStatusBar>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "bench/plain_form.h"
+#include "forms/mod_view.h"
 #include "forms/scale_view.h"
 #include "shell/first_paint.h"
 #include "shell/score_app.h"
@@ -41,7 +44,10 @@ int main(int argc, char** argv) {
     }
     window->showMaximized();
   } else {
-    app = std::make_unique<triagon::CScoreApp>([] { return new triagon::CScaleView; });
+    const bool apacheOnly = std::strcmp(mode, "apache") == 0;
+    app = std::make_unique<triagon::CScoreApp>(
+        [] { return new triagon::CScaleView; },
+        apacheOnly ? std::function<QWidget*()>() : [] { return new triagon::ModView; });
     // The frame is made and shown inside InitInstance; watch every window for its paint.
     application.installEventFilter(&probe);
     app->InitInstance();
