@@ -14,6 +14,7 @@
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
+#include "tests/gui/gui_test_support.h"
 
 using namespace triagon;
 
@@ -21,6 +22,8 @@ class ResultBarTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { triagon::testing::FailOnWarnings(); }
+
   void wholeTotalAndButtonShow_data() {
     QTest::addColumn<float>("score");
     QTest::newRow("short") << 0.0f;
