@@ -1,5 +1,6 @@
 #include "platform/template_form.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
@@ -201,6 +203,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
         label->setBuddy(combo);
         combo->setAccessibleName(label->text());
       }
+      combo->installEventFilter(this);
       return combo;
     }
     case res::ControlKind::ListBox: {
@@ -208,11 +211,13 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setFocusPolicy(focus);
       list->setFrameShape(Has(c.style, res::kBorder) ? QFrame::Box : QFrame::NoFrame);
+      list->viewport()->installEventFilter(this);
       return list;
     }
     case res::ControlKind::Slider: {
       auto* bar = new TrackBar(this);
       bar->setFocusPolicy(focus);
+      bar->installEventFilter(this);
       if (auto* label = qobject_cast<QLabel*>(previous)) {
         bar->setAccessibleName(label->text());
       }
@@ -220,6 +225,33 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
     }
   }
   return new QWidget(this);
+}
+
+bool TemplateForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Wheel || !watched->isWidgetType()) {
+    return QWidget::eventFilter(watched, event);
+  }
+  // The control itself: a list takes the wheel on its viewport.
+  auto* control = static_cast<QWidget*>(watched);
+  while (control->parentWidget() != nullptr && control->parentWidget() != this) {
+    control = control->parentWidget();
+  }
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && (focus == control || control->isAncestorOf(focus))) {
+    return QWidget::eventFilter(watched, event);
+  }
+  for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (auto* pane = qobject_cast<QAbstractScrollArea*>(w)) {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      const QPointF at = pane->viewport()->mapFromGlobal(wheel->globalPosition());
+      QWheelEvent scroll(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                         wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                         wheel->source());
+      QApplication::sendEvent(pane->viewport(), &scroll);
+      break;
+    }
+  }
+  return true;  // the value stays as it is
 }
 
 void SetFixedColors(QWidget* widget, const res::FixedColors& colors) {

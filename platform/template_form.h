@@ -33,6 +33,11 @@ class TemplateForm : public QWidget {
   // A push button or radio button with a resource number was clicked.
   void clicked(int id);
 
+ protected:
+  // The wheel changes a slider, combo box or list only while it holds the keyboard focus;
+  // otherwise it scrolls the pane that holds the form, so scrolling never edits a value.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -359,6 +360,50 @@ class FormsTest : public QObject {
     frame()->resize(500, 400);
     QTRY_VERIFY(form()->horizontalScrollBar()->isVisible());
     QTRY_VERIFY(form()->verticalScrollBar()->isVisible());
+  }
+
+  // With the form larger than its pane, the wheel over a control without the keyboard focus
+  // scrolls the form and changes nothing; over a focused control it changes the value.
+  void wheelScrollsUnlessFocused_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("slider") << res::kSliderIds[5] << false;
+    QTest::newRow("age box") << res::IDC_AGE << false;
+    QTest::newRow("chronic-health box") << res::IDC_CHRONIC << false;
+    QTest::newRow("diagnosis list") << res::IDC_DIAGNOSIS << false;
+    QTest::newRow("focused slider") << res::kSliderIds[5] << true;
+    QTest::newRow("focused age box") << res::IDC_AGE << true;
+  }
+  void wheelScrollsUnlessFocused() {
+    QFETCH(int, id);
+    QFETCH(bool, focused);
+    frame()->showNormal();
+    frame()->resize(700, 450);
+    QTRY_VERIFY(form()->verticalScrollBar()->maximum() > 0);
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(3);
+    slider(6)->setValue(50);
+    QWidget* target = control(id);
+    form()->ensureWidgetVisible(target);
+    QWidget* elsewhere = focused ? target : control(res::IDC_NONOPERATED);
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(elsewhere->hasFocus());
+    // Towards the end of the form that is not in view.
+    const int scrolled = form()->verticalScrollBar()->value();
+    const bool down = scrolled < form()->verticalScrollBar()->maximum();
+    const QString inputs = Inputs();
+    QWidget* receiver = id == res::IDC_DIAGNOSIS ? diagnoses()->viewport() : target;
+    const QPoint at = receiver->rect().center();
+    QWheelEvent wheel(at, receiver->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(receiver, &wheel);
+    if (focused) {
+      QVERIFY(Inputs() != inputs);
+      QCOMPARE(form()->verticalScrollBar()->value(), scrolled);
+    } else {
+      QCOMPARE(Inputs(), inputs);
+      QVERIFY(form()->verticalScrollBar()->value() != scrolled);
+    }
+    QCOMPARE(total(), TotalOfScreen());
   }
 
   // A slider moved by keys, by a click on its channel and by dragging its thumb: its text and
@@ -1186,7 +1231,7 @@ class FormsTest : public QObject {
   }
 
   void RandomApacheAction(QRandomGenerator& random) {
-    const int action = random.bounded(9);
+    const int action = random.bounded(11);
     switch (action) {
       case 0:
       case 1:
@@ -1229,6 +1274,41 @@ class FormsTest : public QObject {
         const QList<int> press =
             cell < 0 ? QList<int>{} : QList<int>{NeuroCell(cell / 4, cell % 4)};
         UseNeuro(press, random.bounded(4) == 0 ? Closing::Esc : Closing::OkButton);
+        break;
+      }
+      case 8: {
+        // The wheel over a slider, a box or the list, focused or not.
+        const int ids[] = {res::kSliderIds[random.bounded(15)], res::IDC_AGE, res::IDC_CHRONIC,
+                           res::IDC_DIAGNOSIS};
+        QWidget* target = control(ids[random.bounded(4)]);
+        if (random.bounded(2) == 0) {
+          target->setFocus(Qt::MouseFocusReason);
+        }
+        QWidget* receiver = target == diagnoses() ? diagnoses()->viewport() : target;
+        const QPoint at = receiver->rect().center();
+        QWheelEvent wheel(at, receiver->mapToGlobal(at), QPoint(),
+                          QPoint(0, random.bounded(2) == 0 ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(receiver, &wheel);
+        break;
+      }
+      case 9: {
+        // A double-click on a button that closes a dialog, over a slider.
+        TrackBar* bar = slider(1 + random.bounded(15));
+        QPoint global = bar->mapToGlobal(QPoint(random.bounded(bar->width()), bar->height() / 2));
+        const bool neuro = random.bounded(2) == 0;
+        const int closing = neuro && random.bounded(2) == 0 ? res::IDOK : res::IDCANCEL;
+        const int sent = ClickThroughDialog(
+            [&] {
+              QTest::mouseClick(control(neuro ? res::IDC_NEURO : res::IDC_ACIDBASE),
+                                Qt::LeftButton);
+            },
+            closing, global, QStringLiteral("PRPDR"));
+        const QString closed = Inputs();
+        for (const QChar kind : QStringLiteral("PRPDR").mid(sent)) {
+          SendButtonEvent(frame(), global, kind);
+        }
+        QCOMPARE(Inputs(), closed);
         break;
       }
       default:
