@@ -50,6 +50,18 @@ void FitText(QLabel* label) {
   }
 }
 
+// A box shows the start of its entry, and the whole entry as its tooltip where it is cut.
+void ShowChosenEntry(QComboBox* combo) {
+  const QString text = combo->currentText();
+  int room = combo->width();
+  if (QLineEdit* edit = combo->lineEdit()) {
+    edit->setCursorPosition(0);
+    room = edit->contentsRect().width() - 4;  // the line edit's own side margins
+  }
+  const bool cut = combo->fontMetrics().horizontalAdvance(text) > room;
+  combo->setToolTip(cut ? text : QString());
+}
+
 // The entry that the text of an editable box names: the one it spells out, whatever the case,
 // else the first one it begins (the entry that completion showed). An empty text selects
 // nothing; any other text goes back to the selected entry.
@@ -70,6 +82,7 @@ void SelectTypedEntry(QComboBox* combo) {
   if (combo->lineEdit()->text() != shown) {
     combo->setEditText(shown);
   }
+  ShowChosenEntry(combo);
 }
 
 }  // namespace
@@ -91,6 +104,7 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       FitText(label);
     }
+    widget->installEventFilter(this);
     if (c.id != res::IDC_STATIC) {
       widget->setObjectName(QStringLiteral("control%1").arg(c.id));
       m_controls.insert(c.id, widget);
@@ -198,12 +212,18 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
                 [combo] { SelectTypedEntry(combo); });
       }
       combo->setCurrentIndex(-1);  // nothing selected at start
+      // Every entry reads whole in the open list, however narrow the box; the box shows the
+      // start of its entry, and the whole of it as a tooltip where it does not fit.
+      QAbstractItemView* view = combo->view();
+      view->setFont(combo->font());
+      view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() +
+                            view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+      connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { ShowChosenEntry(combo); });
       // A list is named by the text standing before it, for screen readers.
       if (auto* label = qobject_cast<QLabel*>(previous)) {
         label->setBuddy(combo);
         combo->setAccessibleName(label->text());
       }
-      combo->installEventFilter(this);
       return combo;
     }
     case res::ControlKind::ListBox: {
@@ -217,7 +237,6 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
     case res::ControlKind::Slider: {
       auto* bar = new TrackBar(this);
       bar->setFocusPolicy(focus);
-      bar->installEventFilter(this);
       if (auto* label = qobject_cast<QLabel*>(previous)) {
         bar->setAccessibleName(label->text());
       }
@@ -228,6 +247,13 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
 }
 
 bool TemplateForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+    // The focused control shows its mark however it got the focus, not only once Tab has
+    // been pressed: the style draws the mark while its window has this attribute, which a
+    // focus change by mouse or by program clears.
+    static_cast<QWidget*>(watched)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::Wheel || !watched->isWidgetType()) {
     return QWidget::eventFilter(watched, event);
   }

@@ -36,6 +36,7 @@ class TemplateForm : public QWidget {
  protected:
   // The wheel changes a slider, combo box or list only while it holds the keyboard focus;
   // otherwise it scrolls the pane that holds the form, so scrolling never edits a value.
+  // A control that takes the focus shows the focus mark, also after a click.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -362,6 +362,62 @@ class FormsTest : public QObject {
     QTRY_VERIFY(form()->verticalScrollBar()->isVisible());
   }
 
+  // Every entry reads whole in the open list; a chosen entry shows from its start, and where
+  // it does not fit the box its tooltip holds the whole text.
+  void entriesReadWhole_data() {
+    QTest::addColumn<int>("box");
+    QTest::newRow("age") << res::IDC_AGE;
+    QTest::newRow("chronic health") << res::IDC_CHRONIC;
+  }
+  void entriesReadWhole() {
+    QFETCH(int, box);
+    auto* combo = control<QComboBox>(box);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    bool someCut = false;
+    for (int i = 0; i < combo->count(); ++i) {
+      const QString text = combo->itemText(i);
+      const int needed = view->fontMetrics().horizontalAdvance(text);
+      QVERIFY2(needed <= view->visualRect(view->model()->index(i, 0)).width() - 4 &&
+                   view->visualRect(view->model()->index(i, 0)).right() < view->viewport()->width(),
+               qPrintable(text));
+      combo->setCurrentIndex(i);
+      QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+      const bool cut = combo->fontMetrics().horizontalAdvance(text) >
+                       combo->lineEdit()->contentsRect().width() - 4;
+      QCOMPARE(combo->toolTip(), cut ? text : QString());
+      someCut |= cut;
+    }
+    combo->hidePopup();
+    // The chronic-health box is narrower than its longest entries.
+    QCOMPARE(someCut, box == res::IDC_CHRONIC);
+  }
+
+  // The control with the keyboard focus shows its mark however it got the focus.
+  void focusMarkShows_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("mouse click") << true;
+    QTest::newRow("F6") << false;
+  }
+  void focusMarkShows() {
+    QFETCH(bool, byMouse);
+    TrackBar* bar = slider(1);
+    control(res::IDC_NONOPERATED)->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!bar->hasFocus());
+    if (byMouse) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    } else {
+      QTest::keyClick(frame(), Qt::Key_F6);  // to the result bar
+      QTest::keyClick(frame(), Qt::Key_F6);  // back to the form's first slider
+    }
+    QTRY_VERIFY(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+    control(res::IDC_NONOPERATED)->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!bar->hasFocus());
+    QVERIFY(focused != bar->grab().toImage());
+  }
+
   // With the form larger than its pane, the wheel over a control without the keyboard focus
   // scrolls the form and changes nothing; over a focused control it changes the value.
   void wheelScrollsUnlessFocused_data() {

@@ -17,13 +17,16 @@
 namespace triagon::testing {
 
 // The offscreen platform cannot hand size hints on to a window system and says so whenever
-// a window shows; that one warning is dropped. Any other warning fails the running test.
+// a window shows, and cannot raise a popup or grab the keyboard for it; those notes are
+// dropped. Any other warning fails the running test.
 // Called in init(): QTest forgets the rule after each test function.
 inline void FailOnWarnings() {
   static const QtMessageHandler testLog = qInstallMessageHandler(
       [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (type == QtWarningMsg &&
-            message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+            (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+             message == QLatin1String("This plugin does not support raise()") ||
+             message == QLatin1String("This plugin does not support grabbing the keyboard"))) {
           return;
         }
         testLog(type, context, message);
