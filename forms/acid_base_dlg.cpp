@@ -13,6 +13,23 @@ namespace triagon {
 
 CAcidBaseDlg::CAcidBaseDlg() : TemplateDialog(res::IDD_ACIDBASE) {}
 
+QString CAcidBaseDlg::CellText(int k) {
+  return platform::ToQString(res::kAcidBaseCellText)
+      .arg(platform::ToQString(kAcidBaseRowLabels[k / kAcidBaseColumns]),
+           platform::ToQString(kAcidBaseColumnLabels[k % kAcidBaseColumns]));
+}
+
+QString CAcidBaseDlg::CellName(int k) {
+  const int points = GetAcidBasePoints(k);
+  return platform::ToQString(res::kCellName)
+      .arg(CellText(k), platform::ToQString(res::PointsInWords(points)).arg(points));
+}
+
+void CAcidBaseDlg::Reset() {
+  m_nPoints = 0;
+  m_nCell = -1;
+}
+
 int CAcidBaseDlg::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point) {
   for (int k = 0; k < kAcidBaseCells; ++k) {
     const QRect& r = cells[static_cast<std::size_t>(k)];
@@ -37,10 +54,7 @@ void CAcidBaseDlg::OnInitDialog() {
   }
   for (int k = 0; k < kAcidBaseCells; ++k) {
     if (QWidget* cell = GetDlgItem(res::IDC_CELL_FIRST + k)) {
-      cell->setAccessibleName(
-          platform::ToQString(res::kAcidBaseCellName)
-              .arg(platform::ToQString(kAcidBaseRowLabels[k / kAcidBaseColumns]),
-                   platform::ToQString(kAcidBaseColumnLabels[k % kAcidBaseColumns])));
+      cell->setAccessibleName(CellName(k));
     }
   }
 }
@@ -57,6 +71,7 @@ void CAcidBaseDlg::OnLButtonDblClk(QPoint point) {
     return;  // no cell there: the dialog stays open and the points stay as they were
   }
   m_nPoints = GetAcidBasePoints(k);
+  m_nCell = k;
   TemplateDialog::OnOK();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,16 @@ class CAcidBaseDlg : public platform::TemplateDialog {
 
   // The chosen points; 0 until a cell is first chosen, then the last cell's.
   std::int16_t m_nPoints = 0;
+  // The cell chosen last, row * 9 + column; -1 until one is chosen.
+  int m_nCell = -1;
+
+  // Nothing chosen, as after construction.
+  void Reset();
+
+  // Cell k by its bands, "pH 7,30 - 7,34, pCO2 35 - 39"; its name for screen readers adds
+  // the points in words.
+  static QString CellText(int k);
+  static QString CellName(int k);
 
   // The cell whose rectangle holds `point`, all four edges inside (right = left + width,
   // bottom = top + height), the first in row order where frames overlap; -1 for none.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <algorithm>
 #include <array>
 
 #include "model/neuro_table.h"
@@ -22,15 +23,32 @@ int CellId(int row, int column) {
 
 CNeuroStatusDlg::CNeuroStatusDlg() : TemplateDialog(res::IDD_NEUROSTATUS) {}
 
+QString CNeuroStatusDlg::CellText(int m) {
+  QString motor = platform::ToQString(kNeuroRowLabels[m / kNeuroColumns]);
+  if (motor.endsWith(':')) {
+    motor.chop(1);
+  }
+  return platform::ToQString(res::kNeuroCellText)
+      .arg(motor, platform::ToQString(kNeuroColumnLabels[m % kNeuroColumns]));
+}
+
+QString CNeuroStatusDlg::CellName(int m) {
+  const int points = GetNeuroPoints(m / kNeuroColumns, m % kNeuroColumns);
+  return platform::ToQString(res::kCellName)
+      .arg(CellText(m), platform::ToQString(res::PointsInWords(points)).arg(points));
+}
+
+void CNeuroStatusDlg::Reset() {
+  m_nPoints = 0;
+  m_nCell = -1;
+}
+
 void CNeuroStatusDlg::OnInitDialog() {
   platform::SetFixedColors(window(), res::kGridDialogColors);
   for (int row = 0; row < kNeuroRows; ++row) {
     for (int column = 0; column < kNeuroColumns; ++column) {
       if (auto* cell = qobject_cast<QAbstractButton*>(GetDlgItem(CellId(row, column)))) {
-        cell->setAccessibleName(platform::ToQString(res::kNeuroCellName)
-                                    .arg(platform::ToQString(kNeuroRowLabels[row]),
-                                         platform::ToQString(kNeuroColumnLabels[column]),
-                                         cell->text()));
+        cell->setAccessibleName(CellName(row * kNeuroColumns + column));
       }
     }
   }
@@ -46,6 +64,8 @@ void CNeuroStatusDlg::OnOK() {
     }
   }
   m_nPoints = GetNeuroPointsOfSelection(selected);
+  const auto pressed = std::find(selected.cbegin(), selected.cend(), true);
+  m_nCell = pressed == selected.cend() ? -1 : static_cast<int>(pressed - selected.cbegin());
   TemplateDialog::OnOK();
 }
 

@@ -3,6 +3,7 @@
 // points (0 with none pressed); "Отмена", Esc and the close box keep them as they were.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "platform/template_dialog.h"
@@ -15,6 +16,16 @@ class CNeuroStatusDlg : public platform::TemplateDialog {
 
   // The confirmed points; 0 until the first confirmation.
   std::int16_t m_nPoints = 0;
+  // The cell pressed in at the last confirmation, row * 4 + column; -1 for none.
+  int m_nCell = -1;
+
+  // Nothing chosen, as after construction.
+  void Reset();
+
+  // Cell m by its motor and verbal responses; its name for screen readers adds the points in
+  // words.
+  static QString CellText(int m);
+  static QString CellName(int m);
 
   void OnOK() override;
 

@@ -1,6 +1,7 @@
 #include "forms/scale_view.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include "forms/acid_base_dlg.h"
 #include "forms/neuro_status_dlg.h"
 #include "model/age_chronic_health.h"
+#include "model/number_text.h"
+#include "model/outcome_table.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -41,6 +44,11 @@ CScaleView::CScaleView(QWidget* parent)
     // The value field is read out by the label of its row.
     if (QWidget* field = GetDlgItem(res::kValueIds[VariableIndex(id)])) {
       field->setAccessibleName(bar->accessibleName());
+    }
+  }
+  for (const int id : {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT}) {
+    if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id))) {
+      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
   for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
@@ -88,6 +96,21 @@ void CScaleView::OnInitialUpdate() {
     return;
   }
   m_bInitialized = true;
+  QComboBox* age = combo(res::IDC_AGE);
+  QComboBox* chronic = combo(res::IDC_CHRONIC);
+  for (int i = 0; i < age->count(); ++i) {
+    age->setItemData(i, GetAgePoints(i));
+  }
+  for (int i = 0; i < chronic->count(); ++i) {
+    chronic->setItemData(i, GetChronicHealthPoints(i));
+  }
+  StartInputs();
+}
+
+// Every input at its start: sliders at their start positions with their bands, no age band,
+// no condition, the non-operated list with no row selected. Then the value texts and the
+// total, which are there from the first show on.
+void CScaleView::StartInputs() {
   {
     // The set-up below moves sliders and fills lists: one total at its end, not one per step.
     for (VariableId id : kAllVariables) {
@@ -97,21 +120,16 @@ void CScaleView::OnInitialUpdate() {
       bar->setValue(PositionFromValue(id, v.initialValue));
       bar->SetSelection(PositionFromValue(id, v.normalLow), PositionFromValue(id, v.normalHigh));
     }
-    QComboBox* age = combo(res::IDC_AGE);
-    QComboBox* chronic = combo(res::IDC_CHRONIC);
-    const QSignalBlocker blockAge(age);
-    const QSignalBlocker blockChronic(chronic);
-    for (int i = 0; i < age->count(); ++i) {
-      age->setItemData(i, GetAgePoints(i));
-    }
-    for (int i = 0; i < chronic->count(); ++i) {
-      chronic->setItemData(i, GetChronicHealthPoints(i));
+    for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
+      QComboBox* box = combo(id);
+      const QSignalBlocker block(box);
+      box->setCurrentIndex(-1);
+      box->setEditText(QString());
     }
     const QSignalBlocker blockList(diagnosisList());
     FillDiagnosisList(PatientGroup::NonOperated);
     form()->control<QRadioButton>(res::IDC_NONOPERATED)->setChecked(true);
   }
-  // The value texts and the total are there from the first show on.
   for (VariableId id : kAllVariables) {
     m_strValue[VariableIndex(id)] =
         QString::fromStdString(FormatVariableValue(id, ValueFromPosition(id, slider(id)->value())));
@@ -160,7 +178,135 @@ ScoreSheet CScaleView::BuildScoreSheet() const {
 }
 
 void CScaleView::RecomputeTotal() {
-  emit totalChanged(ComputeTotalScore(BuildScoreSheet()));
+  const ScoreSheet sheet = BuildScoreSheet();
+  ShowPoints(sheet);
+  emit totalChanged(ComputeTotalScore(sheet));
+}
+
+void CScaleView::ShowPoints(const ScoreSheet& sheet) {
+  const ScorePoints points = ComputeScorePoints(sheet);
+  const auto show = [this](int id, const QString& finding, std::optional<long long> n,
+                           std::string_view format = res::kFindingPoints) {
+    auto* label = qobject_cast<QLabel*>(GetDlgItem(id));
+    if (label == nullptr) {
+      return;
+    }
+    const QString text = n ? platform::ToQString(format).arg(*n) : QString();
+    if (label->text() != text) {
+      label->setText(text);
+    }
+    const QString spoken = n ? platform::ToQString(res::PointsInWords(*n)).arg(*n)
+                             : platform::ToQString(res::kNotChosen);
+    label->setAccessibleName(platform::ToQString(res::kCellName).arg(finding, spoken));
+  };
+  for (VariableId id : kAllVariables) {
+    const int i = VariableIndex(id);
+    show(res::kPointsIds[i], platform::ToQString(GetPhysiologyVariable(id).label),
+         points.physiology[i]);
+  }
+  const auto optional = [](std::optional<std::uint32_t> value) -> std::optional<long long> {
+    return value ? std::optional<long long>(*value) : std::nullopt;
+  };
+  show(res::IDC_AGE_POINTS, platform::ToQString(res::kReportAge), optional(sheet.agePoints));
+  show(res::IDC_CHRONIC_POINTS, platform::ToQString(res::kReportChronic),
+       optional(sheet.chronicHealthPoints));
+  if (auto* weight = qobject_cast<QLabel*>(GetDlgItem(res::IDC_DIAGNOSIS_WEIGHT))) {
+    const QString text =
+        sheet.diagnosisWeightPercent
+            ? platform::ToQString(res::kDiagnosisWeight).arg(*sheet.diagnosisWeightPercent)
+            : QString();
+    weight->setText(text);
+    weight->setAccessibleName(
+        platform::ToQString(res::kCellName)
+            .arg(platform::ToQString(res::kDiagnosisWeightName),
+                 text.isEmpty() ? platform::ToQString(res::kNotChosen) : text));
+  }
+}
+
+void CScaleView::SetPointsVisible(bool visible) {
+  for (const int id : res::kPointsIds) {
+    GetDlgItem(id)->setVisible(visible);
+  }
+  for (const int id : {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT}) {
+    GetDlgItem(id)->setVisible(visible);
+  }
+}
+
+bool CScaleView::IsStartState() const {
+  const ScoreSheet sheet = BuildScoreSheet();
+  const bool combosEmpty = [this] {
+    for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
+      if (combo(id)->currentIndex() >= 0 || !combo(id)->currentText().isEmpty()) {
+        return false;
+      }
+    }
+    return true;
+  }();
+  return sheet.sliderPositions == StartScoreSheet().sliderPositions &&
+         m_pAcidBaseDlg->m_nPoints == 0 && m_pAcidBaseDlg->m_nCell < 0 &&
+         m_pNeuroStatusDlg->m_nPoints == 0 && m_pNeuroStatusDlg->m_nCell < 0 && combosEmpty &&
+         form()->control<QRadioButton>(res::IDC_NONOPERATED)->isChecked() &&
+         !sheet.diagnosisWeightPercent;
+}
+
+void CScaleView::ResetToStart() {
+  m_pAcidBaseDlg->Reset();
+  m_pNeuroStatusDlg->Reset();
+  for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
+    if (auto* button = qobject_cast<QPushButton*>(GetDlgItem(id))) {
+      button->setText(QString());
+    }
+  }
+  StartInputs();
+}
+
+ReportSection CScaleView::Report() const {
+  const ScoreSheet sheet = BuildScoreSheet();
+  const ScorePoints points = ComputeScorePoints(sheet);
+  const QString notChosen = platform::ToQString(res::kNotChosen);
+  ReportSection section;
+  section.scale = platform::ToQString(res::kApacheScaleName);
+  for (VariableId id : kAllVariables) {
+    const int i = VariableIndex(id);
+    section.rows.append({platform::ToQString(GetPhysiologyVariable(id).label), m_strValue[i],
+                         points.physiology[i], QString()});
+  }
+  const int acidCell = m_pAcidBaseDlg->m_nCell;
+  section.rows.append({platform::ToQString(res::kReportAcidBase),
+                       acidCell < 0 ? notChosen : CAcidBaseDlg::CellText(acidCell), points.acidBase,
+                       QString()});
+  const int neuroCell = m_pNeuroStatusDlg->m_nCell;
+  section.rows.append({platform::ToQString(res::kReportNeuro),
+                       neuroCell < 0 ? notChosen : CNeuroStatusDlg::CellText(neuroCell),
+                       points.neuro, QString()});
+  const QComboBox* age = combo(res::IDC_AGE);
+  section.rows.append({platform::ToQString(res::kReportAge),
+                       sheet.agePoints ? age->itemText(age->currentIndex()) : notChosen, points.age,
+                       QString()});
+  const QComboBox* chronic = combo(res::IDC_CHRONIC);
+  section.rows.append(
+      {platform::ToQString(res::kReportChronic),
+       sheet.chronicHealthPoints ? chronic->itemText(chronic->currentIndex()) : notChosen,
+       points.chronicHealth, QString()});
+  const auto* operated = form()->control<QRadioButton>(res::IDC_OPERATED);
+  const auto* nonOperated = form()->control<QRadioButton>(res::IDC_NONOPERATED);
+  section.rows.append({platform::ToQString(res::kReportGroup),
+                       (operated->isChecked() ? operated : nonOperated)->text(), std::nullopt,
+                       QString()});
+  const QList<QListWidgetItem*> selected = diagnosisList()->selectedItems();
+  section.rows.append(
+      {platform::ToQString(res::kReportDiagnosis),
+       selected.isEmpty() ? notChosen : selected.first()->text(), std::nullopt,
+       sheet.diagnosisWeightPercent
+           ? platform::ToQString(res::kReportWeight).arg(*sheet.diagnosisWeightPercent)
+           : QString()});
+  section.sum = QString::number(points.Sum());
+  const float total = ComputeTotalScore(sheet);
+  section.total = QString::fromStdString(FormatScore(total));
+  if (const auto row = FindOutcomeRow(total)) {
+    section.outcome = platform::ToQString(OutcomeTable[*row].lineText).simplified();
+  }
+  return section;
 }
 
 // After a grid dialog closes, whichever way, its button shows the points it holds.

@@ -2,7 +2,8 @@
 // texts, the acid-base and neurological buttons, the age and chronic-health lists, and the
 // diagnosis list of the chosen patient group. Every change of an input builds a fresh
 // ScoreSheet from the controls, computes the total and announces it (totalChanged); the
-// form does not know who shows it.
+// form does not know who shows it. Beside each finding stand the points it adds, from the
+// model's ComputeScorePoints of the same sheet.
 #pragma once
 
 #include <QString>
@@ -40,6 +41,11 @@ class CScaleView : public CScoreForm {
   // The inputs on screen, as the total is computed from them.
   ScoreSheet BuildScoreSheet() const;
 
+  bool IsStartState() const override;
+  void ResetToStart() override;
+  ReportSection Report() const override;
+  void SetPointsVisible(bool visible) override;
+
   platform::TrackBar* slider(VariableId id) const;
   CAcidBaseDlg& acidBaseDialog() const { return *m_pAcidBaseDlg; }
   CNeuroStatusDlg& neuroStatusDialog() const { return *m_pNeuroStatusDlg; }
@@ -55,6 +61,8 @@ class CScaleView : public CScoreForm {
   void FillDiagnosisList(PatientGroup group);
   void RecomputeTotal();
   void UpdateData();
+  void StartInputs();
+  void ShowPoints(const ScoreSheet& sheet);
 
   QComboBox* combo(int id) const;
   QListWidget* diagnosisList() const;

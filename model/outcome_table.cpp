@@ -20,4 +20,14 @@ const std::array<OutcomeRow, 13> OutcomeTable{{
 }};
 // clang-format on
 
+std::optional<std::size_t> FindOutcomeRow(float total) {
+  std::optional<std::size_t> row;
+  for (std::size_t i = 0; i < OutcomeTable.size(); ++i) {
+    if (static_cast<double>(total) >= OutcomeTable[i].scorePoints) {
+      row = i;
+    }
+  }
+  return row;
+}
+
 }  // namespace triagon

@@ -1,8 +1,11 @@
 // Expected outcome by score, 0 to 120 points in steps of 10: mortality and length of stay
-// in intensive care. Shown whole as a reference; nothing looks a score up in it.
+// in intensive care. Shown whole as a reference, with the row whose band holds the current
+// total marked.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace triagon {
@@ -15,5 +18,9 @@ struct OutcomeRow {
 };
 
 extern const std::array<OutcomeRow, 13> OutcomeTable;
+
+// The row whose band holds `total`: a row's band runs from its points up to, not including,
+// the next row's; the last band is open above. None below the first row and for NaN.
+std::optional<std::size_t> FindOutcomeRow(float total);
 
 }  // namespace triagon

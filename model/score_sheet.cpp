@@ -23,15 +23,48 @@ constexpr auto kPointsAtPosition = [] {
   return table;
 }();
 
-std::int64_t PhysiologyPoints(VariableId id, std::int32_t position) {
+}  // namespace
+
+std::int32_t GetPhysiologyPointsAtPosition(VariableId id, std::int32_t position) {
+  if (!IsValidVariable(id)) {
+    return 0;
+  }
   if (position >= 0 && position < kPositions) {
     return kPointsAtPosition[VariableIndex(id)][position];
   }
   const auto value = static_cast<float>(ValueFromPosition(id, position));
-  return static_cast<std::int64_t>(GetPhysiologyPoints(id, value));
+  return static_cast<std::int32_t>(GetPhysiologyPoints(id, value));
 }
 
-}  // namespace
+std::int64_t ScorePoints::Sum() const {
+  std::int64_t sum = 0;
+  for (const std::int32_t points : physiology) {
+    sum += points;
+  }
+  return sum + acidBase + neuro + age + chronicHealth;
+}
+
+ScorePoints ComputeScorePoints(const ScoreSheet& sheet) {
+  ScorePoints points;
+  for (VariableId id : kAllVariables) {
+    points.physiology[VariableIndex(id)] =
+        GetPhysiologyPointsAtPosition(id, sheet.sliderPositions[VariableIndex(id)]);
+  }
+  points.acidBase = sheet.acidBasePoints;
+  points.neuro = sheet.neuroPoints;
+  points.age = sheet.agePoints.value_or(0);
+  points.chronicHealth = sheet.chronicHealthPoints.value_or(0);
+  return points;
+}
+
+float WeightedTotal(std::int64_t sum, std::optional<std::uint32_t> weightPercent) {
+  auto total = static_cast<float>(sum);
+  if (weightPercent) {
+    const double weighted = static_cast<double>(*weightPercent) * total;
+    total = static_cast<float>(weighted * kHundredth);
+  }
+  return total;
+}
 
 ScoreSheet StartScoreSheet() {
   ScoreSheet sheet;
@@ -48,24 +81,7 @@ ScoreSheet StartScoreSheet() {
 // the one whose rounding shapes the result: the weight times the sum, exact in double,
 // times the double 0.01, rounded once to double and then to float.
 float ComputeTotalScore(const ScoreSheet& sheet) {
-  std::int64_t sum = 0;
-  for (VariableId id : kAllVariables) {
-    sum += PhysiologyPoints(id, sheet.sliderPositions[VariableIndex(id)]);
-  }
-  sum += sheet.acidBasePoints;
-  sum += sheet.neuroPoints;
-  if (sheet.agePoints) {
-    sum += *sheet.agePoints;
-  }
-  if (sheet.chronicHealthPoints) {
-    sum += *sheet.chronicHealthPoints;
-  }
-  auto total = static_cast<float>(sum);
-  if (sheet.diagnosisWeightPercent) {
-    const double weighted = static_cast<double>(*sheet.diagnosisWeightPercent) * total;
-    total = static_cast<float>(weighted * kHundredth);
-  }
-  return total;
+  return WeightedTotal(ComputeScorePoints(sheet).Sum(), sheet.diagnosisWeightPercent);
 }
 
 }  // namespace triagon

@@ -87,7 +87,7 @@ constexpr auto kAgeItems = Labels(AgeBands);
 constexpr auto kChronicItems = Labels(ChronicConditions);
 
 constexpr auto kScaleControls = [] {
-  std::array<ControlTemplate, 15 * 3 + 11> controls{};
+  std::array<ControlTemplate, 15 * 4 + 14> controls{};
   std::size_t n = 0;
   for (int i = 0; i < 15; ++i) {
     const SliderRow& row = kSliderRows[i];
@@ -98,6 +98,14 @@ constexpr auto kScaleControls = [] {
         row.sliderY, 449,           11, kNoTicks | kSelectionRange | kThumbTop | kTabStop};
     controls[n++] = {
         K::Edit, kValueIds[i], "", 507, row.valueY, 54, row.valueHeight, kReadOnly | kAutoHScroll};
+    controls[n++] = {K::Static,
+                     kPointsIds[i],
+                     "",
+                     564,
+                     row.valueY,
+                     26,
+                     row.valueHeight,
+                     kCenterVertically | kNoPrefix};
   }
   controls[n++] = {K::Static, IDC_STATIC, "КЩР:", 7, 281, 39, 8, kNoStyle};
   controls[n++] = {K::PushButton, IDC_ACIDBASE, "", 62, 276, 67, 12, kTabStop};
@@ -106,17 +114,21 @@ constexpr auto kScaleControls = [] {
   controls[n++] = {K::Static, IDC_STATIC, "Возраст:", 155, 279, 39, 8, kNoStyle};
   controls[n++] = {K::ComboBox, IDC_AGE, "", 211, 275, 67, 65, kDropDown | kVScroll | kTabStop,
                    kAgeItems};
+  controls[n++] = {K::Static, IDC_AGE_POINTS, "", 281, 276, 24, 11, kCenterVertically | kNoPrefix};
   controls[n++] = {K::Static, IDC_STATIC, "Хрон. патология:", 155, 295, 55, 8, kNoStyle};
   controls[n++] = {K::ComboBox,  IDC_CHRONIC, "", 211, 291, 67, 60, kDropDown | kVScroll | kTabStop,
                    kChronicItems};
+  controls[n++] = {K::Static, IDC_CHRONIC_POINTS,           "", 281, 292, 24,
+                   11,        kCenterVertically | kNoPrefix};
   controls[n++] = {K::RadioButton, IDC_NONOPERATED, "Неоперированные больные", 318, 246, 109, 10,
                    kGroup};
   controls[n++] = {K::RadioButton, IDC_OPERATED, "Оперированные больные", 457, 246, 101, 10,
                    kNoStyle};
   controls[n++] = {K::ListBox, IDC_DIAGNOSIS, "", 318, 256, 243, 48, kBorder | kVScroll | kTabStop};
+  controls[n++] = {K::Static, IDC_DIAGNOSIS_WEIGHT, "", 564, 256, 28, 10, kNoPrefix};
   return controls;
 }();
-constexpr DialogTemplate kScale{IDD_SCALE_FORM, 571, 308, "Arial", 9, kChild, "", kScaleControls};
+constexpr DialogTemplate kScale{IDD_SCALE_FORM, 595, 308, "Arial", 9, kChild, "", kScaleControls};
 
 // The MOD form, one row per line, the systems in turn: a measurement's row holds its label,
 // slider and value field; a derived value's row its label and value; a Glasgow component's

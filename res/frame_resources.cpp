@@ -7,7 +7,13 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<MenuItem, 1> kFileMenu{{{"В&ыход", ID_APP_EXIT}}};
+constexpr std::array<MenuItem, 5> kFileMenu{{
+    {"&Новый пациент\tCtrl+N", ID_NEW_PATIENT},
+    {"Копировать отчёт\tCtrl+Shift+C", ID_COPY_REPORT},
+    {"Печать...\tCtrl+P", ID_FILE_PRINT},
+    {"", 0},
+    {"В&ыход", ID_APP_EXIT},
+}};
 constexpr std::array<MenuItem, 5> kEditMenu{{
     {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
     {"", 0},
@@ -15,9 +21,10 @@ constexpr std::array<MenuItem, 5> kEditMenu{{
     {"&Copy\tCtrl+C", ID_EDIT_COPY},
     {"&Paste\tCtrl+V", ID_EDIT_PASTE},
 }};
-constexpr std::array<MenuItem, 2> kViewMenu{{
+constexpr std::array<MenuItem, 3> kViewMenu{{
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
+    {"Баллы по показателям", ID_VIEW_POINTS},
 }};
 constexpr std::array<MenuItem, 1> kHelpMenu{{{"&О программе...", ID_APP_ABOUT}}};
 
@@ -28,7 +35,7 @@ constexpr std::array<MenuPopup, 4> kMenu{{
     {"&Помощь", kHelpMenu},
 }};
 
-constexpr std::array<Accelerator, 13> kAccelerators{{
+constexpr std::array<Accelerator, 16> kAccelerators{{
     {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
     {"Alt+Backspace", ID_EDIT_UNDO},
@@ -42,12 +49,15 @@ constexpr std::array<Accelerator, 13> kAccelerators{{
     {"Ctrl+Z", ID_EDIT_UNDO},
     {"Ctrl+1", ID_APACHE3},
     {"Ctrl+2", ID_MOD},
+    {"Ctrl+N", ID_NEW_PATIENT},
+    {"Ctrl+Shift+C", ID_COPY_REPORT},
+    {"Ctrl+P", ID_FILE_PRINT},
 }};
 
 constexpr std::array<ToolbarItem, 7> kToolbar{{
     {ID_APACHE3, 0},
     {ID_MOD, 1},
-    {ID_BUTTON32773, 2},
+    {ID_NEW_PATIENT, 2},
     {0, -1},
     {ID_FILE_PRINT, 3},
     {0, -1},

@@ -33,12 +33,18 @@ inline constexpr int IDC_NONOPERATED = 1092;
 inline constexpr int IDC_OPERATED = 1093;
 inline constexpr int IDC_CELL_FIRST = 1201;        // acid-base cell k is 1201 + k
 inline constexpr int IDC_NEURO_CELL_FIRST = 1092;  // neurological cell (r, c) is 1092 + 5r + c
+inline constexpr int IDC_AGE_POINTS = 1416;        // slider form: points beside the age band
+inline constexpr int IDC_CHRONIC_POINTS = 1417;    // ... beside the chronic-health condition
+inline constexpr int IDC_DIAGNOSIS_WEIGHT = 1418;  // ... the diagnosis weight beside the list
 
 // The slider and the value field of each variable, in VariableId order.
 inline constexpr int kSliderIds[15] = {1116, 1118, 1119, 1120, 1121, 1122, 1123, 1124,
                                        1125, 1126, 1127, 1128, 1129, 1130, 1131};
 inline constexpr int kValueIds[15] = {1117, 1147, 1133, 1134, 1135, 1136, 1137, 1138,
                                       1139, 1140, 1141, 1142, 1143, 1144, 1145};
+// The points each variable adds, beside its value field.
+inline constexpr int kPointsIds[15] = {1401, 1402, 1403, 1404, 1405, 1406, 1407, 1408,
+                                       1409, 1410, 1411, 1412, 1413, 1414, 1415};
 
 // The MOD form: slider and value field of each measurement in ModInput order, the derived
 // values, the Glasgow choice lists, the points of each system in ModSystem order, the total.
@@ -54,7 +60,9 @@ inline constexpr int IDC_MOD_TOTAL = 1450;
 // Commands.
 inline constexpr int ID_APACHE3 = 32771;
 inline constexpr int ID_MOD = 32772;
-inline constexpr int ID_BUTTON32773 = 32773;
+inline constexpr int ID_NEW_PATIENT = 32773;
+inline constexpr int ID_VIEW_POINTS = 32774;
+inline constexpr int ID_COPY_REPORT = 32775;
 inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;

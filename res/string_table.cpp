@@ -8,10 +8,14 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 29> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 33> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
     {ID_APACHE3, "Расчёт по шкале Apache III\nApacheIII"},
     {ID_MOD, "Расчёт по шкале MOD\nMOD"},
+    {ID_NEW_PATIENT, "Начать расчёт для нового пациента\nНовый пациент"},
+    {ID_VIEW_POINTS, "Показать или скрыть баллы каждого показателя\nБаллы по показателям"},
+    {ID_COPY_REPORT, "Скопировать отчёт о пациенте в буфер обмена\nКопировать отчёт"},
+    {ID_FILE_PRINT, "Напечатать отчёт о пациенте\nПечать"},
     {AFX_IDS_APP_TITLE, "Triagon"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     {57632, "Erase the selection\nErase"},

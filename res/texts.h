@@ -26,10 +26,61 @@ inline constexpr std::string_view kModPointsName = "%1: баллы";
 // A grid button once its dialog has closed: the points the dialog holds.
 inline constexpr std::string_view kGridPoints = "%1 баллов";
 
-// Screen-reader names: an acid-base cell by its pH and pCO2 bands; a neurological cell by its
-// motor and verbal responses and its points.
-inline constexpr std::string_view kAcidBaseCellName = "pH %1, pCO2 %2";
-inline constexpr std::string_view kNeuroCellName = "%1 %2: %3";
+// A number of points in words: "1 балл", "3 балла", "12 баллов", "21 балл".
+constexpr std::string_view PointsInWords(long long n) {
+  const long long units = (n < 0 ? -n : n) % 10;
+  const long long tens = (n < 0 ? -n : n) % 100;
+  if (units == 1 && tens != 11) {
+    return "%1 балл";
+  }
+  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) {
+    return "%1 балла";
+  }
+  return "%1 баллов";
+}
+
+// A grid cell by its bands or responses, as the report and screen readers give it: an
+// acid-base cell by its pH and pCO2 bands, a neurological cell by its motor and verbal
+// responses (the motor text without its closing colon). The name adds the points in words.
+inline constexpr std::string_view kAcidBaseCellText = "pH %1, pCO2 %2";
+inline constexpr std::string_view kNeuroCellText = "%1; %2";
+inline constexpr std::string_view kCellName = "%1: %2";
+// Where no cell, band, condition or diagnosis is chosen.
+inline constexpr std::string_view kNotChosen = "не выбрано";
+
+// The points a finding adds, beside it on the form, and the diagnosis weight beside the list.
+inline constexpr std::string_view kFindingPoints = "+%1";
+inline constexpr std::string_view kDiagnosisWeight = "%1%";
+// Their screen-reader names: the finding, then what is shown.
+inline constexpr std::string_view kFindingPointsName = "%1, баллы";
+inline constexpr std::string_view kDiagnosisWeightName = "Вес диагноза";
+
+// New patient: asked before a filled form is cleared.
+inline constexpr std::string_view kNewPatientQuestion =
+    "Начать нового пациента? Введённые данные будут потеряны.";
+inline constexpr std::string_view kYes = "Да";
+inline constexpr std::string_view kNo = "Нет";
+
+// The report of a patient, as text on the clipboard and as an HTML table, also printed.
+inline constexpr std::string_view kReportTitle = "Triagon: отчёт о пациенте";
+inline constexpr std::string_view kReportTime = "Дата и время";
+inline constexpr std::string_view kReportTimeFormat = "dd.MM.yyyy HH:mm";
+inline constexpr std::string_view kReportScale = "Шкала";
+inline constexpr std::string_view kReportFinding = "Показатель";
+inline constexpr std::string_view kReportValue = "Значение";
+inline constexpr std::string_view kReportPoints = "Баллы";
+inline constexpr std::string_view kReportSum = "Сумма баллов";
+inline constexpr std::string_view kReportTotal = "Итого";
+inline constexpr std::string_view kReportOutcome = "Прогноз";
+inline constexpr std::string_view kReportAcidBase = "КЩР";
+inline constexpr std::string_view kReportNeuro = "Неврология";
+inline constexpr std::string_view kReportAge = "Возраст";
+inline constexpr std::string_view kReportChronic = "Хрон. патология";
+inline constexpr std::string_view kReportGroup = "Группа";
+inline constexpr std::string_view kReportDiagnosis = "Диагноз";
+inline constexpr std::string_view kReportWeight = "вес %1%";
+inline constexpr std::string_view kApacheScaleName = "Apache III";
+inline constexpr std::string_view kPrintTitle = "Печать отчёта";
 
 // Said on standard error, in one line, when there is no display to start on.
 inline constexpr std::string_view kNoDisplay =

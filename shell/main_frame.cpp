@@ -1,11 +1,17 @@
 #include "shell/main_frame.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -114,6 +120,7 @@ CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
   m_commands.setHandler(res::ID_PREV_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
 
   OnCreateClient();
+  CreateBedsideCommands();
   CreateToolBar();
   CreateStatusBar();
   CreateMenuAndAccelerators();
@@ -175,6 +182,11 @@ void CMainFrame::makeScaleForm(int scale) {
   }
   if (auto* view = qobject_cast<platform::FormView*>(form)) {
     view->OnInitialUpdate();
+  }
+  // A form made later shows its points as the others do.
+  if (auto* scoreForm = qobject_cast<CScoreForm*>(form);
+      scoreForm != nullptr && m_commands.hasHandler(res::ID_VIEW_POINTS)) {
+    scoreForm->SetPointsVisible(m_commands.action(res::ID_VIEW_POINTS)->isChecked());
   }
 }
 
@@ -284,6 +296,84 @@ void CMainFrame::CreateMenuAndAccelerators() {
     action->setShortcuts(it.value());
     addAction(action);
   }
+}
+
+void CMainFrame::CreateBedsideCommands() {
+  m_commands.setHandler(res::ID_NEW_PATIENT, [this] { OnNewPatient(); });
+  m_commands.setHandler(res::ID_COPY_REPORT, [this] { OnCopyReport(); });
+  m_commands.setHandler(res::ID_FILE_PRINT, [this] { OnFilePrint(); });
+  QAction* points = m_commands.action(res::ID_VIEW_POINTS);
+  points->setCheckable(true);
+  points->setChecked(true);
+  m_commands.setHandler(res::ID_VIEW_POINTS, [this, points] {
+    for (CScoreForm* form : scoreForms()) {
+      form->SetPointsVisible(points->isChecked());
+    }
+  });
+}
+
+QList<CScoreForm*> CMainFrame::scoreForms() const {
+  QList<CScoreForm*> forms;
+  for (QWidget* made : m_scaleForms) {
+    if (auto* form = qobject_cast<CScoreForm*>(made)) {
+      forms << form;
+    }
+  }
+  return forms;
+}
+
+void CMainFrame::OnNewPatient() {
+  const QList<CScoreForm*> forms = scoreForms();
+  const bool entered = std::any_of(forms.cbegin(), forms.cend(),
+                                   [](const CScoreForm* f) { return !f->IsStartState(); });
+  if (entered) {
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    platform::ToQString(res::kNewPatientQuestion), QMessageBox::NoButton, this);
+    QPushButton* yes = ask.addButton(platform::ToQString(res::kYes), QMessageBox::YesRole);
+    QPushButton* no = ask.addButton(platform::ToQString(res::kNo), QMessageBox::NoRole);
+    ask.setDefaultButton(no);
+    ask.setEscapeButton(no);
+    ask.exec();
+    if (ask.clickedButton() != yes) {
+      return;
+    }
+  }
+  for (CScoreForm* form : forms) {
+    form->ResetToStart();
+  }
+}
+
+PatientReport CMainFrame::BuildReport() const {
+  PatientReport report;
+  report.time = m_clock();
+  for (const CScoreForm* form : scoreForms()) {
+    ReportSection section = form->Report();
+    if (!section.scale.isEmpty()) {
+      report.sections << section;
+    }
+  }
+  return report;
+}
+
+void CMainFrame::OnCopyReport() {
+  const PatientReport report = BuildReport();
+  auto* data = new QMimeData;
+  data->setText(ReportText(report));
+  data->setHtml(ReportHtml(report));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CMainFrame::OnFilePrint() {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(platform::ToQString(res::kPrintTitle));
+  if (dialog.exec() == QDialog::Accepted) {
+    PrintReport(&printer);
+  }
+}
+
+void CMainFrame::PrintReport(QPrinter* printer) const {
+  triagon::PrintReport(BuildReport(), printer);
 }
 
 CResultView* CMainFrame::resultView() const {

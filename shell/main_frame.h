@@ -20,7 +20,9 @@
 // that is not shown keeps its inputs. Data flows one way: each form announces each total it
 // computes (CScoreForm::totalChanged); the frame passes the active form's totals to the
 // result bar's SetScore and, on a switch, the bar takes the scale's name, outcome table and
-// the form's last total. The frame itself keeps no state of a score.
+// the form's last total. The frame itself keeps no state of a score. The bedside commands
+// (new patient, report to the clipboard or the printer, points beside each finding) go to
+// every form made; the report's text is made in patient_report.h.
 //
 // An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp) signals
 // valueChanged; CScaleView::OnCustomDrawSlider (forms/scale_view.cpp) sets the value text
@@ -44,6 +46,8 @@
 // Qt or this code adds is named in Qt's style (TemplateForm, CommandTable, totalChanged).
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -51,14 +55,17 @@
 #include <functional>
 
 #include "platform/command_table.h"
+#include "shell/patient_report.h"
 
 class QLabel;
 class QStackedWidget;
+class QPrinter;
 class QToolBar;
 
 namespace triagon {
 
 class CResultView;
+class CScoreForm;
 
 // A two-row splitter whose bar is drawn but cannot be dragged and shows no resize cursor.
 class CFixedSplitterWnd : public QSplitter {
@@ -104,6 +111,22 @@ class CMainFrame : public QMainWindow {
   // The form of `scale`, or null until it is first shown.
   QWidget* scaleForm(int scale) const;
 
+  // The forms of the lower pane, in the order they were made.
+  QList<CScoreForm*> scoreForms() const;
+
+  // The report of the patient on the forms, made at the clock's time (the system's by
+  // default; tests set a fixed one).
+  PatientReport BuildReport() const;
+  void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+  // New patient: every form back to its start, after asking when one holds input.
+  void OnNewPatient();
+  // The report on the clipboard, as plain text and as an HTML table.
+  void OnCopyReport();
+  // The print dialog, then the report on the printer chosen there.
+  void OnFilePrint();
+  void PrintReport(QPrinter* printer) const;
+
  private:
   void OnCreateClient();
   void makeScaleForm(int scale);
@@ -112,6 +135,7 @@ class CMainFrame : public QMainWindow {
   void CreateMenuAndAccelerators();
   void ActivatePane(int row);
   void SendInitialUpdate();
+  void CreateBedsideCommands();
 
   platform::CommandTable m_commands;
   std::array<FormMaker, kScaleCount> m_makeForms;
@@ -122,6 +146,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_wndToolBar = nullptr;
   QLabel* m_wndIdleMessage = nullptr;
   int m_topPaneHeight = 0;
+  std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 
 // SM_CYFULLSCREEN / 15 for the screen of `widget`: the available height less a title bar,

@@ -885,11 +885,22 @@ class FormsTest : public QObject {
                         QVERIFY(cell->isCheckable());
                         QCOMPARE(cell->focusPolicy() & Qt::TabFocus, 0);
                         QCOMPARE(cell->text(), QString::number(GetNeuroPoints(row, column)));
-                        QVERIFY(QAccessible::queryAccessibleInterface(cell)
-                                    ->text(QAccessible::Name)
-                                    .endsWith(": " + cell->text()));
+                        // Read out by the motor and verbal responses and the points in words.
+                        const QString name =
+                            QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
+                        QVERIFY2(name.contains(": " + cell->text() + " балл"), qPrintable(name));
                       }
                     }
+                    QCOMPARE(QAccessible::queryAccessibleInterface(
+                                 form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 3 + 2))
+                                 ->text(QAccessible::Name),
+                             QStringLiteral("Децеребрационная ригидность / нет реакции; "
+                                            "Бессмысленные слова и звуки: 29 баллов"));
+                    QCOMPARE(QAccessible::queryAccessibleInterface(
+                                 form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 2 + 2))
+                                 ->text(QAccessible::Name),
+                             QStringLiteral("Сопротивление сгибанию, декортикационная ригидность; "
+                                            "Бессмысленные слова и звуки: 24 балла"));
                     // One exclusive group: pressing one releases the other.
                     auto* a = form()->neuroStatusDialog().GetDlgItem(NeuroCell(0, 0));
                     auto* b = form()->neuroStatusDialog().GetDlgItem(NeuroCell(3, 3));
@@ -1256,6 +1267,17 @@ class FormsTest : public QObject {
           QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
         }
         QCOMPARE(frame()->activeScale(), scale);
+      } else if (random.bounded(16) == 0) {
+        // New patient, confirmed when asked.
+        WithModal([this] { frame()->commands().action(res::ID_NEW_PATIENT)->trigger(); },
+                  [](QDialog* dialog) {
+                    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+                      if (button->text() == QStringLiteral("Да")) {
+                        button->click();
+                      }
+                    }
+                  });
+        QVERIFY(form()->IsStartState());
       } else if (frame()->activeScale() == CMainFrame::kMod) {
         RandomModAction(random);
       } else {

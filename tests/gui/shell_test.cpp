@@ -149,13 +149,17 @@ class ShellTest : public QObject {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("exit") << 0 << "&Файл" << 0 << "В&ыход" << true;
+    QTest::newRow("new patient") << 0 << "&Файл" << 0 << "&Новый пациент\tCtrl+N" << true;
+    QTest::newRow("copy report") << 0 << "&Файл" << 1 << "Копировать отчёт\tCtrl+Shift+C" << true;
+    QTest::newRow("print") << 0 << "&Файл" << 2 << "Печать...\tCtrl+P" << true;
+    QTest::newRow("exit") << 0 << "&Файл" << 4 << "В&ыход" << true;
     QTest::newRow("undo") << 1 << "&Редактирование" << 0 << "&Undo\tCtrl+Z" << false;
     QTest::newRow("cut") << 1 << "&Редактирование" << 2 << "Cu&t\tCtrl+X" << false;
     QTest::newRow("copy") << 1 << "&Редактирование" << 3 << "&Copy\tCtrl+C" << false;
     QTest::newRow("paste") << 1 << "&Редактирование" << 4 << "&Paste\tCtrl+V" << false;
     QTest::newRow("toolbar") << 2 << "&Вид" << 0 << "&Toolbar" << true;
     QTest::newRow("status bar") << 2 << "&Вид" << 1 << "&Status Bar" << true;
+    QTest::newRow("points") << 2 << "&Вид" << 2 << "Баллы по показателям" << true;
     QTest::newRow("about") << 3 << "&Помощь" << 0 << "&О программе..." << true;
   }
   void menu() {
@@ -217,6 +221,9 @@ class ShellTest : public QObject {
         {res::ID_APP_EXIT, {"Alt+X"}},
         {res::ID_APACHE3, {"Ctrl+1"}},
         {res::ID_MOD, {"Ctrl+2"}},
+        {res::ID_NEW_PATIENT, {"Ctrl+N"}},
+        {res::ID_COPY_REPORT, {"Ctrl+Shift+C"}},
+        {res::ID_FILE_PRINT, {"Ctrl+P"}},
     };
     for (const auto& row : table) {
       QStringList actual;
@@ -266,8 +273,8 @@ class ShellTest : public QObject {
       bool enabled;
       const char* tooltip;
     } buttons[] = {
-        {res::ID_APACHE3, true, "ApacheIII"}, {res::ID_MOD, true, "MOD"},
-        {res::ID_BUTTON32773, false, ""},     {res::ID_FILE_PRINT, false, ""},
+        {res::ID_APACHE3, true, "ApacheIII"},         {res::ID_MOD, true, "MOD"},
+        {res::ID_NEW_PATIENT, true, "Новый пациент"}, {res::ID_FILE_PRINT, true, "Печать"},
         {res::ID_APP_ABOUT, true, "About"},
     };
     for (const auto& b : buttons) {
@@ -302,8 +309,8 @@ class ShellTest : public QObject {
     QTest::newRow("MOD") << res::ID_MOD << "Расчёт по шкале MOD";
     QTest::newRow("About") << res::ID_APP_ABOUT
                            << "Display program information, version number and copyright";
-    QTest::newRow("arch") << res::ID_BUTTON32773 << "Ready";
-    QTest::newRow("printer") << res::ID_FILE_PRINT << "Ready";
+    QTest::newRow("arch") << res::ID_NEW_PATIENT << "Начать расчёт для нового пациента";
+    QTest::newRow("printer") << res::ID_FILE_PRINT << "Напечатать отчёт о пациенте";
   }
   void toolbarPromptsInTheStatusBar() {
     QFETCH(int, command);

@@ -134,6 +134,29 @@ float StepByStepTotal(const ScoreSheet& sheet) {
   return total;
 }
 
+// A sheet with every kind of input: positions a little beyond the sliders' range, grid points,
+// age band, condition and weight each at times missing.
+ScoreSheet RandomSheet(std::mt19937& random) {
+  std::uniform_int_distribution<int> position(-5, 105), acid(0, 12), neuro(0, 29), pick(-1, 6),
+      weight(-1, 178);
+  ScoreSheet sheet;
+  for (std::int32_t& p : sheet.sliderPositions) {
+    p = position(random);
+  }
+  sheet.acidBasePoints = static_cast<std::int16_t>(acid(random));
+  sheet.neuroPoints = static_cast<std::int16_t>(neuro(random));
+  if (const int a = pick(random); a >= 0) {
+    sheet.agePoints = GetAgePoints(a);
+  }
+  if (const int c = pick(random); c >= 0) {
+    sheet.chronicHealthPoints = GetChronicHealthPoints(c);
+  }
+  if (const int w = weight(random); w >= 0) {
+    sheet.diagnosisWeightPercent = static_cast<std::uint32_t>(w);
+  }
+  return sheet;
+}
+
 TEST(ComputeTotalScore, AgreesWithTheStepByStepTotal) {
   // One slider at a time over its whole range and a little beyond, the others at start.
   for (VariableId id : kAllVariables) {
@@ -146,25 +169,43 @@ TEST(ComputeTotalScore, AgreesWithTheStepByStepTotal) {
   }
   // Random sheets with every kind of input.
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> position(-5, 105), acid(0, 12), neuro(0, 29), pick(-1, 6),
-      weight(-1, 178);
   for (int round = 0; round < 20000; ++round) {
-    ScoreSheet sheet;
-    for (std::int32_t& p : sheet.sliderPositions) {
-      p = position(random);
-    }
-    sheet.acidBasePoints = static_cast<std::int16_t>(acid(random));
-    sheet.neuroPoints = static_cast<std::int16_t>(neuro(random));
-    if (const int a = pick(random); a >= 0) {
-      sheet.agePoints = GetAgePoints(a);
-    }
-    if (const int c = pick(random); c >= 0) {
-      sheet.chronicHealthPoints = GetChronicHealthPoints(c);
-    }
-    if (const int w = weight(random); w >= 0) {
-      sheet.diagnosisWeightPercent = static_cast<std::uint32_t>(w);
-    }
+    const ScoreSheet sheet = RandomSheet(random);
     ASSERT_EQ(ComputeTotalScore(sheet), StepByStepTotal(sheet)) << "round " << round;
+  }
+}
+
+// The points a form shows beside each finding: every position of every slider scores as its
+// value does, and the parts of a sheet, summed and weighted, make its total.
+TEST(ScorePoints, EachFindingAndTheirSumMakeTheTotal) {
+  for (VariableId id : kAllVariables) {
+    for (int p = -20; p <= 120; ++p) {
+      const auto value = static_cast<float>(ValueFromPosition(id, p));
+      ASSERT_EQ(GetPhysiologyPointsAtPosition(id, p), GetPhysiologyPoints(id, value))
+          << GetPhysiologyVariable(id).label << " at " << p;
+    }
+  }
+  EXPECT_EQ(GetPhysiologyPointsAtPosition(static_cast<VariableId>(0), 50), 0);
+  EXPECT_EQ(GetPhysiologyPointsAtPosition(static_cast<VariableId>(16), 50), 0);
+
+  std::mt19937 random(20261216);
+  for (int round = 0; round < 5000; ++round) {
+    const ScoreSheet sheet = RandomSheet(random);
+    const ScorePoints points = ComputeScorePoints(sheet);
+    std::int64_t sum = 0;
+    for (VariableId id : kAllVariables) {
+      const std::int32_t p = points.physiology[VariableIndex(id)];
+      ASSERT_EQ(p, GetPhysiologyPointsAtPosition(id, sheet.sliderPositions[VariableIndex(id)]));
+      sum += p;
+    }
+    ASSERT_EQ(points.acidBase, sheet.acidBasePoints);
+    ASSERT_EQ(points.neuro, sheet.neuroPoints);
+    ASSERT_EQ(points.age, sheet.agePoints.value_or(0));
+    ASSERT_EQ(points.chronicHealth, sheet.chronicHealthPoints.value_or(0));
+    sum += points.acidBase + points.neuro + points.age + points.chronicHealth;
+    ASSERT_EQ(points.Sum(), sum);
+    ASSERT_EQ(WeightedTotal(points.Sum(), sheet.diagnosisWeightPercent), StepByStepTotal(sheet))
+        << "round " << round;
   }
 }
 

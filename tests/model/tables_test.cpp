@@ -1,6 +1,8 @@
 // The constant tables: grid cells, age and chronic-health points, diagnosis lists and the
 // outcome lines.
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -190,6 +192,30 @@ TEST(OutcomeTable, LinesFollowTheLayout) {
             "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней");
   EXPECT_EQ(OutcomeTable.back().lineText,
             "120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней");
+}
+
+// A row's band runs from its points to the next row's; the last one is open above.
+TEST(OutcomeTable, RowOfATotal) {
+  const struct {
+    float total;
+    int row;  // -1: none
+  } cases[] = {
+      {0.0f, 0},
+      {9.99f, 0},
+      {10.0f, 1},
+      {57.0f, 5},
+      {68.4f, 6},
+      {76.8f, 7},
+      {119.99f, 11},
+      {120.0f, 12},
+      {517.98f, 12},
+      {-0.01f, -1},
+      {std::numeric_limits<float>::quiet_NaN(), -1},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::size_t> row = FindOutcomeRow(c.total);
+    EXPECT_EQ(row ? static_cast<int>(*row) : -1, c.row) << c.total;
+  }
 }
 
 }  // namespace

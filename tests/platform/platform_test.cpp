@@ -141,7 +141,7 @@ class PlatformTest : public QObject {
     QTest::newRow("About box") << res::IDD_ABOUTBOX << QSize(347, 204);
     QTest::newRow("result bar") << res::IDD_RESULT_FORM << QSize(1097, 45);
     QTest::newRow("interpretation") << res::IDD_INTERPRETATION << QSize(707, 349);
-    QTest::newRow("slider form") << res::IDD_SCALE_FORM << QSize(999, 539);
+    QTest::newRow("slider form") << res::IDD_SCALE_FORM << QSize(1041, 539);
     QTest::newRow("acid-base") << res::IDD_ACIDBASE << QSize(520, 392);
     QTest::newRow("neurological") << res::IDD_NEUROSTATUS << QSize(488, 230);
   }
@@ -212,7 +212,7 @@ class PlatformTest : public QObject {
     QTest::newRow("About") << res::ID_APP_ABOUT
                            << "Display program information, version number and copyright"
                            << "About";
-    QTest::newRow("no string") << res::ID_FILE_PRINT << ""
+    QTest::newRow("no string") << 57600 << ""
                                << "";
   }
   void commandTexts() {

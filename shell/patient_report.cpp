@@ -1,0 +1,101 @@
+#include "shell/patient_report.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "platform/qt_text.h"
+#include "res/texts.h"
+
+namespace triagon {
+namespace {
+
+using platform::ToQString;
+
+QString TimeText(const QDateTime& time) {
+  return time.toString(ToQString(res::kReportTimeFormat));
+}
+
+QString Cell(const QString& tag, const QString& text, const QString& style = {}) {
+  const QString attributes =
+      style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style);
+  return QStringLiteral("<%1%2>%3</%1>").arg(tag, attributes, text.toHtmlEscaped());
+}
+
+}  // namespace
+
+QString ReportText(const PatientReport& report) {
+  QStringList lines;
+  lines << ToQString(res::kReportTitle);
+  lines << ToQString(res::kReportTime) + ": " + TimeText(report.time);
+  for (const ReportSection& section : report.sections) {
+    lines << QString();
+    lines << ToQString(res::kReportScale) + ": " + section.scale;
+    for (const ReportRow& row : section.rows) {
+      QString line = row.finding + ": " + row.value;
+      if (row.points) {
+        line += " (" + ToQString(res::PointsInWords(*row.points)).arg(*row.points) + ")";
+      } else if (!row.note.isEmpty()) {
+        line += " (" + row.note + ")";
+      }
+      lines << line;
+    }
+    if (!section.sum.isEmpty()) {
+      lines << ToQString(res::kReportSum) + ": " + section.sum;
+    }
+    lines << ToQString(res::kReportTotal) + " (" + section.scale + "): " + section.total;
+    if (!section.outcome.isEmpty()) {
+      lines << ToQString(res::kReportOutcome) + ": " + section.outcome;
+    }
+  }
+  return lines.join('\n') + '\n';
+}
+
+QString ReportHtml(const PatientReport& report) {
+  const QString cellStyle = QStringLiteral("border: 1px solid #808080; padding: 2px 6px");
+  QString html =
+      QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>")
+          .arg(ToQString(res::kReportTitle).toHtmlEscaped());
+  html += Cell(QStringLiteral("h3"), ToQString(res::kReportTitle));
+  html += Cell(QStringLiteral("p"), ToQString(res::kReportTime) + ": " + TimeText(report.time));
+  for (const ReportSection& section : report.sections) {
+    html += QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+        "style=\"border-collapse: collapse\">");
+    html += QStringLiteral("<caption>%1</caption>")
+                .arg((ToQString(res::kReportScale) + ": " + section.scale).toHtmlEscaped());
+    html += "<tr>" + Cell(QStringLiteral("th"), ToQString(res::kReportFinding), cellStyle) +
+            Cell(QStringLiteral("th"), ToQString(res::kReportValue), cellStyle) +
+            Cell(QStringLiteral("th"), ToQString(res::kReportPoints), cellStyle) + "</tr>";
+    for (const ReportRow& row : section.rows) {
+      html += "<tr>" + Cell(QStringLiteral("td"), row.finding, cellStyle) +
+              Cell(QStringLiteral("td"), row.value, cellStyle) +
+              Cell(QStringLiteral("td"), row.points ? QString::number(*row.points) : row.note,
+                   cellStyle + "; text-align: right") +
+              "</tr>";
+    }
+    if (!section.sum.isEmpty()) {
+      html += "<tr>" + Cell(QStringLiteral("td"), ToQString(res::kReportSum), cellStyle) +
+              Cell(QStringLiteral("td"), QString(), cellStyle) +
+              Cell(QStringLiteral("td"), section.sum, cellStyle + "; text-align: right") + "</tr>";
+    }
+    html += "<tr>" +
+            Cell(QStringLiteral("th"), ToQString(res::kReportTotal) + " (" + section.scale + ")",
+                 cellStyle + "; text-align: left") +
+            Cell(QStringLiteral("th"), QString(), cellStyle) +
+            Cell(QStringLiteral("th"), section.total, cellStyle + "; text-align: right") + "</tr>";
+    html += QStringLiteral("</table>");
+    if (!section.outcome.isEmpty()) {
+      html += Cell(QStringLiteral("p"), ToQString(res::kReportOutcome) + ": " + section.outcome);
+    }
+  }
+  html += QStringLiteral("</body></html>");
+  return html;
+}
+
+void PrintReport(const PatientReport& report, QPrinter* printer) {
+  QTextDocument document;
+  document.setHtml(ReportHtml(report));
+  document.print(printer);
+}
+
+}  // namespace triagon

@@ -1,0 +1,511 @@
+// The bedside commands through the real widgets: a new patient, the points beside each
+// finding, the report on the clipboard and on paper, and the grids by keyboard.
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <memory>
+#include <optional>
+
+#include "forms/acid_base_dlg.h"
+#include "forms/neuro_status_dlg.h"
+#include "forms/mod_view.h"
+#include "forms/scale_view.h"
+#include "model/number_text.h"
+#include "model/score_sheet.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
+#include "tests/gui/gui_test_support.h"
+
+using namespace triagon;
+using triagon::testing::WithModal;
+
+namespace {
+
+// How the question before a new patient is answered.
+enum class Answer { NotAsked, Yes, No, Escape, Enter };
+
+// What a case fills in before asking for a new patient.
+enum class Fill { Nothing, CancelledGrids, Everything, OneSlider, OperatedGroup, TypedAge };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Fill)
+
+class BedsideTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CScoreApp> m_app;
+
+  CMainFrame* frame() const { return m_app->mainFrame(); }
+  CScaleView* form() const {
+    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
+  }
+  template <class T = QWidget>
+  T* control(int id) const {
+    return form()->form()->control<T>(id);
+  }
+  QAction* command(int id) const { return frame()->commands().action(id); }
+  QString total() const {
+    return frame()->resultView()->GetDlgItem(res::IDC_SCORE)->property("text").toString();
+  }
+  QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
+
+  // Opens the acid-base dialog from its button and double-clicks the centre of cell k.
+  void ChooseAcidBase(int k) {
+    const auto run =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+                  [this, k](QDialog* dialog) {
+                    const QRect cell =
+                        form()->acidBaseDialog().GetDlgItem(res::IDC_CELL_FIRST + k)->geometry();
+                    QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, {}, cell.center());
+                  });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // Opens a grid dialog from its button and closes it with Esc.
+  void CancelGrid(int button) {
+    const auto run =
+        WithModal([this, button] { QTest::mouseClick(control(button), Qt::LeftButton); },
+                  [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // Opens the neurological dialog, presses cell `id` and confirms.
+  void ChooseNeuro(int id) {
+    const auto run = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+        [this, id](QDialog*) {
+          QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
+          QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(res::IDOK), Qt::LeftButton);
+        });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // A patient with every input set: pulse 170 (17), Na 170 (4), acid-base pH 7,20 - 7,24 x
+  // pCO2 40 - 44 (3), neurological 29, "> 84 лет" (24), "СПИД" (23), operated, "Каротидная
+  // эндартерэктомия" (178).
+  void FillEverything() {
+    form()->slider(VariableId::HeartRate)->setValue(100);
+    form()->slider(VariableId::Sodium)->setValue(100);
+    ChooseAcidBase(2 * 9 + 4);
+    ChooseNeuro(res::IDC_NEURO_CELL_FIRST + 5 * 3 + 2);
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
+    control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
+    QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);
+    diagnoses()->setCurrentRow(6);
+  }
+
+  void FillCase(Fill fill) {
+    switch (fill) {
+      case Fill::Nothing:
+        break;
+      case Fill::CancelledGrids:
+        CancelGrid(res::IDC_ACIDBASE);
+        CancelGrid(res::IDC_NEURO);
+        break;
+      case Fill::Everything:
+        FillEverything();
+        break;
+      case Fill::OneSlider:
+        form()->slider(VariableId::Glucose)->setValue(14);
+        break;
+      case Fill::OperatedGroup:
+        QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);
+        break;
+      case Fill::TypedAge:
+        QTest::keyClicks(control<QComboBox>(res::IDC_AGE)->lineEdit(), QStringLiteral("7"));
+        break;
+    }
+    // The offscreen platform gives the activation back to no window when a dialog closes.
+    frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+
+  // Every input as at start, and the grid dialogs hold no choice.
+  void VerifyStartState() {
+    const ScoreSheet start = StartScoreSheet();
+    for (VariableId id : kAllVariables) {
+      const int i = VariableIndex(id);
+      QCOMPARE(form()->slider(id)->value(), start.sliderPositions[i]);
+      QCOMPARE(control<QLineEdit>(res::kValueIds[i])->text(),
+               QString::fromStdString(
+                   FormatVariableValue(id, ValueFromPosition(id, start.sliderPositions[i]))));
+      QCOMPARE(control<QLabel>(res::kPointsIds[i])->text(), QStringLiteral("+0"));
+    }
+    for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
+      QVERIFY(control<QPushButton>(id)->text().isEmpty());
+    }
+    QCOMPARE(form()->acidBaseDialog().m_nPoints, 0);
+    QCOMPARE(form()->acidBaseDialog().m_nCell, -1);
+    QCOMPARE(form()->neuroStatusDialog().m_nPoints, 0);
+    QCOMPARE(form()->neuroStatusDialog().m_nCell, -1);
+    for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
+      QCOMPARE(control<QComboBox>(id)->currentIndex(), -1);
+      QVERIFY(control<QComboBox>(id)->currentText().isEmpty());
+    }
+    for (const int id : {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT}) {
+      QVERIFY(control<QLabel>(id)->text().isEmpty());
+    }
+    QVERIFY(control<QRadioButton>(res::IDC_NONOPERATED)->isChecked());
+    QVERIFY(!control<QRadioButton>(res::IDC_OPERATED)->isChecked());
+    QCOMPARE(diagnoses()->count(), 55);
+    QVERIFY(diagnoses()->selectedItems().isEmpty());
+    QCOMPARE(total(), QStringLiteral("0"));
+    QVERIFY(form()->IsStartState());
+    // Reopened, the neurological dialog shows no button pressed in, and confirming it
+    // without a choice stores none.
+    const auto run =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+                  [](QDialog* dialog) {
+                    for (const auto* cell : dialog->findChildren<QPushButton*>()) {
+                      QVERIFY(!cell->isChecked());
+                    }
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                  });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
+ private slots:
+  void init() {
+    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
+    QVERIFY(m_app->InitInstance());
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+  void cleanup() { m_app.reset(); }
+
+  void newPatient_data() {
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("unchanged form") << Fill::Nothing << Answer::NotAsked;
+    QTest::newRow("grids opened and cancelled") << Fill::CancelledGrids << Answer::NotAsked;
+    QTest::newRow("everything, Yes") << Fill::Everything << Answer::Yes;
+    QTest::newRow("everything, No") << Fill::Everything << Answer::No;
+    QTest::newRow("everything, Esc") << Fill::Everything << Answer::Escape;
+    QTest::newRow("one slider, Enter takes the default No") << Fill::OneSlider << Answer::Enter;
+    QTest::newRow("operated group, Yes") << Fill::OperatedGroup << Answer::Yes;
+    QTest::newRow("typed age, Yes") << Fill::TypedAge << Answer::Yes;
+  }
+  void newPatient() {
+    QFETCH(Fill, fill);
+    QFETCH(Answer, answer);
+    FillCase(fill);
+    const QString before = total();
+    const ScoreSheet sheetBefore = form()->BuildScoreSheet();
+    bool asked = false;
+    const auto run = WithModal(
+        [this] { QTest::keyClick(frame(), Qt::Key_N, Qt::ControlModifier); },
+        [&](QDialog* dialog) {
+          asked = true;
+          auto* box = qobject_cast<QMessageBox*>(dialog);
+          QVERIFY(box != nullptr);
+          QCOMPARE(box->text(),
+                   QStringLiteral("Начать нового пациента? Введённые данные будут потеряны."));
+          QCOMPARE(box->defaultButton()->text(), QStringLiteral("Нет"));
+          QPushButton* yes = nullptr;
+          for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("Да")) {
+              yes = qobject_cast<QPushButton*>(button);
+            }
+          }
+          QVERIFY(yes != nullptr);
+          switch (answer) {
+            case Answer::Yes:
+              QTest::mouseClick(yes, Qt::LeftButton);
+              break;
+            case Answer::No:
+              QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+              break;
+            case Answer::Escape:
+              QTest::keyClick(box, Qt::Key_Escape);
+              break;
+            case Answer::Enter:
+              QTest::keyClick(box, Qt::Key_Return);
+              break;
+            case Answer::NotAsked:
+              box->reject();
+              break;
+          }
+        });
+    QVERIFY(run.closedInTime);
+    QCOMPARE(asked, answer != Answer::NotAsked);
+    if (answer == Answer::No || answer == Answer::Escape || answer == Answer::Enter) {
+      QCOMPARE(total(), before);
+      const ScoreSheet after = form()->BuildScoreSheet();
+      QCOMPARE(after.sliderPositions, sheetBefore.sliderPositions);
+      QCOMPARE(after.diagnosisWeightPercent, sheetBefore.diagnosisWeightPercent);
+      QVERIFY(!form()->IsStartState());
+    } else {
+      VerifyStartState();
+    }
+  }
+
+  // The toolbar's third button is the same command, and after a reset the form works as
+  // from the start: a choice in a grid counts again.
+  void newPatientFromTheToolbarThenAgain() {
+    FillEverything();
+    QCOMPARE(total(), QStringLiteral("178"));  // 100 points weighted 178
+    WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); },
+              [](QDialog* dialog) {
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                  if (button->text() == QStringLiteral("Да")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                  }
+                }
+              });
+    VerifyStartState();
+    ChooseAcidBase(0);
+    QCOMPARE(total(), QStringLiteral("12"));
+    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("12 баллов"));
+  }
+
+  // Every slider swept over all its positions, with the age band, the condition and the
+  // diagnosis changing on the way: the points beside each finding are the model's, and the
+  // bar shows their sum weighted as the model weighs it.
+  void pointsBesideEveryFinding() {
+    const auto shown = [this](int id) -> std::optional<std::int64_t> {
+      const QString text = control<QLabel>(id)->text();
+      if (text.isEmpty()) {
+        return std::nullopt;
+      }
+      bool ok = false;
+      const std::int64_t n = text.startsWith('+') ? text.mid(1).toLongLong(&ok) : -1;
+      if (!ok) {
+        QTest::qFail(qPrintable("not a number of points: " + text), __FILE__, __LINE__);
+      }
+      return n;
+    };
+    int step = 0;
+    for (VariableId id : kAllVariables) {
+      for (int position = 0; position <= 100; ++position, ++step) {
+        form()->slider(id)->setValue(position);
+        if (step % 7 == 0) {
+          control<QComboBox>(res::IDC_AGE)->setCurrentIndex(step / 7 % 8 - 1);
+        }
+        if (step % 11 == 0) {
+          control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(step / 11 % 8 - 1);
+        }
+        if (step % 13 == 0) {
+          diagnoses()->setCurrentRow(step / 13 % diagnoses()->count());
+        }
+        const ScoreSheet sheet = form()->BuildScoreSheet();
+        const ScorePoints model = ComputeScorePoints(sheet);
+        std::int64_t sum = 0;
+        for (VariableId v : kAllVariables) {
+          const auto points = shown(res::kPointsIds[VariableIndex(v)]);
+          QVERIFY(points.has_value());
+          QCOMPARE(*points, model.physiology[VariableIndex(v)]);
+          sum += *points;
+        }
+        QCOMPARE(shown(res::IDC_AGE_POINTS),
+                 sheet.agePoints ? std::optional<std::int64_t>(model.age) : std::nullopt);
+        QCOMPARE(shown(res::IDC_CHRONIC_POINTS),
+                 sheet.chronicHealthPoints ? std::optional<std::int64_t>(model.chronicHealth)
+                                           : std::nullopt);
+        sum += shown(res::IDC_AGE_POINTS).value_or(0) + shown(res::IDC_CHRONIC_POINTS).value_or(0);
+        std::optional<std::uint32_t> weight;
+        if (const QString text = control<QLabel>(res::IDC_DIAGNOSIS_WEIGHT)->text();
+            !text.isEmpty()) {
+          QVERIFY(text.endsWith('%'));
+          weight = text.chopped(1).toUInt();
+        }
+        QCOMPARE(weight, sheet.diagnosisWeightPercent);
+        QCOMPARE(total(), QString::fromStdString(FormatScore(WeightedTotal(sum, weight))));
+      }
+    }
+    // Screen readers: each points label by its finding and the points in words.
+    form()->slider(VariableId::HeartRate)->setValue(100);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(control(res::kPointsIds[0]))->text(QAccessible::Name),
+        QStringLiteral("Пульс: 17 баллов"));
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(-1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(res::IDC_AGE_POINTS))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Возраст: не выбрано"));
+    diagnoses()->setCurrentRow(1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(res::IDC_DIAGNOSIS_WEIGHT))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Вес диагноза: 120%"));
+  }
+
+  void viewMenuShowsAndHidesThePoints() {
+    QAction* toggle = command(res::ID_VIEW_POINTS);
+    QVERIFY(toggle->isCheckable());
+    QVERIFY(toggle->isChecked());
+    const QList<int> ids{res::kPointsIds[0], res::kPointsIds[14], res::IDC_AGE_POINTS,
+                         res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT};
+    for (const int id : ids) {
+      QVERIFY(control(id)->isVisible());
+    }
+    toggle->trigger();
+    QVERIFY(!toggle->isChecked());
+    for (const int id : ids) {
+      QVERIFY(!control(id)->isVisible());
+    }
+    form()->slider(VariableId::HeartRate)->setValue(100);  // the total goes on without them
+    QCOMPARE(total(), QStringLiteral("17"));
+    toggle->trigger();
+    QVERIFY(toggle->isChecked());
+    for (const int id : ids) {
+      QVERIFY(control(id)->isVisible());
+    }
+    QCOMPARE(control<QLabel>(res::kPointsIds[0])->text(), QStringLiteral("+17"));
+  }
+
+  // The report of a fixed patient, and of an empty form, on the clipboard as text and as an
+  // HTML table.
+  void reportOnTheClipboard_data() {
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<QString>("expected");
+    const QString physiologyAtStart = QStringLiteral(
+        "САД: 84 мм Hg (0 баллов)\n"
+        "T тела: 36.5 oC (0 баллов)\n"
+        "ЧД: 18 дых./мин. (0 баллов)\n"
+        "PaO2: 80 мм рт. ст. (0 баллов)\n"
+        "AaPO2: 50 мм рт. ст. (0 баллов)\n"
+        "Гематокрит: 44.8 % (0 баллов)\n"
+        "Лейкоциты: 7.3 тыс./мм3 (0 баллов)\n"
+        "Креатинин: 0.79 ммоль/л (0 баллов)\n"
+        "Диурез: 2456 мл/сут. (0 баллов)\n"
+        "Мочевина: 7.4 ммоль/л (0 баллов)\n");
+    QTest::newRow("filled") << Fill::Everything
+                            << QStringLiteral(
+                                   "Triagon: отчёт о пациенте\n"
+                                   "Дата и время: 16.12.2026 08:05\n"
+                                   "\n"
+                                   "Шкала: Apache III\n"
+                                   "Пульс: 170 уд./мин. (17 баллов)\n") +
+                                   physiologyAtStart +
+                                   QStringLiteral(
+                                       "Na: 170.0 ммоль/л (4 балла)\n"
+                                       "Белок: 74.8 г/л (0 баллов)\n"
+                                       "Билирубин: 15.4 мкмоль/л (0 баллов)\n"
+                                       "Глюкоза: 4.3 ммоль/л (0 баллов)\n"
+                                       "КЩР: pH 7,20 - 7,24, pCO2 40 - 44 (3 балла)\n"
+                                       "Неврология: Децеребрационная ригидность / нет реакции; "
+                                       "Бессмысленные слова и звуки (29 баллов)\n"
+                                       "Возраст: > 84 лет (24 балла)\n"
+                                       "Хрон. патология: СПИД (23 балла)\n"
+                                       "Группа: Оперированные больные\n"
+                                       "Диагноз: Каротидная эндартерэктомия (вес 178%)\n"
+                                       "Сумма баллов: 100\n"
+                                       "Итого (Apache III): 178\n"
+                                       "Прогноз: 120,0 баллов - летальность 90,0% - "
+                                       "продолжительность в РАО 5,9 дней\n");
+    QTest::newRow("empty") << Fill::Nothing
+                           << QStringLiteral(
+                                  "Triagon: отчёт о пациенте\n"
+                                  "Дата и время: 16.12.2026 08:05\n"
+                                  "\n"
+                                  "Шкала: Apache III\n"
+                                  "Пульс: 69 уд./мин. (0 баллов)\n") +
+                                  physiologyAtStart +
+                                  QStringLiteral(
+                                      "Na: 144.8 ммоль/л (0 баллов)\n"
+                                      "Белок: 74.8 г/л (0 баллов)\n"
+                                      "Билирубин: 15.4 мкмоль/л (0 баллов)\n"
+                                      "Глюкоза: 4.3 ммоль/л (0 баллов)\n"
+                                      "КЩР: не выбрано (0 баллов)\n"
+                                      "Неврология: не выбрано (0 баллов)\n"
+                                      "Возраст: не выбрано (0 баллов)\n"
+                                      "Хрон. патология: не выбрано (0 баллов)\n"
+                                      "Группа: Неоперированные больные\n"
+                                      "Диагноз: не выбрано\n"
+                                      "Сумма баллов: 0\n"
+                                      "Итого (Apache III): 0\n"
+                                      "Прогноз: 0,0 баллов - летальность 1,4% - "
+                                      "продолжительность в РАО 3,2 дней\n");
+  }
+  void reportOnTheClipboard() {
+    QFETCH(Fill, fill);
+    QFETCH(QString, expected);
+    frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5, 42)); });
+    FillCase(fill);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(frame(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->text(), expected);
+    // The HTML table holds the same rows: read back as a document, each row of the text is
+    // there with its value and points in the table's cells.
+    QVERIFY(data->hasHtml());
+    QTextDocument html;
+    html.setHtml(data->html());
+    const QTextTable* table = nullptr;
+    for (QTextFrame* child : html.rootFrame()->childFrames()) {
+      table = table != nullptr ? table : qobject_cast<QTextTable*>(child);
+    }
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->columns(), 3);
+    QCOMPARE(table->rows(), 1 + 21 + 2);  // heading, the findings, the sum and the total
+    const auto cell = [table](int row, int column) {
+      const QTextTableCell c = table->cellAt(row, column);
+      QTextCursor cursor = c.firstCursorPosition();
+      cursor.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+      return cursor.selectedText();
+    };
+    QCOMPARE(cell(0, 0), QStringLiteral("Показатель"));
+    const QStringList lines = expected.split('\n');
+    for (int row = 1; row <= 21; ++row) {
+      const QString line = lines[3 + row];
+      QVERIFY2(line.startsWith(cell(row, 0) + ": " + cell(row, 1)), qPrintable(line));
+    }
+    QCOMPARE(cell(1, 2), fill == Fill::Everything ? QStringLiteral("17") : QStringLiteral("0"));
+    QCOMPARE(cell(23, 2), total());
+  }
+
+  // Printed to a PDF file (the choice the print dialog offers), the report reads back with
+  // every finding, the total and the outcome.
+  void reportPrintedToPdf() {
+    frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5)); });
+    FillEverything();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    frame()->PrintReport(&printer);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const char* expected :
+         {"Triagon: отчёт о пациенте", "Дата и время: 16.12.2026 08:05", "Шкала: Apache III",
+          "Пульс 170 уд./мин. 17", "Na 170.0 ммоль/л 4", "КЩР pH 7,20 - 7,24, pCO2 40 - 44 3",
+          "Возраст > 84 лет 24", "Хрон. патология СПИД 23", "Группа Оперированные больные",
+          "Диагноз Каротидная эндартерэктомия вес 178%", "Сумма баллов 100",
+          "Итого (Apache III) 178",
+          "Прогноз: 120,0 баллов - летальность 90,0% - продолжительность в РАО 5,9 дней"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(expected)),
+               qPrintable(expected + QString(" in: ") + text));
+    }
+  }
+};
+
+QTEST_MAIN(BedsideTest)
+#include "bedside_test.moc"
