@@ -1,6 +1,8 @@
 // The acid-base grid: 12 pH bands by 9 pCO2 bands of empty framed cells. A double-click in a
-// cell stores its points and closes the dialog at once; Cancel, Esc and Enter close it and
-// keep the points as they were.
+// cell stores its points and closes the dialog at once; so do Enter and Space on the cell
+// that has the keyboard focus (Tab brings it into the grid, the arrows move it). Cancel, Esc
+// and Enter on Cancel close it and keep the points as they were. The cell chosen last is
+// marked when the dialog opens again.
 #pragma once
 
 #include <QPoint>
@@ -38,6 +40,12 @@ class CAcidBaseDlg : public platform::TemplateDialog {
  protected:
   void OnInitDialog() override;
   void OnLButtonDblClk(QPoint point) override;
+
+ private:
+  // The cells' frames in the dialog while it is open.
+  std::array<QRect, kAcidBaseCells> CellRects() const;
+  // Stores cell k's points and closes the dialog.
+  void Choose(int k);
 };
 
 }  // namespace triagon

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/neuro_table.h"
+#include "platform/grid_keys.h"
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
 #include "res/colors.h"
@@ -45,13 +46,20 @@ void CNeuroStatusDlg::Reset() {
 
 void CNeuroStatusDlg::OnInitDialog() {
   platform::SetFixedColors(window(), res::kGridDialogColors);
+  QList<QWidget*> cells;
   for (int row = 0; row < kNeuroRows; ++row) {
     for (int column = 0; column < kNeuroColumns; ++column) {
-      if (auto* cell = qobject_cast<QAbstractButton*>(GetDlgItem(CellId(row, column)))) {
-        cell->setAccessibleName(CellName(row * kNeuroColumns + column));
+      QWidget* cell = GetDlgItem(CellId(row, column));
+      if (cell == nullptr) {
+        return;
       }
+      cell->setAccessibleName(CellName(row * kNeuroColumns + column));
+      cells << cell;
     }
   }
+  // The grid is one tab stop; the arrows move the focus over its buttons and Space presses
+  // the focused one in.
+  new platform::GridKeys(cells, kNeuroColumns, false, window());
 }
 
 void CNeuroStatusDlg::OnOK() {

@@ -58,7 +58,19 @@ int main(int argc, char** argv) {
     GrabModal(out + QStringLiteral("/about.png"), [&] { app.OnAppAbout(); });
     GrabModal(out + QStringLiteral("/interpretation.png"),
               [&] { frame->resultView()->interpretationDialog().DoModal(); });
-    GrabModal(out + QStringLiteral("/acid-base.png"), [&] { form->acidBaseDialog().DoModal(); });
+    GrabModal(out + QStringLiteral("/acid-base.png"), [&] {
+      // Reopened after a choice: the cell chosen last is marked, the focus frame on the one
+      // the arrow keys reached.
+      form->acidBaseDialog().m_nCell = 2 * 9 + 4;
+      QTimer::singleShot(100, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+          if (auto* cell = dialog->findChild<QWidget*>(QStringLiteral("control1225"))) {
+            cell->setFocus(Qt::TabFocusReason);
+          }
+        }
+      });
+      form->acidBaseDialog().DoModal();
+    });
     GrabModal(out + QStringLiteral("/neuro-status.png"), [&] {
       QTimer::singleShot(100, [] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QToolTip>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,7 @@
 #include "forms/neuro_status_dlg.h"
 #include "forms/mod_view.h"
 #include "forms/scale_view.h"
+#include "model/acid_base_table.h"
 #include "model/number_text.h"
 #include "model/score_sheet.h"
 #include "platform/track_bar.h"
@@ -504,6 +506,115 @@ class BedsideTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8(expected)),
                qPrintable(expected + QString(" in: ") + text));
     }
+  }
+
+  // Moves the keyboard focus by arrow keys from grid cell `from` to `to`.
+  static void ArrowsTo(int from, int to, int columns) {
+    for (int r = from / columns; r != to / columns; r += r < to / columns ? 1 : -1) {
+      QTest::keyClick(QApplication::focusWidget(), r < to / columns ? Qt::Key_Down : Qt::Key_Up);
+    }
+    for (int c = from % columns; c != to % columns; c += c < to % columns ? 1 : -1) {
+      QTest::keyClick(QApplication::focusWidget(), c < to % columns ? Qt::Key_Right : Qt::Key_Left);
+    }
+  }
+
+  // Every cell of the acid-base grid reached by keys alone and chosen with Enter or Space
+  // gives the points a double-click there gives. Each opening starts with the focus on
+  // Cancel; Tab goes to the cell chosen last, which is marked.
+  void acidBaseByKeys() {
+    CAcidBaseDlg& dialog = form()->acidBaseDialog();
+    for (int k = 0; k < kAcidBaseCells; ++k) {
+      const int last = dialog.m_nCell;
+      const auto run = WithModal(
+          [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+          [&](QDialog* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDCANCEL));
+            const auto* marks = window->findChild<QWidget*>(QStringLiteral("cellMarks"));
+            QVERIFY(marks != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const int start = last < 0 ? 0 : last;
+            QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDC_CELL_FIRST + start));
+            QCOMPARE(QToolTip::text(), CAcidBaseDlg::CellName(start));
+            ArrowsTo(start, k, kAcidBaseColumns);
+            QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDC_CELL_FIRST + k));
+            QTest::keyClick(QApplication::focusWidget(),
+                            k % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+          });
+      QVERIFY(run.seen && run.closedInTime);
+      QCOMPARE(dialog.m_nCell, k);
+      const std::int16_t byKeys = dialog.m_nPoints;
+      QCOMPARE(byKeys, GetAcidBasePoints(k));
+      QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(),
+               QStringLiteral("%1 баллов").arg(byKeys));
+      QCOMPARE(total(), QString::number(byKeys));
+      if (k % 9 == 4) {  // and a double-click in the same cell agrees
+        ChooseAcidBase(k == 0 ? 1 : 0);
+        ChooseAcidBase(k);
+        QCOMPARE(dialog.m_nPoints, byKeys);
+      }
+    }
+  }
+
+  // Reopened, the grid marks the cell chosen last; Enter on Cancel, where the focus is at
+  // opening, still cancels; the cells say their bands and points to screen readers.
+  void acidBaseReopenedMarksTheLastChoice() {
+    ChooseAcidBase(2 * 9 + 4);
+    const auto run =
+        WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+                  [this](QDialog* window) {
+                    QVERIFY(QTest::qWaitForWindowActive(window));
+                    CAcidBaseDlg& dialog = form()->acidBaseDialog();
+                    QWidget* cell = dialog.GetDlgItem(res::IDC_CELL_FIRST + 2 * 9 + 4);
+                    QCOMPARE(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name),
+                             QStringLiteral("pH 7,20 - 7,24, pCO2 40 - 44: 3 балла"));
+                    QCOMPARE(QAccessible::queryAccessibleInterface(
+                                 dialog.GetDlgItem(res::IDC_CELL_FIRST + 4 * 9 + 3))
+                                 ->text(QAccessible::Name),
+                             QStringLiteral("pH 7,30 - 7,34, pCO2 35 - 39: 0 баллов"));
+                    // The mark: the chosen cell's inside is filled in the text colour, another's
+                    // not.
+                    const QImage image = window->grab().toImage();
+                    const auto inside = [&](int k) {
+                      const QRect r = dialog.GetDlgItem(res::IDC_CELL_FIRST + k)->geometry();
+                      return image.pixelColor(r.topLeft() + QPoint(5, 5));
+                    };
+                    QCOMPARE(inside(0), QColor(100, 100, 100));
+                    QVERIFY(inside(2 * 9 + 4) != QColor(100, 100, 100));
+                    QVERIFY(cell->focusPolicy() & Qt::TabFocus);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                  });
+    QVERIFY(run.seen && run.closedInTime);
+    QCOMPARE(form()->acidBaseDialog().m_nPoints, 3);
+    QCOMPARE(form()->acidBaseDialog().m_nCell, 2 * 9 + 4);
+  }
+
+  // The neurological grid: Tab reaches it as one stop, the arrows move over it, Space
+  // presses a cell in and Enter confirms.
+  void neuroByKeys() {
+    const auto run = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+        [this](QDialog* window) {
+          QVERIFY(QTest::qWaitForWindowActive(window));
+          CNeuroStatusDlg& dialog = form()->neuroStatusDialog();
+          for (int tabs = 0; tabs < 3 && !dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST)->hasFocus();
+               ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          }
+          QVERIFY(dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST)->hasFocus());
+          ArrowsTo(0, 3 * 4 + 2, 4);
+          QWidget* cell = dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST + 5 * 3 + 2);
+          QVERIFY(cell->hasFocus());
+          QTest::keyClick(cell, Qt::Key_Space);
+          QVERIFY(qobject_cast<QPushButton*>(cell)->isChecked());
+          QTest::keyClick(QApplication::focusWidget(),
+                          Qt::Key_Up);  // focus moves, the choice stays
+          QVERIFY(dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST + 5 * 2 + 2)->hasFocus());
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    QVERIFY(run.seen && run.closedInTime);
+    QCOMPARE(form()->neuroStatusDialog().m_nPoints, 29);
+    QCOMPARE(total(), QStringLiteral("29"));
   }
 };
 

@@ -3,6 +3,7 @@
 // scales, and the total in the result bar.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -873,46 +874,47 @@ class FormsTest : public QObject {
   }
 
   void neuroDialogLooks() {
-    const auto run =
-        WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
-                  [this](QDialog* dialog) {
-                    QCOMPARE(dialog->windowTitle(), QStringLiteral("Неврологический статус"));
-                    QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
-                    for (int row = 0; row < 4; ++row) {
-                      for (int column = 0; column < 4; ++column) {
-                        auto* cell = qobject_cast<QPushButton*>(
-                            form()->neuroStatusDialog().GetDlgItem(NeuroCell(row, column)));
-                        QVERIFY(cell->isCheckable());
-                        QCOMPARE(cell->focusPolicy() & Qt::TabFocus, 0);
-                        QCOMPARE(cell->text(), QString::number(GetNeuroPoints(row, column)));
-                        // Read out by the motor and verbal responses and the points in words.
-                        const QString name =
-                            QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
-                        QVERIFY2(name.contains(": " + cell->text() + " балл"), qPrintable(name));
-                      }
-                    }
-                    QCOMPARE(QAccessible::queryAccessibleInterface(
-                                 form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 3 + 2))
-                                 ->text(QAccessible::Name),
-                             QStringLiteral("Децеребрационная ригидность / нет реакции; "
-                                            "Бессмысленные слова и звуки: 29 баллов"));
-                    QCOMPARE(QAccessible::queryAccessibleInterface(
-                                 form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 2 + 2))
-                                 ->text(QAccessible::Name),
-                             QStringLiteral("Сопротивление сгибанию, декортикационная ригидность; "
-                                            "Бессмысленные слова и звуки: 24 балла"));
-                    // One exclusive group: pressing one releases the other.
-                    auto* a = form()->neuroStatusDialog().GetDlgItem(NeuroCell(0, 0));
-                    auto* b = form()->neuroStatusDialog().GetDlgItem(NeuroCell(3, 3));
-                    QTest::mouseClick(a, Qt::LeftButton);
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    QVERIFY(!qobject_cast<QPushButton*>(a)->isChecked());
-                    QVERIFY(qobject_cast<QPushButton*>(b)->isChecked());
-                    const QImage image = dialog->grab().toImage();
-                    QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));
-                    QVERIFY(triagon::testing::HasPixel(image, image.rect(), qRgb(221, 255, 103)));
-                    QTest::keyClick(dialog, Qt::Key_Escape);
-                  });
+    const auto run = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+        [this](QDialog* dialog) {
+          QCOMPARE(dialog->windowTitle(), QStringLiteral("Неврологический статус"));
+          QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+          for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+              auto* cell = qobject_cast<QPushButton*>(
+                  form()->neuroStatusDialog().GetDlgItem(NeuroCell(row, column)));
+              QVERIFY(cell->isCheckable());
+              // The grid is one tab stop, at its first cell when nothing is pressed.
+              QCOMPARE((cell->focusPolicy() & Qt::TabFocus) != 0, row == 0 && column == 0);
+              QCOMPARE(cell->text(), QString::number(GetNeuroPoints(row, column)));
+              // Read out by the motor and verbal responses and the points in words.
+              const QString name =
+                  QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
+              QVERIFY2(name.contains(": " + cell->text() + " балл"), qPrintable(name));
+            }
+          }
+          QCOMPARE(QAccessible::queryAccessibleInterface(
+                       form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 3 + 2))
+                       ->text(QAccessible::Name),
+                   QStringLiteral("Децеребрационная ригидность / нет реакции; "
+                                  "Бессмысленные слова и звуки: 29 баллов"));
+          QCOMPARE(QAccessible::queryAccessibleInterface(
+                       form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 2 + 2))
+                       ->text(QAccessible::Name),
+                   QStringLiteral("Сопротивление сгибанию, декортикационная ригидность; "
+                                  "Бессмысленные слова и звуки: 24 балла"));
+          // One exclusive group: pressing one releases the other.
+          auto* a = form()->neuroStatusDialog().GetDlgItem(NeuroCell(0, 0));
+          auto* b = form()->neuroStatusDialog().GetDlgItem(NeuroCell(3, 3));
+          QTest::mouseClick(a, Qt::LeftButton);
+          QTest::mouseClick(b, Qt::LeftButton);
+          QVERIFY(!qobject_cast<QPushButton*>(a)->isChecked());
+          QVERIFY(qobject_cast<QPushButton*>(b)->isChecked());
+          const QImage image = dialog->grab().toImage();
+          QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));
+          QVERIFY(triagon::testing::HasPixel(image, image.rect(), qRgb(221, 255, 103)));
+          QTest::keyClick(dialog, Qt::Key_Escape);
+        });
     QVERIFY(run.seen && run.closedInTime);
   }
 
@@ -1278,6 +1280,12 @@ class FormsTest : public QObject {
                     }
                   });
         QVERIFY(form()->IsStartState());
+      } else if (random.bounded(16) == 0) {
+        // The report copied tells the total the bar shows.
+        frame()->commands().action(res::ID_COPY_REPORT)->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(": " + total() + "\n"));
+      } else if (random.bounded(16) == 0) {
+        frame()->commands().action(res::ID_VIEW_POINTS)->trigger();
       } else if (frame()->activeScale() == CMainFrame::kMod) {
         RandomModAction(random);
       } else {
