@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <optional>
 
+#include "model/mod_outcome_table.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -64,7 +66,19 @@ void ModView::OnInitialUpdate() {
     return;
   }
   m_initialized = true;
-  // One total at the end of the set-up, not one per control.
+  for (int k = 0; k < kGlasgowComponentCount; ++k) {
+    QComboBox* list = glasgowList(k);
+    const GlasgowComponent& component = kGlasgowComponents[k];
+    for (int choice = 0; choice < list->count() && choice < component.count; ++choice) {
+      list->setItemData(choice, component.choices[choice].score);
+    }
+  }
+  startInputs();
+}
+
+// A healthy patient: every slider at its start value, the best Glasgow responses; one total
+// at the end, not one per control.
+void ModView::startInputs() {
   for (int i = 0; i < kModInputCount; ++i) {
     const ModInputScale& scale = GetModInputScale(static_cast<ModInput>(i));
     platform::TrackBar* bar = slider(static_cast<ModInput>(i));
@@ -77,13 +91,66 @@ void ModView::OnInitialUpdate() {
   for (int k = 0; k < kGlasgowComponentCount; ++k) {
     QComboBox* list = glasgowList(k);
     const QSignalBlocker block(list);
-    const GlasgowComponent& component = kGlasgowComponents[k];
-    for (int choice = 0; choice < list->count() && choice < component.count; ++choice) {
-      list->setItemData(choice, component.choices[choice].score);
-    }
     list->setCurrentIndex(0);  // the best response
   }
   updateScore();
+}
+
+bool ModView::IsStartState() const {
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto input = static_cast<ModInput>(i);
+    if (slider(input)->value() != GetModInputScale(input).startValue) {
+      return false;
+    }
+  }
+  for (int k = 0; k < kGlasgowComponentCount; ++k) {
+    if (glasgowList(k)->currentIndex() != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ModView::ResetToStart() {
+  startInputs();
+}
+
+ReportSection ModView::Report() const {
+  const ModScore score = ComputeModScore(modSheet());
+  const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
+    return score.points[static_cast<int>(system)];
+  };
+  ReportSection section;
+  section.scale = platform::ToQString(res::kModScaleName);
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto input = static_cast<ModInput>(i);
+    std::optional<long long> points;
+    if (input == ModInput::Creatinine) {
+      points = systemPoints(ModSystem::Renal);
+    } else if (input == ModInput::Bilirubin) {
+      points = systemPoints(ModSystem::Hepatic);
+    } else if (input == ModInput::Platelets) {
+      points = systemPoints(ModSystem::Haematological);
+    }
+    section.rows.append({platform::ToQString(GetModInputScale(input).label),
+                         QString::fromStdString(FormatModValue(input, score.values[i])), points,
+                         QString()});
+  }
+  section.rows.append({platform::ToQString(kPfRatioLabel),
+                       QString::fromStdString(FormatPfRatio(score.pfRatio)),
+                       systemPoints(ModSystem::Respiratory), QString()});
+  section.rows.append({platform::ToQString(kParLabel),
+                       QString::fromStdString(FormatPar(score.parTenths)),
+                       systemPoints(ModSystem::Cardiovascular), QString()});
+  section.rows.append({platform::ToQString(kGlasgowLabel), QString::number(score.glasgow),
+                       systemPoints(ModSystem::Neurological), QString()});
+  section.total = QString::number(score.total);
+  for (const ModOutcomeRow& row : ModOutcomeTable) {
+    if (row.lowTotal <= score.total && score.total <= row.highTotal) {
+      section.outcome = platform::ToQString(row.lineText).simplified();
+    }
+  }
+  return section;
 }
 
 ModSheet ModView::modSheet() const {

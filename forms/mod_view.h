@@ -30,12 +30,17 @@ class ModView : public CScoreForm {
   // The inputs on screen, as the total is computed from them.
   ModSheet modSheet() const;
 
+  bool IsStartState() const override;
+  void ResetToStart() override;
+  ReportSection Report() const override;
+
   platform::TrackBar* slider(ModInput input) const;
   QComboBox* glasgowList(int component) const;  // 0 eye, 1 verbal, 2 motor
   QLineEdit* field(int id) const;
 
  private:
   void updateScore();
+  void startInputs();
 
   bool m_initialized = false;
 };

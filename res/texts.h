@@ -80,6 +80,7 @@ inline constexpr std::string_view kReportGroup = "Группа";
 inline constexpr std::string_view kReportDiagnosis = "Диагноз";
 inline constexpr std::string_view kReportWeight = "вес %1%";
 inline constexpr std::string_view kApacheScaleName = "Apache III";
+inline constexpr std::string_view kModScaleName = "MOD";
 inline constexpr std::string_view kPrintTitle = "Печать отчёта";
 
 // Said on standard error, in one line, when there is no display to start on.

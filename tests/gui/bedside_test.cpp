@@ -25,8 +25,8 @@
 #include <optional>
 
 #include "forms/acid_base_dlg.h"
-#include "forms/neuro_status_dlg.h"
 #include "forms/mod_view.h"
+#include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
 #include "model/acid_base_table.h"
 #include "model/number_text.h"
@@ -615,6 +615,41 @@ class BedsideTest : public QObject {
     QVERIFY(run.seen && run.closedInTime);
     QCOMPARE(form()->neuroStatusDialog().m_nPoints, 29);
     QCOMPARE(total(), QStringLiteral("29"));
+  }
+
+  // With the MOD form made, a new patient clears both scales and the report holds both.
+  void bothScales() {
+    frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5)); });
+    form()->slider(VariableId::HeartRate)->setValue(100);
+    command(res::ID_MOD)->trigger();
+    auto* mod = qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod));
+    QVERIFY(mod != nullptr);
+    QVERIFY(mod->IsStartState());
+    mod->slider(ModInput::Platelets)->setValue(15);  // 4 points
+    mod->glasgowList(2)->setCurrentIndex(5);         // motor "1 - нет"
+    QVERIFY(!mod->IsStartState());
+    const QString modTotal = total();
+    command(res::ID_COPY_REPORT)->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY2(text.contains("Итого (Apache III): 17\n"), qPrintable(text));
+    QVERIFY2(text.contains("\nШкала: MOD\n"), qPrintable(text));
+    QVERIFY2(text.contains("Тромбоциты: 15 тыс./мкл (4 балла)\n"), qPrintable(text));
+    QVERIFY2(text.contains("Итого (MOD): " + modTotal + "\n"), qPrintable(text));
+
+    WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); },
+              [](QDialog* dialog) {
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                  if (button->text() == QStringLiteral("Да")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                  }
+                }
+              });
+    QVERIFY(mod->IsStartState());
+    QVERIFY(form()->IsStartState());
+    QCOMPARE(total(), QStringLiteral("0"));  // MOD, a healthy patient
+    command(res::ID_APACHE3)->trigger();
+    QCOMPARE(total(), QStringLiteral("0"));
   }
 };
 
