@@ -37,8 +37,13 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
     QComboBox* list = glasgowList(k);
     connect(list, &QComboBox::currentIndexChanged, this, [this] { updateScore(); });
   }
+  // The points stand centred under the column's heading.
+  if (QLineEdit* total = field(res::IDC_MOD_TOTAL)) {
+    total->setAlignment(Qt::AlignHCenter);
+  }
   for (int s = 0; s < kModSystemCount; ++s) {
     if (QLineEdit* points = field(res::kModPointsIds[s])) {
+      points->setAlignment(Qt::AlignHCenter);
       points->setAccessibleName(
           platform::ToQString(res::kModPointsName).arg(platform::ToQString(kModSystemNames[s])));
     }
