@@ -31,6 +31,7 @@ class CNeuroStatusDlg : public platform::TemplateDialog {
   void OnOK() override;
 
  protected:
+  bool KeepsWindow() const override { return true; }
   void OnInitDialog() override;
 };
 

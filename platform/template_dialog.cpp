@@ -1,5 +1,6 @@
 #include "platform/template_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -104,7 +105,9 @@ class TemplateDialog::Window : public QDialog {
 
 TemplateDialog::TemplateDialog(int templateId) : m_templateId(templateId) {}
 
-TemplateDialog::~TemplateDialog() = default;
+TemplateDialog::~TemplateDialog() {
+  delete m_keptWindow.data();
+}
 
 int TemplateDialog::DoModal(QWidget* owner) {
   const res::DialogTemplate* t = res::FindDialogTemplate(m_templateId);
@@ -115,12 +118,36 @@ int TemplateDialog::DoModal(QWidget* owner) {
     owner = MainWindow();
   }
   GestureGuard::Install();
-  std::unique_ptr<Window> window(new Window(*this, *t, owner));
-  m_window = window.get();
+  // A dialog that keeps its window makes it at the first opening and reuses it, hidden in
+  // between, for the next ones over the same owner: a window made anew each time brings
+  // fresh palettes, and with them fresh entries in the style's caches of painted buttons.
+  if (m_keptWindow == nullptr || m_keptWindow->parentWidget() != owner || !KeepsWindow()) {
+    delete m_keptWindow.data();
+    m_keptWindow = new Window(*this, *t, owner);
+  } else {
+    ResetControls(m_keptWindow);
+  }
+  m_window = static_cast<Window*>(m_keptWindow.data());
   OnInitDialog();
-  const int result = window->exec();
+  const int result = m_window->exec();
   m_window = nullptr;
   return result;
+}
+
+// A kept window opens as a new one would: no button pressed, the focus on its first stop.
+void TemplateDialog::ResetControls(QDialog* window) {
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->isCheckable() && button->isChecked()) {
+      const bool exclusive = button->autoExclusive();
+      button->setAutoExclusive(false);
+      button->setChecked(false);
+      button->setAutoExclusive(exclusive);
+    }
+    button->setDown(false);
+  }
+  if (QWidget* focus = window->focusWidget()) {
+    focus->clearFocus();
+  }
 }
 
 QDialog* TemplateDialog::window() const {

@@ -1,8 +1,12 @@
-// A modal dialog on a template. The object lives long and keeps its data; its window exists
-// only while DoModal runs, made anew from the template at every opening.
+// A modal dialog on a template. The object lives long and keeps its data; its window is
+// made from the template at every opening, or, for a dialog that keeps its window, at the
+// first one and reused hidden; either way it is reachable (window(), GetDlgItem) only while
+// DoModal runs.
 #pragma once
 
+#include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class QDialog;
 class QWidget;
@@ -40,6 +44,9 @@ class TemplateDialog {
   virtual void OnCancel();
 
  protected:
+  // Whether the window is kept between openings and reused, its checked buttons released
+  // and its focus on the first stop again; OnInitDialog runs at every opening either way.
+  virtual bool KeepsWindow() const { return false; }
   // Runs after the window is made and before it shows.
   virtual void OnInitDialog() {}
   // A double-click of the left button, in the dialog's client coordinates.
@@ -47,8 +54,10 @@ class TemplateDialog {
 
  private:
   class Window;
+  static void ResetControls(QDialog* window);
   int m_templateId;
-  Window* m_window = nullptr;
+  Window* m_window = nullptr;  // while open
+  QPointer<QDialog> m_keptWindow;
 };
 
 }  // namespace triagon::platform
