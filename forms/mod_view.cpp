@@ -150,10 +150,8 @@ ReportSection ModView::Report() const {
   section.rows.append({platform::ToQString(kGlasgowLabel), QString::number(score.glasgow),
                        systemPoints(ModSystem::Neurological), QString()});
   section.total = QString::number(score.total);
-  for (const ModOutcomeRow& row : ModOutcomeTable) {
-    if (row.lowTotal <= score.total && score.total <= row.highTotal) {
-      section.outcome = platform::ToQString(row.lineText).simplified();
-    }
+  if (const auto row = FindModOutcomeRow(score.total)) {
+    section.outcome = platform::ToQString(ModOutcomeTable[*row].lineText).simplified();
   }
   return section;
 }

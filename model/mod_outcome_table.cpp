@@ -14,4 +14,13 @@ const std::array<ModOutcomeRow, 7> ModOutcomeTable{{
 }};
 // clang-format on
 
+std::optional<std::size_t> FindModOutcomeRow(int total) {
+  for (std::size_t i = 0; i < ModOutcomeTable.size(); ++i) {
+    if (ModOutcomeTable[i].lowTotal <= total && total <= ModOutcomeTable[i].highTotal) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace triagon

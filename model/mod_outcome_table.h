@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace triagon {
@@ -19,5 +21,8 @@ struct ModOutcomeRow {
 };
 
 extern const std::array<ModOutcomeRow, 7> ModOutcomeTable;
+
+// The row whose totals hold `total`; none outside 0..24.
+std::optional<std::size_t> FindModOutcomeRow(int total);
 
 }  // namespace triagon

@@ -11,6 +11,8 @@ namespace triagon::res {
 // The interpretation dialog's title.
 inline constexpr std::string_view kInterpretationTitle = "Шкала <Apache III>";
 inline constexpr std::string_view kModInterpretationTitle = "Шкала <MOD>";
+// Said by screen readers of the line whose band holds the current total.
+inline constexpr std::string_view kCurrentOutcome = "Текущий результат";
 
 // The result bar's caption: the name of the scale whose total it shows.
 inline constexpr std::string_view kApacheResultCaption = "Apache III:";

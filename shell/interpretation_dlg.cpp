@@ -34,6 +34,14 @@ void CInterpretationDlg::OnInitDialog() {
                                                                 : QString();
   }
   UpdateData();
+  if (m_currentRow >= 0 && m_currentRow < m_table.size()) {
+    if (auto* line = qobject_cast<QLabel*>(GetDlgItem(res::IDC_LINE_FIRST + m_currentRow))) {
+      // Green on grey turned round: grey on green, across the whole line.
+      const res::FixedColors& colors = res::kInterpretationColors;
+      platform::SetFixedColors(line, {colors.background, colors.text});
+      line->setAccessibleDescription(platform::ToQString(res::kCurrentOutcome));
+    }
+  }
   // A shorter table: the dialog ends where the line after its last would stand.
   if (m_table.size() < kMaxLines) {
     const QWidget* after = GetDlgItem(res::IDC_LINE_FIRST + static_cast<int>(m_table.size()));

@@ -1,7 +1,7 @@
 // An outcome table in a modal dialog: up to thirteen lines, bright green on grey. It takes
-// no input and is not told the current total. It shows the APACHE III table until it is
-// given another (setTable); a shorter table leaves the lines below it out and the dialog
-// ends after its last line.
+// no input. It shows the APACHE III table until it is given another (setTable); a shorter
+// table leaves the lines below it out and the dialog ends after its last line. The line of
+// the band that holds the current total (setCurrentRow) stands out in inverted colours.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,10 @@ class CInterpretationDlg : public platform::TemplateDialog {
   void setTable(const QString& title, const QStringList& lines);
   const QString& title() const { return m_title; }
 
+  // The line (0-based) of the band that holds the current total; -1 for none.
+  void setCurrentRow(int row) { m_currentRow = row; }
+  int currentRow() const { return m_currentRow; }
+
   // The lines as last shown: empty before the first opening.
   const std::array<QString, kMaxLines>& lines() const { return m_strLine; }
 
@@ -34,6 +38,7 @@ class CInterpretationDlg : public platform::TemplateDialog {
 
   QString m_title;
   QStringList m_table;
+  int m_currentRow = -1;
   std::array<QString, kMaxLines> m_strLine;
 };
 

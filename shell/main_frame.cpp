@@ -210,6 +210,11 @@ void CMainFrame::selectScale(int scale) {
   CResultView* bar = resultView();
   bar->setScale(platform::ToQString(kScales[scale].caption),
                 platform::ToQString(kScales[scale].tableTitle), OutcomeLines(scale));
+  bar->setOutcomeRowOf([scale](float total) {
+    const auto row =
+        scale == kMod ? FindModOutcomeRow(static_cast<int>(total)) : FindOutcomeRow(total);
+    return row ? static_cast<int>(*row) : -1;
+  });
   const auto* form = qobject_cast<CScoreForm*>(m_scaleForms[scale]);
   bar->SetScore(form != nullptr ? form->total() : 0.0f);
   if (focusBelow) {

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
 #include <algorithm>
+#include "model/outcome_table.h"
 
 #include "model/number_text.h"
 #include "res/colors.h"
@@ -15,6 +17,10 @@ namespace triagon {
 CResultView::CResultView(QWidget* parent)
     : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
   setObjectName(QStringLiteral("resultView"));
+  m_outcomeRowOf = [](float total) {
+    const auto row = FindOutcomeRow(total);
+    return row ? static_cast<int>(*row) : -1;
+  };
   platform::SetFixedColors(this, res::kResultBarColors);
   platform::SetFixedColors(viewport(), res::kResultBarColors);
   if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
@@ -123,6 +129,7 @@ void CResultView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CResultView::OnInterpretation() {
+  m_dlgInterpretation.setCurrentRow(m_outcomeRowOf ? m_outcomeRowOf(m_fScore) : -1);
   m_dlgInterpretation.DoModal();
 }
 

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <functional>
 
 #include "platform/form_view.h"
 #include "shell/interpretation_dlg.h"
@@ -28,6 +29,10 @@ class CResultView : public platform::FormView {
   QString caption() const;
 
   CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
+
+  // The outcome line of a total's band, for the interpretation dialog to mark (-1: none);
+  // the APACHE III table's until the scale changes.
+  void setOutcomeRowOf(std::function<int(float)> rowOf) { m_outcomeRowOf = std::move(rowOf); }
 
   // The least width and the height that the bar's content needs in a bar `width` pixels
   // wide: one row where the button fits beside the total (moved left as far as the total
@@ -52,6 +57,7 @@ class CResultView : public platform::FormView {
   QRect m_scorePlace;
   QRect m_buttonPlace;
   CInterpretationDlg m_dlgInterpretation;
+  std::function<int(float)> m_outcomeRowOf;
 };
 
 }  // namespace triagon

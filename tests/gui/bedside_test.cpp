@@ -33,6 +33,7 @@
 #include "model/score_sheet.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
+#include "shell/interpretation_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
@@ -143,6 +144,16 @@ class BedsideTest : public QObject {
     // The offscreen platform gives the activation back to no window when a dialog closes.
     frame()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+
+  // Presses "Да" in the question before a new patient.
+  static void AnswerYes(QDialog* dialog) {
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+      if (button->text() == QStringLiteral("Да")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+      }
+    }
   }
 
   // Every input as at start, and the grid dialogs hold no choice.
@@ -268,15 +279,7 @@ class BedsideTest : public QObject {
   void newPatientFromTheToolbarThenAgain() {
     FillEverything();
     QCOMPARE(total(), QStringLiteral("178"));  // 100 points weighted 178
-    WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); },
-              [](QDialog* dialog) {
-                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-                  if (button->text() == QStringLiteral("Да")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                  }
-                }
-              });
+    WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); }, AnswerYes);
     VerifyStartState();
     ChooseAcidBase(0);
     QCOMPARE(total(), QStringLiteral("12"));
@@ -636,20 +639,70 @@ class BedsideTest : public QObject {
     QVERIFY2(text.contains("Тромбоциты: 15 тыс./мкл (4 балла)\n"), qPrintable(text));
     QVERIFY2(text.contains("Итого (MOD): " + modTotal + "\n"), qPrintable(text));
 
-    WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); },
-              [](QDialog* dialog) {
-                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-                  if (button->text() == QStringLiteral("Да")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                  }
-                }
-              });
+    WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); }, AnswerYes);
     QVERIFY(mod->IsStartState());
     QVERIFY(form()->IsStartState());
     QCOMPARE(total(), QStringLiteral("0"));  // MOD, a healthy patient
     command(res::ID_APACHE3)->trigger();
     QCOMPARE(total(), QStringLiteral("0"));
+  }
+
+  // The interpretation dialog marks the line of the band that holds the total in the bar,
+  // for the active scale.
+  void interpretationMarksTheBand_data() {
+    QTest::addColumn<bool>("mod");
+    QTest::addColumn<int>("pulse");      // APACHE III: pulse slider position
+    QTest::addColumn<int>("age");        // and age band, -1 none
+    QTest::addColumn<int>("diagnosis");  // and diagnosis row, -1 none
+    QTest::addColumn<int>("platelets");  // MOD: platelets
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("line");
+    QTest::newRow("0") << false << 28 << -1 << -1 << 0 << "0" << 0;
+    QTest::newRow("17") << false << 100 << -1 << -1 << 0 << "17" << 1;
+    QTest::newRow("41 weighted to 49.2") << false << 100 << 6 << 1 << 0 << "49.2" << 4;
+    QTest::newRow("41 weighted to 56.58") << false << 100 << 6 << 7 << 0 << "56.58" << 5;
+    QTest::newRow("MOD 0") << true << 28 << -1 << -1 << 250 << "0" << 0;
+    QTest::newRow("MOD 4") << true << 28 << -1 << -1 << 15 << "4" << 1;
+  }
+  void interpretationMarksTheBand() {
+    QFETCH(bool, mod);
+    QFETCH(int, pulse);
+    QFETCH(int, age);
+    QFETCH(int, diagnosis);
+    QFETCH(int, platelets);
+    QFETCH(QString, shown);
+    QFETCH(int, line);
+    form()->slider(VariableId::HeartRate)->setValue(pulse);
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(age);
+    if (diagnosis >= 0) {
+      diagnoses()->setCurrentRow(diagnosis);
+    }
+    if (mod) {
+      command(res::ID_MOD)->trigger();
+      qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod))
+          ->slider(ModInput::Platelets)
+          ->setValue(platelets);
+    }
+    QCOMPARE(total(), shown);
+    CResultView* bar = frame()->resultView();
+    const auto run = WithModal(
+        [bar] { QTest::mouseClick(bar->GetDlgItem(res::IDC_INTERPRETATION), Qt::LeftButton); },
+        [&](QDialog* dialog) {
+          const QImage image = dialog->grab().toImage();
+          for (int n = 0; n < CInterpretationDlg::kMaxLines; ++n) {
+            QWidget* label = bar->interpretationDialog().GetDlgItem(res::IDC_LINE_FIRST + n);
+            if (!label->isVisible()) {
+              continue;
+            }
+            const bool marked = n == line;
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description),
+                     marked ? QStringLiteral("Текущий результат") : QString());
+            const QPoint inside = label->mapTo(dialog, QPoint(label->width() - 3, 3));
+            QCOMPARE(image.pixelColor(inside), marked ? QColor(84, 255, 0) : QColor(100, 100, 100));
+          }
+          QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    QVERIFY(run.seen && run.closedInTime);
   }
 };
 

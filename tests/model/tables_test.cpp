@@ -11,6 +11,7 @@
 #include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
 #include "model/diagnosis_catalogue.h"
+#include "model/mod_outcome_table.h"
 #include "model/neuro_table.h"
 #include "model/outcome_table.h"
 
@@ -214,6 +215,19 @@ TEST(OutcomeTable, RowOfATotal) {
   };
   for (const auto& c : cases) {
     const std::optional<std::size_t> row = FindOutcomeRow(c.total);
+    EXPECT_EQ(row ? static_cast<int>(*row) : -1, c.row) << c.total;
+  }
+}
+
+// The MOD rows hold whole ranges of totals, 0 to 24.
+TEST(ModOutcomeTable, RowOfATotal) {
+  const struct {
+    int total;
+    int row;  // -1: none
+  } cases[] = {{0, 0},  {1, 1},  {4, 1},  {5, 2},   {12, 3},
+               {20, 5}, {21, 6}, {24, 6}, {25, -1}, {-1, -1}};
+  for (const auto& c : cases) {
+    const std::optional<std::size_t> row = FindModOutcomeRow(c.total);
     EXPECT_EQ(row ? static_cast<int>(*row) : -1, c.row) << c.total;
   }
 }
