@@ -156,6 +156,13 @@ ReportSection ModView::Report() const {
   return section;
 }
 
+void ModView::SetPointsVisible(bool visible) {
+  for (const int id : res::kModPointsIds) {
+    GetDlgItem(id)->setVisible(visible);
+  }
+  GetDlgItem(res::IDC_MOD_POINTS_HEADING)->setVisible(visible);
+}
+
 ModSheet ModView::modSheet() const {
   ModSheet sheet;
   for (int i = 0; i < kModInputCount; ++i) {

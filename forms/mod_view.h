@@ -33,6 +33,8 @@ class ModView : public CScoreForm {
   bool IsStartState() const override;
   void ResetToStart() override;
   ReportSection Report() const override;
+  // Shows or hides the points column with its heading; the total stays.
+  void SetPointsVisible(bool visible) override;
 
   platform::TrackBar* slider(ModInput input) const;
   QComboBox* glasgowList(int component) const;  // 0 eye, 1 verbal, 2 motor

@@ -162,7 +162,8 @@ constexpr auto kModControls = [] {
   std::size_t n = 0;
   int y = 4;
   c[n++] = {K::Static, IDC_STATIC, kModSystemHeading, kModSystemX, y, 76, 8, kNoStyle};
-  c[n++] = {K::Static, IDC_STATIC, kModPointsHeading, kModPointsX, y, 30, 8, kAlignCenter};
+  c[n++] = {K::Static,   IDC_MOD_POINTS_HEADING, kModPointsHeading, kModPointsX, y, 30, 8,
+            kAlignCenter};
   y = 18;
   const auto system = [&](ModSystem s) {
     c[n++] = {K::Static,   IDC_STATIC, kModSystemNames[static_cast<std::size_t>(s)],

@@ -55,6 +55,7 @@ inline constexpr int IDC_PAR = 1422;
 inline constexpr int IDC_GLASGOW = 1423;
 inline constexpr int kGlasgowListIds[3] = {1431, 1432, 1433};
 inline constexpr int kModPointsIds[6] = {1441, 1442, 1443, 1444, 1445, 1446};
+inline constexpr int IDC_MOD_POINTS_HEADING = 1440;
 inline constexpr int IDC_MOD_TOTAL = 1450;
 
 // Commands.

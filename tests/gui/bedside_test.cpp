@@ -354,6 +354,24 @@ class BedsideTest : public QObject {
                  ->text(QAccessible::Name),
              QStringLiteral("Вес диагноза: 120%"));
   }
+  // The points toggle reaches the MOD form's points column, also when the form is made after
+  // the toggle; the total stays.
+  void pointsToggleCoversMod() {
+    command(res::ID_VIEW_POINTS)->trigger();  // off, before the MOD form exists
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    auto* mod = qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod));
+    const auto shown = [mod] {
+      int visible = 0;
+      for (const int id : res::kModPointsIds) {
+        visible += mod->GetDlgItem(id)->isVisible();
+      }
+      return visible + mod->GetDlgItem(res::IDC_MOD_POINTS_HEADING)->isVisible();
+    };
+    QCOMPARE(shown(), 0);
+    QVERIFY(mod->GetDlgItem(res::IDC_MOD_TOTAL)->isVisible());
+    command(res::ID_VIEW_POINTS)->trigger();
+    QCOMPARE(shown(), 7);
+  }
 
   void viewMenuShowsAndHidesThePoints() {
     QAction* toggle = command(res::ID_VIEW_POINTS);
