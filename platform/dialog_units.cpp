@@ -2,6 +2,7 @@
 
 #include "platform/qt_text.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
@@ -28,17 +29,24 @@ int MulDiv(int a, int b, int c) {
 }  // namespace
 
 QFont TemplateFont(std::string_view family, int pointSize) {
-  // The named family first; where it is missing the matcher takes the substitute. Asking
-  // the font database whether the family exists would load every font on the system.
-  QStringList families{ToQString(family)};
+  // Name a family that is installed, and only that one: a missing family first in the list
+  // makes the matcher sort every font on the system for it, once per writing system. The
+  // list of installed families is known once any text is drawn; reading it loads no font.
+  const QStringList installed = QFontDatabase::families();
+  QString chosen = ToQString(family);
   for (const auto& [missing, substitute] : kSubstitutes) {
-    if (family == missing) {
-      families.append(QString::fromLatin1(substitute));
+    if (family == missing && !installed.contains(chosen, Qt::CaseInsensitive)) {
+      chosen = QString::fromLatin1(substitute);
     }
   }
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies({chosen});
   font.setPointSize(pointSize);
+  // An installed template font draws every text of the templates itself (the substitutes
+  // cover Latin and Cyrillic), so no other fonts are merged in for missing glyphs.
+  if (installed.contains(chosen, Qt::CaseInsensitive)) {
+    font.setStyleStrategy(QFont::NoFontMerging);
+  }
   return font;
 }
 

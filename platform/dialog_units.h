@@ -8,8 +8,9 @@
 
 namespace triagon::platform {
 
-// The template font, with metric-compatible substitutes where the named one is missing
-// ("MS Sans Serif" and Arial: Liberation Sans; "Times New Roman": Liberation Serif).
+// The template font, or its metric-compatible substitute in its place where the named one is
+// missing ("MS Sans Serif" and Arial: Liberation Sans; "Times New Roman": Liberation Serif).
+// An installed family draws alone, without fonts merged in.
 QFont TemplateFont(std::string_view family, int pointSize);
 
 class DialogUnits {
