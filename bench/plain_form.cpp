@@ -27,9 +27,10 @@ namespace {
 
 using platform::ToQString;
 
-// Fixed base units (6 x 13 pixels), in place of measuring a template font.
+// Fixed base units of 7 x 14 pixels, about what the template fonts give, in place of
+// measuring them.
 QRect Place(const res::ControlTemplate& control) {
-  return QRect(control.x * 6 / 4, control.y * 13 / 8, control.cx * 6 / 4, control.cy * 13 / 8);
+  return QRect(control.x * 7 / 4, control.y * 14 / 8, control.cx * 7 / 4, control.cy * 14 / 8);
 }
 
 QWidget* MakeControl(const res::ControlTemplate& control, QWidget* parent) {
@@ -89,7 +90,8 @@ QWidget* MakeControl(const res::ControlTemplate& control, QWidget* parent) {
 QWidget* MakeForm(int templateId) {
   const res::DialogTemplate& form = res::GetDialogTemplate(templateId);
   auto* widget = new QWidget;
-  widget->setFixedSize(form.cx * 6 / 4, form.cy * 13 / 8);
+  widget->setMinimumSize(form.cx * 7 / 4, form.cy * 14 / 8);
+  widget->resize(widget->minimumSize());
   for (const res::ControlTemplate& control : form.controls) {
     MakeControl(control, widget);
   }

@@ -77,7 +77,7 @@ inline ModalRun WithModal(const std::function<void()>& open,
   auto* poll = new QTimer;
   QElapsedTimer clock;
   clock.start();
-  QObject::connect(poll, &QTimer::timeout, [&, poll] {
+  QObject::connect(poll, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr || !dialog->isVisible()) {
       return;
