@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,7 @@
 #include "model/mod_score.h"
 #include "model/neuro_table.h"
 #include "model/number_text.h"
+#include "platform/dialog_units.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
@@ -1296,6 +1299,29 @@ class FormsTest : public QObject {
                               : QStringLiteral("Apache III:"));
       QCOMPARE(total(), TotalOfScreen());
     }
+  }
+
+  // Each template font names one family, an installed one, which draws alone: a missing family
+  // named first would make the matcher sort every font on the system for it.
+  void templateFontsNameOneInstalledFamily_data() {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("substitute");
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+  }
+  void templateFontsNameOneInstalledFamily() {
+    QFETCH(QString, named);
+    QFETCH(QString, substitute);
+    const QFont font = platform::TemplateFont(named.toStdString(), 9);
+    const QString expected = QFontDatabase::hasFamily(named) ? named : substitute;
+    QCOMPARE(font.families(), QStringList{expected});
+    QCOMPARE(QFontInfo(font).family(), expected);
+    QCOMPARE(font.styleStrategy(), QFont::NoFontMerging);
+    QCOMPARE(font.pointSize(), 9);
   }
 
  private:
