@@ -91,7 +91,7 @@ class CMainFrame : public QMainWindow {
 
   // `makeForms[scale]` makes the form of a scale; the frame takes it over. Without a maker
   // the scale gets its template's controls with nothing behind them.
-  explicit CMainFrame(std::array<FormMaker, kScaleCount> makeForms = {}, QWidget* parent = nullptr);
+  explicit CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent = nullptr);
 
   platform::CommandTable& commands() { return m_commands; }
   CFixedSplitterWnd* splitter() const { return m_wndSplitter; }
