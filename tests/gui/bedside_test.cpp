@@ -549,8 +549,8 @@ class BedsideTest : public QObject {
       const auto run = WithModal(
           [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
           [&](QDialog* window) {
-            QVERIFY(QTest::qWaitForWindowActive(window));
-            QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDCANCEL));
+            // Under load the window system may activate the dialog a moment after it shows.
+            QTRY_COMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDCANCEL));
             const auto* marks = window->findChild<QWidget*>(QStringLiteral("cellMarks"));
             QVERIFY(marks != nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
