@@ -1264,8 +1264,12 @@ class FormsTest : public QObject {
         const int scale = random.bounded(2);
         if (random.bounded(2) == 0) {
           // Shortcuts reach the active window; a closed dialog may have left none active.
+          // The offscreen platform may hand the activation back to a dialog just closed, a
+          // moment after it closed: let that happen first.
+          QCoreApplication::processEvents();
           frame()->activateWindow();
           QVERIFY(QTest::qWaitForWindowActive(frame()));
+          QTRY_COMPARE(QApplication::activeWindow(), frame());
           QTest::keyClick(frame(), scale == 0 ? Qt::Key_1 : Qt::Key_2, Qt::ControlModifier);
         } else {
           QAction* action = frame()->commands().action(scale == 0 ? res::ID_APACHE3 : res::ID_MOD);
