@@ -31,17 +31,31 @@ bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
   // not the native windows that pass the events on.
   switch (event->type()) {
     case QEvent::KeyPress:
+      // A key between clicks parts them: what follows is a gesture of its own.
       m_keyAfterButton = true;
+      m_armed = false;
+      m_swallowRelease = false;
       break;
-    case QEvent::Hide: {
-      const auto* widget = qobject_cast<QWidget*>(watched);
-      const bool modalWindow =
-          widget != nullptr && widget->isWindow() && widget->windowModality() != Qt::NonModal;
-      if (modalWindow && widget == m_lastButtonWindow && !m_keyAfterButton &&
+    case QEvent::Hide:
+    case QEvent::Show: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr || !widget->isWindow() || widget->windowModality() == Qt::NonModal) {
+        break;
+      }
+      const bool hide = event->type() == QEvent::Hide;
+      if (hide && m_armed && widget == m_openedWindow) {
+        // The window the gesture opened has gone: the guard kept the gesture out of it.
+        m_armed = false;
+        m_swallowRelease = false;
+      }
+      // Closed by a gesture in it, or opened by a gesture in another window.
+      const bool byGesture = hide == (widget == m_lastButtonWindow);
+      if (byGesture && m_lastButtonWindow != nullptr && !m_keyAfterButton &&
           (m_buttonHeld || WithinGesture(m_lastButtonPos))) {
         m_armed = true;
         m_swallowRelease = m_buttonHeld;
         m_lastButtonTime = m_clock.elapsed();
+        m_openedWindow = hide ? nullptr : widget;
       }
       break;
     }

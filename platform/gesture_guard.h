@@ -1,13 +1,18 @@
-// Keeps the rest of a mouse gesture that closed a modal window away from the windows below.
+// Keeps the rest of a mouse gesture that closed or opened a modal window away from the windows
+// it did not begin in.
 //
 // A double-click on a dialog's OK button closes the dialog on the first release; the second
 // press, the double-click and the last release then arrive at whatever lies under the pointer
-// in the main window, a slider that jumps by a page. The guard watches the application's
-// mouse input: when a modal window hides while a button gesture is under way (a press or
-// release in that window within the double-click interval, or a button still held there),
-// the presses, double-clicks, drags and releases that continue that gesture in the same place
-// are swallowed until the gesture ends. A press after the double-click interval, or farther away
-// than the double-click distance, is a new gesture and goes through as always.
+// in the main window, a slider that jumps by a page. The other way round, a double-click on a
+// button that opens a dialog opens it on the first release; where the dialog comes up under
+// the pointer, the rest of the double-click lands in it and chooses whatever lies there.
+// The guard watches the application's mouse input: when a modal window hides while a button
+// gesture in it is under way, or shows while a button gesture in another window is under way
+// (a press or release within the double-click interval, or a button still held), the presses,
+// double-clicks, drags and releases that continue that gesture in the same place are swallowed
+// until the gesture ends, or, for a gesture that opened a window, until that window closes.
+// A press after the double-click interval, farther away than the double-click distance, or
+// after a key press is a new gesture and goes through as always.
 #pragma once
 
 #include <QElapsedTimer>
@@ -22,7 +27,8 @@ class GestureGuard : public QObject {
   Q_OBJECT
 
  public:
-  // Installs the guard on the application once; later calls do nothing.
+  // Installs the guard on the application once; later calls do nothing. Install it before
+  // the first click that can open a modal window, so that the guard sees that click.
   static void Install();
 
  protected:
@@ -40,9 +46,11 @@ class GestureGuard : public QObject {
   QPointer<QWidget> m_lastButtonWindow;
   bool m_buttonHeld = false;
   bool m_keyAfterButton = false;
-  // Set while the gesture that closed a modal window goes on.
+  // Set while the gesture that closed or opened a modal window goes on.
   bool m_armed = false;
   bool m_swallowRelease = false;
+  // The window that the gesture opened, while the guard keeps the gesture out of it.
+  QPointer<QWidget> m_openedWindow;
 };
 
 }  // namespace triagon::platform

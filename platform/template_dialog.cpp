@@ -103,7 +103,10 @@ class TemplateDialog::Window : public QDialog {
   TemplateForm* m_form;
 };
 
-TemplateDialog::TemplateDialog(int templateId) : m_templateId(templateId) {}
+// The guard watches from the first dialog made on, so it also sees the click that opens one.
+TemplateDialog::TemplateDialog(int templateId) : m_templateId(templateId) {
+  GestureGuard::Install();
+}
 
 TemplateDialog::~TemplateDialog() {
   delete m_keptWindow.data();

@@ -64,6 +64,9 @@ enum class Spot { Centre, LowerStrip, RightStrip, RightEdge, BottomEdge, TopLeft
 // Which dialog a test opens.
 enum class Dialog { Neuro, AcidBase, About };
 
+// A button that opens a modal dialog.
+enum class Opener { AcidBase, Neuro, Interpretation, AboutOnTheToolbar };
+
 // The neurological cell of motor row `row` and verbal column `column`.
 int NeuroCell(int row, int column) {
   return res::IDC_NEURO_CELL_FIRST + 5 * row + column;
@@ -74,6 +77,7 @@ int NeuroCell(int row, int column) {
 Q_DECLARE_METATYPE(Move)
 Q_DECLARE_METATYPE(Spot)
 Q_DECLARE_METATYPE(Dialog)
+Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(std::optional<Closing>)
 
 class FormsTest : public QObject {
@@ -183,9 +187,11 @@ class FormsTest : public QObject {
 
   // Opens a dialog with `open`, moves it so that the middle of its control `id` lies on
   // `global` (or as near as the screen lets it: `global` then says where), and sends the
-  // left-button `events` there: into the dialog while it is open. Returns how many went.
+  // left-button `events` there: into the dialog while it is open. Then `afterwards` runs with
+  // the dialog if it is still open. Returns how many events went.
   int ClickThroughDialog(const std::function<void()>& open, int id, QPoint& global,
-                         const QString& events) {
+                         const QString& events,
+                         const std::function<void(QDialog*, QWidget*)>& afterwards = {}) {
     int sent = 0;
     const auto run = WithModal(open, [&](QDialog* dialog) {
       auto* target = dialog->findChild<QWidget*>(QStringLiteral("control%1").arg(id));
@@ -196,6 +202,9 @@ class FormsTest : public QObject {
       global = target->mapToGlobal(middle);
       for (; sent < events.size() && dialog->isVisible(); ++sent) {
         SendButtonEvent(dialog, global, events[sent]);
+      }
+      if (afterwards && dialog->isVisible()) {
+        afterwards(dialog, target);
       }
       if (dialog->isVisible()) {
         dialog->reject();
@@ -778,6 +787,87 @@ class FormsTest : public QObject {
     QCOMPARE(total(), TotalOfScreen());
   }
 
+  // The rest of a double-click whose first click opened a dialog stays out of that dialog,
+  // also where the dialog comes up under the pointer: it chooses, presses and closes nothing
+  // there, while a click of its own after the double-click time works as always.
+  void openingClicksStayOutOfTheDialog_data() {
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("deliberate");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("КЩР onto a cell")
+        << Opener::AcidBase << res::IDC_CELL_FIRST + 8 * 9 << "PRPDR" << true;
+    QTest::newRow("КЩР onto Отмена") << Opener::AcidBase << res::IDCANCEL << "PR" << true;
+    QTest::newRow("neurological button onto a cell")
+        << Opener::Neuro << NeuroCell(1, 1) << "PR" << false;
+    QTest::newRow("neurological button onto Посчитать")
+        << Opener::Neuro << res::IDOK << "PR" << true;
+    QTest::newRow("Интерпретация onto a line")
+        << Opener::Interpretation << res::IDC_LINE_FIRST + 6 << "PRPDR" << false;
+    QTest::newRow("About on the toolbar onto OK")
+        << Opener::AboutOnTheToolbar << res::IDOK << "PR" << true;
+  }
+  void openingClicksStayOutOfTheDialog() {
+    QFETCH(Opener, opener);
+    QFETCH(int, id);
+    QFETCH(QString, deliberate);
+    QFETCH(bool, closes);
+    QWidget* button = nullptr;
+    switch (opener) {
+      case Opener::AcidBase:
+        button = control(res::IDC_ACIDBASE);
+        break;
+      case Opener::Neuro:
+        button = control(res::IDC_NEURO);
+        break;
+      case Opener::Interpretation:
+        button = frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION);
+        break;
+      case Opener::AboutOnTheToolbar:
+        button = frame()->toolBar()->widgetForAction(frame()->commands().action(res::ID_APP_ABOUT));
+        break;
+    }
+    QVERIFY(button != nullptr);
+    QPoint global = button->mapToGlobal(button->rect().center());
+    const QString before = Inputs();
+    // A gesture of its own: the clicks of the case before may have gone to this very spot.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // The first click opens the dialog; the rest of the double-click goes where the pointer
+    // is, into the dialog, moved there.
+    const std::function<void()> open = [&] {
+      SendButtonEvent(frame(), global, 'P');
+      SendButtonEvent(frame(), global, 'R');
+    };
+    bool stayedOpen = false;
+    bool closedByDeliberateClick = false;
+    const int sent =
+        ClickThroughDialog(open, id, global, "PDR", [&](QDialog* dialog, QWidget* target) {
+          stayedOpen = true;
+          auto* checkable = qobject_cast<QAbstractButton*>(target);
+          QVERIFY(checkable == nullptr || !checkable->isChecked());
+          QCOMPARE(Inputs(), before);
+          QTest::qWait(QApplication::doubleClickInterval() + 100);
+          for (const QChar kind : deliberate) {
+            SendButtonEvent(dialog, global, kind);
+          }
+          closedByDeliberateClick = !dialog->isVisible();
+          if (checkable != nullptr && checkable->isCheckable()) {
+            QVERIFY(checkable->isChecked());
+          }
+        });
+    QCOMPARE(sent, 3);
+    QVERIFY2(stayedOpen, "the rest of the double-click closed the dialog");
+    QCOMPARE(closedByDeliberateClick, closes);
+    if (opener == Opener::AcidBase && id != res::IDCANCEL) {
+      const int points = GetAcidBasePoints(id - res::IDC_CELL_FIRST);
+      QCOMPARE(form()->acidBaseDialog().m_nPoints, points);
+      QCOMPARE(total(), QString::number(points));
+    } else {
+      QCOMPARE(total(), before.section(QLatin1Char(' '), -1));
+    }
+    QCOMPARE(total(), TotalOfScreen());
+  }
+
   void acidBaseOverlapsGoUpAndLeft() {
     // Where frames overlap, the point lies in both; the upper row, then the left column, wins.
     std::array<QRect, kAcidBaseCells> cells{};
@@ -1347,7 +1437,7 @@ class FormsTest : public QObject {
   }
 
   void RandomApacheAction(QRandomGenerator& random) {
-    const int action = random.bounded(11);
+    const int action = random.bounded(12);
     switch (action) {
       case 0:
       case 1:
@@ -1425,6 +1515,32 @@ class FormsTest : public QObject {
           SendButtonEvent(frame(), global, kind);
         }
         QCOMPARE(Inputs(), closed);
+        break;
+      }
+      case 10: {
+        // A double-click on a button that opens a grid, which comes up under the pointer.
+        const bool neuro = random.bounded(2) == 0;
+        const int id = neuro ? NeuroCell(random.bounded(4), random.bounded(4))
+                             : res::IDC_CELL_FIRST + random.bounded(kAcidBaseCells);
+        QWidget* button = control(neuro ? res::IDC_NEURO : res::IDC_ACIDBASE);
+        QPoint global = button->mapToGlobal(button->rect().center());
+        const std::int16_t points =
+            neuro ? form()->neuroStatusDialog().m_nPoints : form()->acidBaseDialog().m_nPoints;
+        const QString before = total();
+        ClickThroughDialog(
+            [&] {
+              SendButtonEvent(frame(), global, 'P');
+              SendButtonEvent(frame(), global, 'R');
+            },
+            id, global, QStringLiteral("PDR"),
+            [](QDialog*, QWidget* target) {
+              const auto* cell = qobject_cast<QAbstractButton*>(target);
+              QVERIFY(cell == nullptr || !cell->isChecked());
+            });
+        // Cancelled: the points as they were (a first opening shows them as "0 баллов").
+        QCOMPARE(neuro ? form()->neuroStatusDialog().m_nPoints : form()->acidBaseDialog().m_nPoints,
+                 points);
+        QCOMPARE(total(), before);
         break;
       }
       default:
