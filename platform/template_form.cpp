@@ -1,10 +1,10 @@
 #include "platform/template_form.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -84,6 +84,27 @@ void SelectTypedEntry(QComboBox* combo) {
   }
   ShowChosenEntry(combo);
 }
+
+// A drop-down list whose open list reads every entry whole, however narrow the box. The list
+// is measured when it first opens, not at start, where nothing shows it.
+class ListCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    if (!m_listWidened) {
+      m_listWidened = true;
+      QAbstractItemView* list = view();
+      list->setFont(font());
+      list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  bool m_listWidened = false;
+};
 
 }  // namespace
 
@@ -193,7 +214,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       return radio;
     }
     case res::ControlKind::ComboBox: {
-      auto* combo = new QComboBox(this);
+      auto* combo = new ListCombo(this);
       combo->setFocusPolicy(focus);
       for (const std::string_view item : c.items) {
         combo->addItem(ToQString(item));
@@ -201,23 +222,16 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       if (Has(c.style, res::kDropDown)) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        // Typing completes to the entries, whatever the case. Only a selected entry counts,
-        // so the box never keeps a text that is not its selected entry: Enter or leaving the
-        // box selects the entry the text names, and text that names none goes back.
-        auto* completer = new QCompleter(combo->model(), combo);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        combo->setCompleter(completer);
+        // Typing completes to the entries, whatever the case: the completer an editable box
+        // gets from Qt does that inline. Only a selected entry counts, so the box never keeps
+        // a text that is not its selected entry: Enter or leaving the box selects the entry
+        // the text names, and text that names none goes back.
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
                 [combo] { SelectTypedEntry(combo); });
       }
       combo->setCurrentIndex(-1);  // nothing selected at start
-      // Every entry reads whole in the open list, however narrow the box; the box shows the
-      // start of its entry, and the whole of it as a tooltip where it does not fit.
-      QAbstractItemView* view = combo->view();
-      view->setFont(combo->font());
-      view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() +
-                            view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+      // The box shows the start of its entry, and the whole of it as a tooltip where it does
+      // not fit; the open list is made wide enough for every entry when it first opens.
       connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { ShowChosenEntry(combo); });
       // A list is named by the text standing before it, for screen readers.
       if (auto* label = qobject_cast<QLabel*>(previous)) {
