@@ -108,6 +108,20 @@ int main(int argc, char** argv) {
     std::printf("%-30s %9.1f ms %8.2f x %8.2f x %10.1f MiB %+8.1f MiB %+8.1f MiB\n", names[m], t,
                 t / t0, t / tPlain, mem, mem - m0, mem - mPlain);
   }
+  // Each round starts every program once, one after another, so the ratio within a round
+  // compares starts made under the same load; the median of those ratios swings less than the
+  // ratio of medians on a busy machine.
+  const auto roundRatio = [&](int m) {
+    std::vector<double> ratios;
+    for (int i = 0; i < runs; ++i) {
+      ratios.push_back(time[m][static_cast<std::size_t>(i)] / time[2][static_cast<std::size_t>(i)]);
+    }
+    return Median(ratios);
+  };
+  std::printf(
+      "to plain, median of the ratios within each round: APACHE III form only %.3f x, "
+      "both scales %.3f x\n",
+      roundRatio(3), roundRatio(4));
   // What the second scale adds to the start-up: its form is made only when first shown.
   std::printf("both scales / APACHE III form only: first paint %.3f x, peak memory %+.1f MiB\n",
               Median(time[4]) / Median(time[3]), Median(memory[4]) - Median(memory[3]));
