@@ -20,8 +20,13 @@ namespace {
 
 struct Sample {
   double milliseconds;
+  double cpuMilliseconds;  // user and system time of the whole start, to its exit
   double peakMiB;
 };
+
+double Milliseconds(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
 
 long long Now() {
   timespec now{};
@@ -61,6 +66,7 @@ bool Run(const char* probe, const char* mode, Sample& sample) {
     return false;
   }
   sample.milliseconds = static_cast<double>(std::atoll(text.c_str()) - start) / 1e6;
+  sample.cpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
   sample.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
   return true;
 }
@@ -80,7 +86,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
   constexpr int kModes = 5;
-  std::vector<double> time[kModes], memory[kModes];
+  std::vector<double> time[kModes], cpu[kModes], memory[kModes];
   const char* modes[kModes] = {"bare", "text", "plain", "apache", "triagon"};
   Sample warmUp{};
   Run(argv[1], "triagon", warmUp);  // fills the file cache once; not counted
@@ -92,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       time[m].push_back(s.milliseconds);
+      cpu[m].push_back(s.cpuMilliseconds);
       memory[m].push_back(s.peakMiB);
     }
   }
@@ -105,25 +112,28 @@ int main(int argc, char** argv) {
   const double tPlain = Median(time[2]), mPlain = Median(memory[2]);
   for (int m = 0; m < kModes; ++m) {
     const double t = Median(time[m]), mem = Median(memory[m]);
-    std::printf("%-30s %9.1f ms %8.2f x %8.2f x %10.1f MiB %+8.1f MiB %+8.1f MiB\n", names[m], t,
+    std::printf("%-30s %9.1f ms %8.2f x %8.2f x %10.2f MiB %+8.2f MiB %+8.2f MiB\n", names[m], t,
                 t / t0, t / tPlain, mem, mem - m0, mem - mPlain);
   }
   // Each round starts every program once, one after another, so the ratio within a round
   // compares starts made under the same load; the median of those ratios swings less than the
-  // ratio of medians on a busy machine.
-  const auto roundRatio = [&](int m) {
+  // ratio of medians on a busy machine. The processor time a start takes (the program's own,
+  // not the window system's) is less sensitive to the load than the time on the clock.
+  const auto roundRatio = [&](const std::vector<double>* values, int m) {
     std::vector<double> ratios;
-    for (int i = 0; i < runs; ++i) {
-      ratios.push_back(time[m][static_cast<std::size_t>(i)] / time[2][static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < values[m].size(); ++i) {
+      ratios.push_back(values[m][i] / values[2][i]);
     }
     return Median(ratios);
   };
   std::printf(
-      "to plain, median of the ratios within each round: APACHE III form only %.3f x, "
-      "both scales %.3f x\n",
-      roundRatio(3), roundRatio(4));
+      "to plain, median of the ratios within each round, APACHE III form only / both "
+      "scales:\n  first paint %.3f x / %.3f x, processor time %.3f x / %.3f x "
+      "(plain form %.1f ms)\n",
+      roundRatio(time, 3), roundRatio(time, 4), roundRatio(cpu, 3), roundRatio(cpu, 4),
+      Median(cpu[2]));
   // What the second scale adds to the start-up: its form is made only when first shown.
-  std::printf("both scales / APACHE III form only: first paint %.3f x, peak memory %+.1f MiB\n",
+  std::printf("both scales / APACHE III form only: first paint %.3f x, peak memory %+.2f MiB\n",
               Median(time[4]) / Median(time[3]), Median(memory[4]) - Median(memory[3]));
   return 0;
 }
