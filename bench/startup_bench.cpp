@@ -1,6 +1,6 @@
-// Cold start to first paint and peak memory of Triagon beside a bare QMainWindow and a plain
-// hand-built form of the same widgets, all built in this tree and started alternately in one
-// run; medians over the runs and their ratios.
+// Cold start to first paint, processor time and peak memory of Triagon beside a bare
+// QMainWindow and a plain hand-built form of the same widgets, all built in this tree and
+// started alternately in one run; medians over the runs and their ratios.
 // Usage: startup_bench PROBE [RUNS]   (run by bench/run)
 #include <spawn.h>
 #include <sys/resource.h>
