@@ -123,7 +123,7 @@ int CAcidBaseDlg::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint 
   return -1;
 }
 
-void CAcidBaseDlg::OnInitDialog() {
+void CAcidBaseDlg::OnCreateWindow() {
   QDialog* dialog = window();
   platform::SetFixedColors(dialog, res::kGridDialogColors);
   // The frames and labels take no mouse input: a double-click falls through to the dialog,
@@ -148,12 +148,6 @@ void CAcidBaseDlg::OnInitDialog() {
   auto* form = dialog->findChild<platform::TemplateForm*>();
   auto* marks = new CellMarks(form);
   auto* keys = new platform::GridKeys(cells, kAcidBaseColumns, true, dialog);
-  const QRect first = cells[0]->geometry();
-  const QSize step(cells[1]->x() - first.x(), cells[kAcidBaseColumns]->y() - first.y());
-  if (m_nCell >= 0) {
-    keys->setCurrent(m_nCell);
-    marks->SetChosen(QRect(cells[m_nCell]->pos(), step));
-  }
   QObject::connect(keys, &platform::GridKeys::focused, marks, [marks, cells, form](int k) {
     marks->SetFocused(k < 0 ? QRect() : cells[k]->geometry());
     if (k >= 0) {
@@ -163,6 +157,28 @@ void CAcidBaseDlg::OnInitDialog() {
   });
   QObject::connect(keys, &platform::GridKeys::activated, dialog, [this](int k) { Choose(k); });
   new CellTips(form, [this](QPoint point) { return CellAt(CellRects(), point); });
+  m_keys = keys;
+  m_marks = marks;
+}
+
+void CAcidBaseDlg::OnInitDialog() {
+  auto* marks = static_cast<CellMarks*>(m_marks.data());
+  if (m_keys == nullptr || marks == nullptr) {
+    return;
+  }
+  // Each opening starts as the first: the cell chosen last marked and the one Tab reaches,
+  // no cell framed.
+  const int start = m_nCell >= 0 && m_nCell < kAcidBaseCells ? m_nCell : 0;
+  m_keys->setCurrent(start);
+  marks->SetFocused(QRect());
+  if (m_nCell == start) {
+    const QRect first = GetDlgItem(res::IDC_CELL_FIRST)->geometry();
+    const QSize step(GetDlgItem(res::IDC_CELL_FIRST + 1)->x() - first.x(),
+                     GetDlgItem(res::IDC_CELL_FIRST + kAcidBaseColumns)->y() - first.y());
+    marks->SetChosen(QRect(GetDlgItem(res::IDC_CELL_FIRST + start)->pos(), step));
+  } else {
+    marks->SetChosen(QRect());
+  }
 }
 
 std::array<QRect, kAcidBaseCells> CAcidBaseDlg::CellRects() const {

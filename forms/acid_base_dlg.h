@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -15,6 +16,9 @@
 #include "platform/template_dialog.h"
 
 namespace triagon {
+namespace platform {
+class GridKeys;
+}
 
 class CAcidBaseDlg : public platform::TemplateDialog {
  public:
@@ -38,6 +42,10 @@ class CAcidBaseDlg : public platform::TemplateDialog {
   static int CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point);
 
  protected:
+  // One window serves every opening: a window made anew each time brings fresh palettes,
+  // and with them fresh entries in the style's caches of painted buttons.
+  bool KeepsWindow() const override { return true; }
+  void OnCreateWindow() override;
   void OnInitDialog() override;
   void OnLButtonDblClk(QPoint point) override;
 
@@ -46,6 +54,10 @@ class CAcidBaseDlg : public platform::TemplateDialog {
   std::array<QRect, kAcidBaseCells> CellRects() const;
   // Stores cell k's points and closes the dialog.
   void Choose(int k);
+
+  // The window's keyboard over the cells and the marks drawn over them.
+  QPointer<platform::GridKeys> m_keys;
+  QPointer<QWidget> m_marks;
 };
 
 }  // namespace triagon

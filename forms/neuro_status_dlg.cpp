@@ -44,7 +44,7 @@ void CNeuroStatusDlg::Reset() {
   m_nCell = -1;
 }
 
-void CNeuroStatusDlg::OnInitDialog() {
+void CNeuroStatusDlg::OnCreateWindow() {
   platform::SetFixedColors(window(), res::kGridDialogColors);
   QList<QWidget*> cells;
   for (int row = 0; row < kNeuroRows; ++row) {
@@ -59,7 +59,13 @@ void CNeuroStatusDlg::OnInitDialog() {
   }
   // The grid is one tab stop; the arrows move the focus over its buttons and Space presses
   // the focused one in.
-  new platform::GridKeys(cells, kNeuroColumns, false, window());
+  m_keys = new platform::GridKeys(cells, kNeuroColumns, false, window());
+}
+
+void CNeuroStatusDlg::OnInitDialog() {
+  if (m_keys != nullptr) {
+    m_keys->setCurrent(0);  // Tab reaches the grid at its first cell, as at the first opening
+  }
 }
 
 void CNeuroStatusDlg::OnOK() {

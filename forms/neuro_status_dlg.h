@@ -4,12 +4,16 @@
 // reaches the grid as one stop, the arrow keys move over it and Space presses a cell in.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
 #include "platform/template_dialog.h"
 
 namespace triagon {
+namespace platform {
+class GridKeys;
+}
 
 class CNeuroStatusDlg : public platform::TemplateDialog {
  public:
@@ -32,7 +36,12 @@ class CNeuroStatusDlg : public platform::TemplateDialog {
 
  protected:
   bool KeepsWindow() const override { return true; }
+  void OnCreateWindow() override;
   void OnInitDialog() override;
+
+ private:
+  // The window's keyboard over the cells.
+  QPointer<platform::GridKeys> m_keys;
 };
 
 }  // namespace triagon

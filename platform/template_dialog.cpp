@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -53,10 +54,30 @@ class TemplateDialog::Window : public QDialog {
 
   TemplateForm* form() const { return m_form; }
 
+  // Places a kept window, before it shows again, where a new one would stand: centred over
+  // the owner as it stands now. QDialog centres a window by moving its frame, but a new
+  // window's frame is not always known when it first shows (on X11 not before the window
+  // manager has framed it), so a new window stands off that place by the frame known then;
+  // and the kept window, visible while QDialog centres it, would itself count in QDialog's
+  // guess of the frames' size. Either way it would open lower and further right than the
+  // first opening.
+  void PlaceAsNew() {
+    adjustPosition(parentWidget());
+    setGeometry(QRect(pos() + m_newClientOffset, size()));
+  }
+
   void accept() override { m_dialog.OnOK(); }
   void reject() override { m_dialog.OnCancel(); }
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !m_shownBefore) {
+      m_shownBefore = true;
+      m_newClientOffset = geometry().topLeft() - pos();
+    }
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
@@ -101,6 +122,8 @@ class TemplateDialog::Window : public QDialog {
 
   TemplateDialog& m_dialog;
   TemplateForm* m_form;
+  bool m_shownBefore = false;
+  QPoint m_newClientOffset;  // the first opening's client area from where QDialog put it
 };
 
 // The guard watches from the first dialog made on, so it also sees the click that opens one.
@@ -124,13 +147,19 @@ int TemplateDialog::DoModal(QWidget* owner) {
   // A dialog that keeps its window makes it at the first opening and reuses it, hidden in
   // between, for the next ones over the same owner: a window made anew each time brings
   // fresh palettes, and with them fresh entries in the style's caches of painted buttons.
-  if (m_keptWindow == nullptr || m_keptWindow->parentWidget() != owner || !KeepsWindow()) {
+  const bool made =
+      m_keptWindow == nullptr || m_keptWindow->parentWidget() != owner || !KeepsWindow();
+  if (made) {
     delete m_keptWindow.data();
     m_keptWindow = new Window(*this, *t, owner);
   } else {
     ResetControls(m_keptWindow);
+    static_cast<Window*>(m_keptWindow.data())->PlaceAsNew();
   }
   m_window = static_cast<Window*>(m_keptWindow.data());
+  if (made) {
+    OnCreateWindow();
+  }
   OnInitDialog();
   const int result = m_window->exec();
   m_window = nullptr;

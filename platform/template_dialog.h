@@ -47,7 +47,10 @@ class TemplateDialog {
   // Whether the window is kept between openings and reused, its checked buttons released
   // and its focus on the first stop again; OnInitDialog runs at every opening either way.
   virtual bool KeepsWindow() const { return false; }
-  // Runs after the window is made and before it shows.
+  // Runs once for each window made, before its first OnInitDialog: what belongs to the
+  // window for its whole life (colours, key handling, marks drawn over it) is set up here.
+  virtual void OnCreateWindow() {}
+  // Runs at every opening, after the window is made or reused and before it shows.
   virtual void OnInitDialog() {}
   // A double-click of the left button, in the dialog's client coordinates.
   virtual void OnLButtonDblClk(QPoint /*point*/) {}

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolTip>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,10 +52,30 @@ enum class Answer { NotAsked, Yes, No, Escape, Enter };
 // What a case fills in before asking for a new patient.
 enum class Fill { Nothing, CancelledGrids, Everything, OneSlider, OperatedGroup, TypedAge };
 
+// What the user does in a grid dialog before it opens again.
+enum class GridUse {
+  ChosenByKeys,
+  MovedThenCancelClicked,
+  PressedByKeysThenEsc,
+  ClickedAndConfirmed
+};
+
+// What an opening of a grid dialog shows: the window, its look, the controls that have the
+// focus at opening, after Shift+Tab and after each of three Tabs, the look after Shift+Tab,
+// and where the window stands.
+struct GridOpening {
+  QDialog* window = nullptr;
+  QImage look;
+  QStringList focusOrder;
+  QImage lookAfterBacktab;
+  QPoint position;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(GridUse)
 
 class BedsideTest : public QObject {
   Q_OBJECT
@@ -636,6 +658,110 @@ class BedsideTest : public QObject {
     QVERIFY(run.seen && run.closedInTime);
     QCOMPARE(form()->neuroStatusDialog().m_nPoints, 29);
     QCOMPARE(total(), QStringLiteral("29"));
+  }
+
+  // Opens a grid dialog with `open`, records what it shows and closes it with Esc.
+  static void LookAtGrid(const std::function<void()>& open, GridOpening& seen) {
+    const auto run = WithModal(open, [&seen](QDialog* window) {
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      seen.window = window;
+      seen.position = window->pos();
+      seen.look = window->grab().toImage();
+      const auto focus = [] {
+        const QWidget* w = QApplication::focusWidget();
+        return w != nullptr ? w->objectName() : QString();
+      };
+      seen.focusOrder << focus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      seen.focusOrder << focus();
+      seen.lookAfterBacktab = window->grab().toImage();
+      for (int tab = 0; tab < 3; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.focusOrder << focus();
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // A grid dialog keeps its window: whatever was done in it, it opens again as a fresh
+  // window of a new dialog with the same last choice does: nothing pressed in, the cell
+  // chosen last marked, no cell framed, the same focus at opening and the same tab stops,
+  // centred over the main window where that now stands.
+  void gridReopensAsANewWindow_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<GridUse>("use");
+    QTest::newRow("acid-base, a cell chosen by keys")
+        << int{res::IDC_ACIDBASE} << GridUse::ChosenByKeys;
+    QTest::newRow("acid-base, focus moved, then Отмена clicked")
+        << int{res::IDC_ACIDBASE} << GridUse::MovedThenCancelClicked;
+    QTest::newRow("neurological, a cell pressed in by keys, then Esc")
+        << int{res::IDC_NEURO} << GridUse::PressedByKeysThenEsc;
+    QTest::newRow("neurological, a cell clicked and confirmed")
+        << int{res::IDC_NEURO} << GridUse::ClickedAndConfirmed;
+  }
+  void gridReopensAsANewWindow() {
+    QFETCH(int, button);
+    QFETCH(GridUse, use);
+    const bool acidBase = button == res::IDC_ACIDBASE;
+    platform::TemplateDialog& dialog =
+        acidBase ? static_cast<platform::TemplateDialog&>(form()->acidBaseDialog())
+                 : form()->neuroStatusDialog();
+    QPointer<QDialog> first;
+    const auto run = WithModal(
+        [this, button] { QTest::mouseClick(control(button), Qt::LeftButton); },
+        [&](QDialog* window) {
+          QVERIFY(QTest::qWaitForWindowActive(window));
+          first = window;
+          const int cellFirst = acidBase ? res::IDC_CELL_FIRST : res::IDC_NEURO_CELL_FIRST;
+          if (use == GridUse::ClickedAndConfirmed) {
+            QTest::mouseClick(dialog.GetDlgItem(cellFirst + 5 + 1), Qt::LeftButton);
+            QTest::mouseClick(dialog.GetDlgItem(res::IDOK), Qt::LeftButton);
+            return;
+          }
+          for (int tabs = 0; tabs < 3 && !dialog.GetDlgItem(cellFirst)->hasFocus(); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          }
+          QVERIFY(dialog.GetDlgItem(cellFirst)->hasFocus());
+          ArrowsTo(0, acidBase ? 2 * 9 + 3 : 2 * 4 + 3, acidBase ? kAcidBaseColumns : 4);
+          switch (use) {
+            case GridUse::ChosenByKeys:
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+              break;
+            case GridUse::MovedThenCancelClicked:
+              QTest::mouseClick(dialog.GetDlgItem(res::IDCANCEL), Qt::LeftButton);
+              break;
+            default:
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+              break;
+          }
+        });
+    QVERIFY(run.seen && run.closedInTime);
+    frame()->move(frame()->pos() + QPoint(40, 30));
+
+    GridOpening again;
+    LookAtGrid([this, button] { QTest::mouseClick(control(button), Qt::LeftButton); }, again);
+    QVERIFY(first != nullptr);
+    QCOMPARE(again.window, first.data());
+    CAcidBaseDlg freshAcidBase;
+    freshAcidBase.m_nCell = form()->acidBaseDialog().m_nCell;
+    CNeuroStatusDlg freshNeuro;
+    GridOpening fresh;
+    LookAtGrid(
+        [&] {
+          if (acidBase) {
+            freshAcidBase.DoModal();
+          } else {
+            freshNeuro.DoModal();
+          }
+        },
+        fresh);
+    QVERIFY(fresh.window != first.data());
+    QCOMPARE(again.position, fresh.position);
+    QCOMPARE(again.focusOrder, fresh.focusOrder);
+    QVERIFY(again.look == fresh.look);
+    QVERIFY(again.lookAfterBacktab == fresh.lookAfterBacktab);
   }
 
   // With the MOD form made, a new patient clears both scales and the report holds both.
