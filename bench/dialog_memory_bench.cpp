@@ -1,19 +1,34 @@
 // Resident memory over many openings of each dialog: the acid-base and neurological grids,
 // the outcome table and the About box, each opened and closed OPENINGS times in a row in one
-// main window. Prints the resident set after the first 20 openings and after the last, and
-// the median time of an opening (shown, painted, closed).
-// Usage: dialog_memory_bench [OPENINGS]   (run offscreen by bench/run; Linux: /proc/self/statm)
+// main window. The grids run twice, as shipped (one window kept for every opening) and with a
+// new window made at each opening, side by side. Every case runs in a process of its own,
+// ROUNDS times in turn; printed are the medians over the rounds of the resident set after the
+// first 20 openings and after the last, of its growth between the two, and of the median time
+// of an opening (shown, framed and activated by the window system, painted, closed).
+//
+// Each opening is closed only once the window system has shown and activated it, after its
+// push buttons have been painted pressed and with the focus, as under the mouse: a dialog
+// closed before it is exposed paints nothing and so adds nothing to the style's caches.
+//
+// Usage: dialog_memory_bench [OPENINGS [ROUNDS]]   (run by bench/run, offscreen or on X11;
+// Linux: /proc/self/statm)
+//        dialog_memory_bench OPENINGS ROUNDS CASE  (one case in this process)
 #include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "forms/acid_base_dlg.h"
@@ -25,6 +40,24 @@
 
 namespace {
 
+// A grid dialog that makes its window anew at every opening, as all dialogs once did.
+template <class Dialog>
+class NewWindowEachOpening : public Dialog {
+ protected:
+  bool KeepsWindow() const override { return false; }
+};
+
+struct Case {
+  const char* dialog;
+  const char* window;
+};
+constexpr std::array<Case, 6> kCases{{{"acid-base", "kept"},
+                                      {"acid-base", "new each opening"},
+                                      {"neurological", "kept"},
+                                      {"neurological", "new each opening"},
+                                      {"outcome table", "new each opening"},
+                                      {"About", "new each opening"}}};
+
 double ResidentMiB() {
   std::ifstream statm("/proc/self/statm");
   long size = 0;
@@ -34,66 +67,120 @@ double ResidentMiB() {
          (1024.0 * 1024.0);
 }
 
-// Opens the dialog with `open` `openings` times; each opening is closed once it has shown
-// and painted.
-void Measure(const char* name, const std::function<void()>& open, int openings) {
+struct Figures {
+  double after20 = 0;
+  double after = 0;
+  double openingMs = 0;
+};
+
+// Opens the dialog with `open` `openings` times.
+Figures Measure(const std::function<void()>& open, int openings) {
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      if (dialog->isVisible()) {
-        // Painted as a user sees it, through the style's caches: each push button also
-        // pressed and with the focus, as under the mouse.
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-          button->setFocus();
-          button->setDown(true);
-          button->repaint();
-          button->setDown(false);
-        }
-        dialog->repaint();
-        dialog->reject();
-      }
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible() || dialog->windowHandle() == nullptr ||
+        !dialog->windowHandle()->isExposed() || !dialog->isActiveWindow()) {
+      return;
     }
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      button->setFocus();
+      button->setDown(true);
+      button->repaint();
+      button->setDown(false);
+    }
+    dialog->repaint();
+    dialog->reject();
   });
   closer.start(0);
   std::vector<qint64> times;
   QElapsedTimer clock;
-  double after20 = 0;
+  Figures figures;
   for (int i = 0; i < openings; ++i) {
     clock.start();
     open();
     times.push_back(clock.nsecsElapsed());
     if (i + 1 == 20) {
-      after20 = ResidentMiB();
+      figures.after20 = ResidentMiB();
     }
   }
   std::sort(times.begin(), times.end());
-  const double after = ResidentMiB();
-  std::printf(
-      "%-16s %5d openings: resident %.1f MiB after 20, %.1f MiB after all (%+.2f MiB); "
-      "median opening %.2f ms\n",
-      name, openings, after20, after, after - after20,
-      static_cast<double>(times[times.size() / 2]) / 1e6);
+  figures.after = ResidentMiB();
+  figures.openingMs = static_cast<double>(times[times.size() / 2]) / 1e6;
+  return figures;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs case `c` in this process and prints its figures on one line.
+int RunCase(int argc, char** argv, int openings, std::size_t c) {
   QApplication application(argc, argv);
-  const int openings = argc > 1 ? std::max(20, std::atoi(argv[1])) : 1000;
   triagon::CScoreApp app([] { return new triagon::CScaleView; });
   app.InitInstance();
   triagon::CMainFrame* frame = app.mainFrame();
   auto* form = qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::CMainFrame::kApache3));
   QApplication::processEvents();
-  std::printf("resident at start %.1f MiB\n", ResidentMiB());
-  Measure(
-      "acid-base", [form] { form->acidBaseDialog().DoModal(); }, openings);
-  Measure(
-      "neurological", [form] { form->neuroStatusDialog().DoModal(); }, openings);
-  Measure(
-      "outcome table", [frame] { frame->resultView()->interpretationDialog().DoModal(); },
-      openings);
-  Measure(
-      "About", [&app] { app.OnAppAbout(); }, openings);
+  NewWindowEachOpening<triagon::CAcidBaseDlg> newAcidBase;
+  NewWindowEachOpening<triagon::CNeuroStatusDlg> newNeuro;
+  const std::array<std::function<void()>, kCases.size()> opens{
+      [form] { form->acidBaseDialog().DoModal(); },
+      [&newAcidBase] { newAcidBase.DoModal(); },
+      [form] { form->neuroStatusDialog().DoModal(); },
+      [&newNeuro] { newNeuro.DoModal(); },
+      [frame] { frame->resultView()->interpretationDialog().DoModal(); },
+      [&app] { app.OnAppAbout(); }};
+  const Figures f = Measure(opens[c], openings);
+  std::printf("%.3f %.3f %.3f\n", f.after20, f.after, f.openingMs);
+  return 0;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int openings = argc > 1 ? std::max(20, std::atoi(argv[1])) : 1000;
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+  if (argc > 3) {
+    const auto c = static_cast<std::size_t>(std::atoi(argv[3]));
+    return c < kCases.size() ? RunCase(argc, argv, openings, c) : 2;
+  }
+  QCoreApplication application(argc, argv);
+  std::array<std::array<std::vector<double>, 4>, kCases.size()> samples;
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t c = 0; c < kCases.size(); ++c) {
+      QProcess child;
+      child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+      child.start(QCoreApplication::applicationFilePath(),
+                  {QString::number(openings), QString::number(rounds), QString::number(c)});
+      double after20 = 0;
+      double after = 0;
+      double openingMs = 0;
+      if (!child.waitForFinished(-1) || child.exitCode() != 0 ||
+          std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf", &after20, &after,
+                      &openingMs) != 3) {
+        std::fprintf(stderr, "%s, %s: the run failed\n", kCases[c].dialog, kCases[c].window);
+        return 1;
+      }
+      samples[c][0].push_back(after20);
+      samples[c][1].push_back(after);
+      samples[c][2].push_back(openingMs);
+      samples[c][3].push_back(after - after20);
+    }
+  }
+  std::printf("%d openings of each dialog, medians of %d round(s), resident MiB:\n", openings,
+              rounds);
+  std::printf("%-14s %-17s %9s %9s %9s %11s\n", "dialog", "window", "after 20", "after all",
+              "growth", "opening ms");
+  for (std::size_t c = 0; c < kCases.size(); ++c) {
+    std::printf("%-14s %-17s %9.1f %9.1f %+9.2f %11.2f\n", kCases[c].dialog, kCases[c].window,
+                Median(samples[c][0]), Median(samples[c][1]), Median(samples[c][3]),
+                Median(samples[c][2]));
+  }
+  // The grids side by side: kept is case 2k, new each opening 2k + 1.
+  for (std::size_t c = 0; c + 1 < 4; c += 2) {
+    std::printf("%s, new window each opening against kept: opening time %.2f x\n", kCases[c].dialog,
+                Median(samples[c + 1][2]) / Median(samples[c][2]));
+  }
   return 0;
 }
