@@ -183,8 +183,13 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
     }
     case res::ControlKind::PushButton: {
       auto* button = new QPushButton(ToQString(c.text), this);
-      button->setDefault(Has(c.style, res::kDefPushButton));
-      button->setAutoDefault(true);  // Enter presses the focused button in a dialog
+      const bool isDefault = Has(c.style, res::kDefPushButton);
+      button->setDefault(isDefault);
+      // Enter presses the focused button. In a form inside another window (no dialog to give
+      // the mark back) Qt takes the default mark off an auto-default button for good once it
+      // has had the focus and lost it, and the button's face would change; there a default
+      // button is pressed by Enter through its mark alone.
+      button->setAutoDefault(!isDefault || !Has(m_template.style, res::kChild));
       button->setFocusPolicy(focus);
       connect(button, &QPushButton::clicked, this, [this, id = c.id] { emit clicked(id); });
       return button;

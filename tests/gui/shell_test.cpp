@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -447,6 +448,28 @@ class ShellTest : public QObject {
     QVERIFY(!HasPixel(image, button->geometry().adjusted(4, 4, -4, -4), qRgb(255, 255, 0)));
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
              QStringLiteral("Интерпретация"));
+  }
+
+  // The result bar's button keeps the face of the default button whatever has had the
+  // focus: after the scale is switched there and back, and after the focus has passed
+  // through the bar.
+  void interpretationButtonKeepsItsFace_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Ctrl+2, Ctrl+1") << QKeySequence(Qt::CTRL | Qt::Key_2, Qt::CTRL | Qt::Key_1);
+    QTest::newRow("F6 to the bar and back") << QKeySequence(Qt::Key_F6, Qt::Key_F6);
+  }
+  void interpretationButtonKeepsItsFace() {
+    QFETCH(QKeySequence, keys);
+    auto* button = qobject_cast<QPushButton*>(bar()->GetDlgItem(res::IDC_INTERPRETATION));
+    QVERIFY(!button->hasFocus());
+    QVERIFY(button->isDefault());
+    const QImage before = button->grab().toImage();
+    for (int k = 0; k < keys.count(); ++k) {
+      QTest::keySequence(frame(), QKeySequence(keys[k]));
+    }
+    QVERIFY(!button->hasFocus());
+    QVERIFY(button->isDefault());
+    QVERIFY(button->grab().toImage() == before);
   }
 
   void interpretationDialog_data() {
