@@ -126,10 +126,11 @@ int CAcidBaseDlg::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint 
 void CAcidBaseDlg::OnCreateWindow() {
   QDialog* dialog = window();
   platform::SetFixedColors(dialog, res::kGridDialogColors);
-  // The frames and labels take no mouse input: a double-click falls through to the dialog,
+  // The frames and labels take no mouse input: a double-click falls through to the form,
   // which finds the cell by geometry alone.
-  for (QWidget* child : dialog->findChildren<QWidget*>()) {
-    if (child != GetDlgItem(res::IDCANCEL) && child->parentWidget() != dialog) {
+  auto* form = dialog->findChild<platform::TemplateForm*>();
+  for (QWidget* child : form->findChildren<QWidget*>()) {
+    if (child != GetDlgItem(res::IDCANCEL)) {
       child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
   }
@@ -145,7 +146,6 @@ void CAcidBaseDlg::OnCreateWindow() {
   // By keyboard: Tab brings the focus to the cell chosen last (or the first), the arrows move
   // it, Enter and Space choose the focused cell as a double-click there does. The chosen
   // cell is marked, the focused one framed, and both say their points in a tooltip.
-  auto* form = dialog->findChild<platform::TemplateForm*>();
   auto* marks = new CellMarks(form);
   auto* keys = new platform::GridKeys(cells, kAcidBaseColumns, true, dialog);
   QObject::connect(keys, &platform::GridKeys::focused, marks, [marks, cells, form](int k) {

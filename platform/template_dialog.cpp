@@ -7,8 +7,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "platform/gesture_guard.h"
@@ -31,17 +36,29 @@ QWidget* MainWindow() {
   return g_mainWindow.data();
 }
 
-// The dialog's window: the template's controls on a fixed-size frame, with the keys, the
-// close box and the buttons routed to the dialog object.
+// The dialog's window: the template's controls on a fixed-size frame, scrolling where the screen
+// is too small for them, with the keys, the close box and the buttons routed to the dialog
+// object.
 class TemplateDialog::Window : public QDialog {
  public:
   Window(TemplateDialog& dialog, const res::DialogTemplate& t, QWidget* owner)
       : QDialog(owner, WindowFlags(t)), m_dialog(dialog), m_form(new TemplateForm(t, this)) {
     setWindowTitle(ToQString(t.caption));
+    // The controls stand on a pane that scrolls where the screen is too small for them.
+    m_pane = new QScrollArea(this);
+    m_pane->setFrameShape(QFrame::NoFrame);
+    m_pane->setWidgetResizable(true);  // the form fills the pane; its minimum is the template
+    m_pane->setWidget(m_form);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_form);
+    layout->addWidget(m_pane);
     setFixedSize(m_form->templateSize());
+    // A control that takes the focus is scrolled into view, whether by Tab, arrows or program.
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (isVisible() && now != nullptr && m_form->isAncestorOf(now)) {
+        m_pane->ensureWidgetVisible(now, 0, 0);
+      }
+    });
     m_form->installEventFilter(this);
     QObject::connect(m_form, &TemplateForm::clicked, this, [this](int id) {
       if (id == res::IDOK) {
@@ -66,12 +83,47 @@ class TemplateDialog::Window : public QDialog {
     setGeometry(QRect(pos() + m_newClientOffset, size()));
   }
 
+  // The size the window has now, the template's or the one OnInitDialog gave it, is what its
+  // controls need. The window keeps it where the screen has room for it together with the
+  // window's frame; otherwise it takes as much as the screen has, and the controls scroll
+  // inside. Qt places the window within the screen's available area as it shows.
+  void FitScreen(const QWidget* owner) {
+    QSize size = this->size();
+    m_form->setMinimumSize(size);
+    const QWidget* near = owner != nullptr ? owner->window() : this;
+    const QScreen* screen = near->screen();
+    if (screen == nullptr) {
+      return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(near));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pane);
+    bool vertical = false;
+    bool horizontal = false;
+    for (int pass = 0; pass < 2; ++pass) {  // a scroll bar takes room from the other side
+      if (!vertical && size.height() > room.height()) {
+        vertical = true;
+        size.rwidth() += bar;
+      }
+      if (!horizontal && size.width() > room.width()) {
+        horizontal = true;
+        size.rheight() += bar;
+      }
+    }
+    setFixedSize(size.boundedTo(room));
+  }
+
   void accept() override { m_dialog.OnOK(); }
   void reject() override { m_dialog.OnCancel(); }
 
  protected:
+  // Every opening shows the top left of the controls, and the focused one.
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
+    m_pane->horizontalScrollBar()->setValue(0);
+    m_pane->verticalScrollBar()->setValue(0);
+    if (QWidget* focus = focusWidget(); focus != nullptr && m_form->isAncestorOf(focus)) {
+      m_pane->ensureWidgetVisible(focus, 0, 0);
+    }
     if (!event->spontaneous() && !m_shownBefore) {
       m_shownBefore = true;
       m_newClientOffset = geometry().topLeft() - pos();
@@ -120,10 +172,31 @@ class TemplateDialog::Window : public QDialog {
     return false;
   }
 
+  // The window system's frame round this window: as measured at an earlier showing, or
+  // as round `near`, a window that shows, and at least a thin border on each side (a
+  // maximised owner may have none).
+  QMargins FrameMargins(const QWidget* near) const {
+    const auto measured = [](const QWidget* w) {
+      const QRect outer = w->frameGeometry();
+      const QRect inner = w->geometry();
+      return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    };
+    constexpr int kBorder = 2;
+    QMargins frame(kBorder, kBorder, kBorder, kBorder);
+    for (const QWidget* w : {static_cast<const QWidget*>(this), near}) {
+      const QMargins m = measured(w);
+      frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
+                       std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
+    }
+    return frame;
+  }
+
   TemplateDialog& m_dialog;
   TemplateForm* m_form;
   bool m_shownBefore = false;
   QPoint m_newClientOffset;  // the first opening's client area from where QDialog put it
+  QScrollArea* m_pane;
 };
 
 // The guard watches from the first dialog made on, so it also sees the click that opens one.
@@ -154,13 +227,17 @@ int TemplateDialog::DoModal(QWidget* owner) {
     m_keptWindow = new Window(*this, *t, owner);
   } else {
     ResetControls(m_keptWindow);
-    static_cast<Window*>(m_keptWindow.data())->PlaceAsNew();
   }
   m_window = static_cast<Window*>(m_keptWindow.data());
   if (made) {
     OnCreateWindow();
   }
+  m_window->setFixedSize(m_window->form()->templateSize());
   OnInitDialog();
+  m_window->FitScreen(owner);
+  if (!made) {
+    m_window->PlaceAsNew();
+  }
   const int result = m_window->exec();
   m_window = nullptr;
   return result;

@@ -1,0 +1,125 @@
+// Dialogs on small screens and at display scaling: each window lies within the screen's
+// available area and every control in it can be brought into view, while a dialog that has
+// room keeps its template size and scrolls nothing. ctest runs this once per screen size and
+// scale factor (QT_SCALE_FACTOR with an offscreen screen of that size, window frames on).
+#include <QDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "forms/acid_base_dlg.h"
+#include "forms/mod_view.h"
+#include "forms/neuro_status_dlg.h"
+#include "forms/scale_view.h"
+#include "platform/template_form.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
+#include "tests/gui/gui_test_support.h"
+
+using namespace triagon;
+
+namespace {
+
+enum class Dialog { About, Interpretation, AcidBase, Neuro };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Dialog)
+
+class SmallScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CScoreApp> m_app;
+
+  CMainFrame* frame() const { return m_app->mainFrame(); }
+  CScaleView* form() const {
+    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
+  }
+
+ private slots:
+  void init() {
+    triagon::testing::FailOnWarnings();
+    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
+    QVERIFY(m_app->InitInstance());
+    QVERIFY(QTest::qWaitForWindowExposed(frame()));
+  }
+  void cleanup() { m_app.reset(); }
+
+  void dialogsFitTheScreen_data() {
+    QTest::addColumn<Dialog>("dialog");
+    QTest::newRow("About") << Dialog::About;
+    QTest::newRow("interpretation") << Dialog::Interpretation;
+    QTest::newRow("acid-base") << Dialog::AcidBase;
+    QTest::newRow("neurological") << Dialog::Neuro;
+  }
+  void dialogsFitTheScreen() {
+    QFETCH(Dialog, dialog);
+    const std::function<void()> open = [&] {
+      switch (dialog) {
+        case Dialog::About:
+          m_app->OnAppAbout();
+          break;
+        case Dialog::Interpretation:
+          frame()->resultView()->interpretationDialog().DoModal();
+          break;
+        case Dialog::AcidBase:
+          form()->acidBaseDialog().DoModal();
+          break;
+        case Dialog::Neuro:
+          form()->neuroStatusDialog().DoModal();
+          break;
+      }
+    };
+    const auto run = triagon::testing::WithModal(open, [](QDialog* window) {
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      const QRect available = window->screen()->availableGeometry();
+      const QRect outer = window->frameGeometry();
+      QVERIFY2(available.contains(outer),
+               qPrintable(QStringLiteral("window %1,%2 %3 x %4 on %5 x %6")
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(outer.width())
+                              .arg(outer.height())
+                              .arg(available.width())
+                              .arg(available.height())));
+      auto* pane = window->findChild<QScrollArea*>();
+      auto* controls = window->findChild<platform::TemplateForm*>();
+      QVERIFY(pane != nullptr && controls != nullptr);
+      // Where the template and the frame have room, the window is the template's size.
+      const QMargins frame(
+          window->geometry().left() - outer.left(), window->geometry().top() - outer.top(),
+          outer.right() - window->geometry().right(), outer.bottom() - window->geometry().bottom());
+      if (available.size().shrunkBy(frame).expandedTo(controls->templateSize()) ==
+          available.size().shrunkBy(frame)) {
+        QCOMPARE(window->size(), controls->templateSize());
+        QVERIFY(!pane->horizontalScrollBar()->isVisible());
+        QVERIFY(!pane->verticalScrollBar()->isVisible());
+      }
+      // Every control can be scrolled into view inside the window: whole, or as much of it as
+      // the pane holds where the control is the larger (a line of the outcome table).
+      QVERIFY(window->rect().contains(
+          QRect(pane->viewport()->mapTo(window, QPoint(0, 0)), pane->viewport()->size())));
+      for (QWidget* control : controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName() == QLatin1String("cellMarks") || !control->isVisible()) {
+          continue;  // drawn over the whole grid, or a line the table leaves out
+        }
+        pane->ensureWidgetVisible(control, 0, 0);
+        const QRect place(control->mapTo(pane->viewport(), QPoint(0, 0)), control->size());
+        const QRect shown = place.intersected(pane->viewport()->rect());
+        QVERIFY2(shown.size() == place.size().boundedTo(pane->viewport()->size()),
+                 qPrintable(control->objectName()));
+      }
+      window->reject();
+    });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+};
+
+QTEST_MAIN(SmallScreenTest)
+#include "small_screen_test.moc"
