@@ -14,6 +14,10 @@
 namespace triagon {
 namespace {
 
+// The narrowest a slider gets in a narrow pane, in dialog units: still more than a pixel
+// for each of its hundred steps.
+constexpr int kNarrowestSlider = 80;
+
 void SetFieldText(QLineEdit* field, const QString& text) {
   if (field != nullptr && field->text() != text) {
     field->setText(text);
@@ -25,6 +29,13 @@ void SetFieldText(QLineEdit* field, const QString& text) {
 
 ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_MOD_FORM), parent) {
   setObjectName(QStringLiteral("modView"));
+  // In a narrow pane the sliders give up width, down to under a third of theirs, so that the
+  // values and points stay in view.
+  QList<int> sliders;
+  for (const int id : res::kModSliderIds) {
+    sliders << id;
+  }
+  form()->SetNarrowing(sliders, kNarrowestSlider);
   for (int i = 0; i < kModInputCount; ++i) {
     platform::TrackBar* bar = slider(static_cast<ModInput>(i));
     connect(bar, &QSlider::valueChanged, this, [this] { updateScore(); });

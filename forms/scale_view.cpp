@@ -22,6 +22,10 @@
 namespace triagon {
 namespace {
 
+// The narrowest a slider gets in a narrow pane, in dialog units: still more than a pixel
+// for each of its hundred steps.
+constexpr int kNarrowestSlider = 80;
+
 // A list's selection is read as a 16-bit index: 0 or more is a selection, whose item data is
 // the value; anything else is none.
 std::optional<std::uint32_t> SelectedItemData(int selection, const QVariant& itemData) {
@@ -38,6 +42,14 @@ CScaleView::CScaleView(QWidget* parent)
       m_pAcidBaseDlg(std::make_unique<CAcidBaseDlg>()),
       m_pNeuroStatusDlg(std::make_unique<CNeuroStatusDlg>()) {
   setObjectName(QStringLiteral("scaleView"));
+  // In a narrow pane the sliders give up width, down to a sixth of theirs, so that the
+  // values and points stay in view; the grid buttons, the lists and the diagnoses below
+  // them go on new lines where they would not fit beside each other.
+  QList<int> sliders;
+  for (const int id : res::kSliderIds) {
+    sliders << id;
+  }
+  form()->SetNarrowing(sliders, kNarrowestSlider, {0, 140, 310});
   for (VariableId id : kAllVariables) {
     platform::TrackBar* bar = slider(id);
     connect(bar, &QSlider::valueChanged, this, [this, id] { OnCustomDrawSlider(id); });

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -126,6 +128,7 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
       FitText(label);
     }
     widget->installEventFilter(this);
+    m_places.append({widget, widget->geometry()});
     if (c.id != res::IDC_STATIC) {
       widget->setObjectName(QStringLiteral("control%1").arg(c.id));
       m_controls.insert(c.id, widget);
@@ -136,6 +139,156 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
 
 QSize TemplateForm::templateSize() const {
   return m_units.toPixels(0, 0, m_template.cx, m_template.cy).size();
+}
+
+void TemplateForm::SetNarrowing(const QList<int>& stretch, int minimum,
+                                const QList<int>& blockColumns) {
+  m_stretch.clear();
+  for (const int id : stretch) {
+    if (QWidget* widget = control(id)) {
+      m_stretch << widget;
+    }
+  }
+  m_minimumStretch = m_units.toPixelsX(minimum);
+  m_blockColumns = blockColumns;
+  // The pane's width counts, also where it is narrower than the form and the form scrolls.
+  if (parentWidget() != nullptr) {
+    parentWidget()->installEventFilter(this);
+  }
+  Arrange(parentWidget() != nullptr ? parentWidget()->width() : width());
+}
+
+void TemplateForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!m_stretch.isEmpty() && parentWidget() == nullptr) {
+    Arrange(width());
+  }
+}
+
+void TemplateForm::Arrange(int width) {
+  if (m_stretch.isEmpty()) {
+    return;
+  }
+  const QSize full = templateSize();
+  // The right edge of the wide controls, how much they can give up, and the bottom of the
+  // lowest of them: the blocks below it flow.
+  int edge = 0;
+  int shrinkable = full.width();
+  int rowsBottom = 0;
+  for (const auto& [widget, place] : m_places) {
+    if (m_stretch.contains(widget)) {
+      edge = std::max(edge, place.x() + place.width());
+      shrinkable = std::min(shrinkable, place.width() - m_minimumStretch);
+      rowsBottom = std::max(rowsBottom, place.y() + place.height());
+    }
+  }
+  shrinkable = std::max(shrinkable, 0);
+  int rightMargin = full.width();
+  int bottomMargin = full.height();
+  for (const auto& [widget, place] : m_places) {
+    rightMargin = std::min(rightMargin, full.width() - (place.x() + place.width()));
+    bottomMargin = std::min(bottomMargin, full.height() - (place.y() + place.height()));
+  }
+  const int give = std::clamp(full.width() - width, 0, shrinkable);
+  const auto below = [&](const QRect& place) {
+    return !m_blockColumns.isEmpty() && place.y() >= rowsBottom;
+  };
+
+  // The rows: the wide controls narrow, what stands right of them moves with their end.
+  int needed = 0;  // the width of the narrowest arrangement
+  for (const auto& [widget, place] : m_places) {
+    if (below(place)) {
+      continue;
+    }
+    QRect at = place;
+    QRect narrowest = place;
+    if (m_stretch.contains(widget)) {
+      at.setWidth(place.width() - give);
+      narrowest.setWidth(place.width() - shrinkable);
+    } else if (place.x() >= edge) {
+      at.translate(-give, 0);
+      narrowest.translate(-shrinkable, 0);
+    }
+    widget->setGeometry(at);
+    needed = std::max(needed, narrowest.x() + narrowest.width());
+  }
+
+  // The blocks below: a control belongs to the column its left edge stands in.
+  struct Block {
+    QRect place;
+    QList<std::pair<QWidget*, QRect>> controls;
+  };
+  QList<Block> blocks(m_blockColumns.size());
+  for (const auto& control : m_places) {
+    if (!below(control.second)) {
+      continue;
+    }
+    qsizetype column = 0;
+    while (column + 1 < m_blockColumns.size() &&
+           m_units.toPixelsX(m_blockColumns[column + 1]) <= control.second.x()) {
+      ++column;
+    }
+    Block& block = blocks[column];
+    block.place = block.controls.isEmpty() ? control.second : block.place.united(control.second);
+    block.controls << control;
+  }
+  blocks.removeIf([](const Block& block) { return block.controls.isEmpty(); });
+  std::sort(blocks.begin(), blocks.end(),
+            [](const Block& a, const Block& b) { return a.place.x() < b.place.x(); });
+  int bottom = 0;
+  if (!blocks.isEmpty()) {
+    // Lines: the blocks in their order, a new line where the next would end beyond the pane;
+    // the first line where the template has it, the others under it, at the left.
+    const int left = blocks.first().place.x();
+    const int limit = width - rightMargin;
+    const auto gapBefore = [&](int k) {
+      return blocks[k].place.x() - (blocks[k - 1].place.x() + blocks[k - 1].place.width());
+    };
+    QList<QList<int>> lines{{0}};
+    int end = left + blocks.first().place.width();
+    for (int k = 1; k < blocks.size(); ++k) {
+      const int blockWidth = blocks[k].place.width();
+      if (give > 0 && end + gapBefore(k) + blockWidth > limit) {
+        lines.append(QList<int>{k});
+        end = left + blockWidth;
+      } else {
+        lines.last() << k;
+        end += gapBefore(k) + blockWidth;
+      }
+    }
+    for (const Block& block : blocks) {
+      needed = std::max(needed, left + block.place.width());
+    }
+    const int lineGap = m_units.toPixelsY(4);
+    int top = -1;
+    for (const QList<int>& line : lines) {
+      int templateTop = full.height();
+      for (const int k : line) {
+        templateTop = std::min(templateTop, blocks[k].place.y());
+      }
+      if (top < 0) {
+        top = templateTop;
+      }
+      int cursor = left;
+      int lineBottom = top;
+      for (int i = 0; i < line.size(); ++i) {
+        const Block& block = blocks[line[i]];
+        if (i > 0) {
+          cursor += gapBefore(line[i]);
+        }
+        const QPoint shift(cursor - block.place.x(), top - templateTop);
+        for (const auto& [widget, place] : block.controls) {
+          widget->setGeometry(place.translated(shift));
+        }
+        cursor += block.place.width();
+        lineBottom = std::max(lineBottom, block.place.y() + shift.y() + block.place.height());
+      }
+      bottom = std::max(bottom, lineBottom);
+      top = lineBottom + lineGap;
+    }
+  }
+  const int height = std::max(full.height(), bottom + bottomMargin);
+  setMinimumSize(needed + rightMargin, height);
 }
 
 QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* previous) {
@@ -266,6 +419,12 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
 }
 
 bool TemplateForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {  // the pane, watched for its width
+    if (event->type() == QEvent::Resize && !m_stretch.isEmpty()) {
+      Arrange(parentWidget()->width());
+    }
+    return QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
     // The focused control shows its mark however it got the focus, not only once Tab has
     // been pressed: the style draws the mark while its window has this attribute, which a

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QRect>
 #include <QWidget>
+#include <utility>
 
 #include "platform/dialog_units.h"
 #include "res/colors.h"
@@ -21,6 +24,19 @@ class TemplateForm : public QWidget {
 
   // The template's size in pixels.
   QSize templateSize() const;
+
+  // Narrow panes. Where the pane that shows the form is narrower than the template, the
+  // `stretch` controls, wide ones that end at one right edge, give up width down to `minimum`
+  // dialog units each, and every control that starts right of that edge moves left with it,
+  // so what stands right of the wide controls stays in view. With `blockColumns`, the left
+  // edges in dialog units of columns below the last stretch control, the controls down there
+  // form one block per column instead: the blocks keep their order and gaps, and a block that
+  // would end beyond the pane goes on a new line under the others, at the left. Where the pane
+  // has room for the template, every control keeps its template place; only a pane narrower
+  // than the form's narrowest arrangement scrolls sideways.
+  void SetNarrowing(const QList<int>& stretch, int minimum, const QList<int>& blockColumns = {});
+  // The narrowest a stretch control gets, in pixels; 0 without narrowing.
+  int narrowestStretch() const { return m_stretch.isEmpty() ? 0 : m_minimumStretch; }
 
   // The control with resource number `id`, or nullptr.
   QWidget* control(int id) const { return m_controls.value(id, nullptr); }
@@ -38,13 +54,22 @@ class TemplateForm : public QWidget {
   // otherwise it scrolls the pane that holds the form, so scrolling never edits a value.
   // A control that takes the focus shows the focus mark, also after a click.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
+  // Places the controls for a pane `width` pixels wide, as SetNarrowing says.
+  void Arrange(int width);
 
   const res::DialogTemplate& m_template;
   DialogUnits m_units;
   QHash<int, QWidget*> m_controls;
+  // Every control with its template place in pixels, in template order.
+  QList<std::pair<QWidget*, QRect>> m_places;
+  // Set by SetNarrowing.
+  QList<QWidget*> m_stretch;
+  int m_minimumStretch = 0;   // pixels
+  QList<int> m_blockColumns;  // dialog units
 };
 
 // Paints `widget` and its texts in fixed colours: labels and read-only fields in the text

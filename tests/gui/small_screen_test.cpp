@@ -1,8 +1,12 @@
-// Dialogs on small screens and at display scaling: each window lies within the screen's
-// available area and every control in it can be brought into view, while a dialog that has
-// room keeps its template size and scrolls nothing. ctest runs this once per screen size and
-// scale factor (QT_SCALE_FACTOR with an offscreen screen of that size, window frames on).
+// Dialogs and forms on small screens and at display scaling. Each dialog's window lies within
+// the screen's available area and every control in it can be brought into view, while a dialog
+// that has room keeps its template size and scrolls nothing. Each form shows the value and
+// points of every row without scrolling sideways, down to its narrowest arrangement. ctest runs
+// this once per screen size and scale factor (QT_SCALE_FACTOR with an offscreen screen of that
+// size, window frames on).
+#include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,7 +18,9 @@
 #include "forms/mod_view.h"
 #include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
+#include "platform/form_view.h"
 #include "platform/template_form.h"
+#include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
@@ -118,6 +124,78 @@ class SmallScreenTest : public QObject {
       window->reject();
     });
     QVERIFY(run.seen && run.closedInTime);
+  }
+
+  void formsShowValuesAndPoints_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QList<int>>("slidersIds");
+    QTest::addColumn<QList<int>>("shownIds");
+    QList<int> apache(std::begin(res::kValueIds), std::end(res::kValueIds));
+    apache += QList<int>(std::begin(res::kPointsIds), std::end(res::kPointsIds));
+    apache += {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS};
+    QList<int> mod(std::begin(res::kModValueIds), std::end(res::kModValueIds));
+    mod += QList<int>(std::begin(res::kModPointsIds), std::end(res::kModPointsIds));
+    mod += {res::IDC_PF_RATIO, res::IDC_PAR, res::IDC_GLASGOW, res::IDC_MOD_TOTAL};
+    QTest::newRow("APACHE III") << int(CMainFrame::kApache3)
+                                << QList<int>(std::begin(res::kSliderIds),
+                                              std::end(res::kSliderIds))
+                                << apache;
+    QTest::newRow("MOD") << int(CMainFrame::kMod)
+                         << QList<int>(std::begin(res::kModSliderIds), std::end(res::kModSliderIds))
+                         << mod;
+  }
+  void formsShowValuesAndPoints() {
+    QFETCH(int, scale);
+    QFETCH(QList<int>, slidersIds);
+    QFETCH(QList<int>, shownIds);
+    frame()
+        ->commands()
+        .action(scale == CMainFrame::kMod ? res::ID_MOD : res::ID_APACHE3)
+        ->trigger();
+    auto* view = qobject_cast<platform::FormView*>(frame()->scaleForm(scale));
+    QVERIFY(view != nullptr);
+    QTRY_VERIFY(view->isVisible());
+    QTest::qWait(20);
+    const QWidget* pane = view->viewport();
+    platform::TemplateForm* controls = view->form();
+    const QList<QWidget*> all = controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto place = [pane](const QWidget* control) {
+      return QRect(control->mapTo(pane, QPoint(0, 0)), control->size());
+    };
+    // The sliders give up width until the values and points stand within the pane's width,
+    // at the start of a form that may still scroll sideways for its blocks below; only at
+    // their narrowest may a row reach beyond the pane.
+    const int slider = controls->control(slidersIds.first())->width();
+    for (const int id : slidersIds) {
+      QCOMPARE(controls->control(id)->width(), slider);
+    }
+    QVERIFY(slider >= controls->narrowestStretch() && controls->narrowestStretch() > 0);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    for (const int id : shownIds) {
+      const QRect at = place(controls->control(id));
+      QVERIFY2(
+          slider == controls->narrowestStretch() || (at.left() >= 0 && at.right() < pane->width()),
+          qPrintable(QStringLiteral("control%1 at %2..%3 in a pane %4 wide")
+                         .arg(id)
+                         .arg(at.left())
+                         .arg(at.right())
+                         .arg(pane->width())));
+    }
+    // Where the pane holds the narrowest arrangement, nothing scrolls sideways: the blocks
+    // below the rows, the diagnoses with their weight among them, show whole too.
+    if (pane->width() >= controls->minimumWidth()) {
+      QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
+    // However the controls are arranged, they stay within the form and clear of each other.
+    for (const QWidget* control : all) {
+      QVERIFY(controls->rect().contains(control->geometry()));
+    }
+    for (qsizetype i = 0; i < all.size(); ++i) {
+      for (qsizetype j = i + 1; j < all.size(); ++j) {
+        QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),
+                 qPrintable(all[i]->objectName() + QLatin1Char(' ') + all[j]->objectName()));
+      }
+    }
   }
 };
 
