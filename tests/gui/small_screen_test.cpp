@@ -107,15 +107,21 @@ class SmallScreenTest : public QObject {
         QVERIFY(!pane->horizontalScrollBar()->isVisible());
         QVERIFY(!pane->verticalScrollBar()->isVisible());
       }
-      // Every control can be scrolled into view inside the window: whole, or as much of it as
-      // the pane holds where the control is the larger (a line of the outcome table).
+      // Every control comes into view inside the window, whole, or as much of it as the pane
+      // holds where the control is the larger (a line of the outcome table): a control that
+      // takes the focus by keys as it takes it, any other by scrolling.
       QVERIFY(window->rect().contains(
           QRect(pane->viewport()->mapTo(window, QPoint(0, 0)), pane->viewport()->size())));
       for (QWidget* control : controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->objectName() == QLatin1String("cellMarks") || !control->isVisible()) {
           continue;  // drawn over the whole grid, or a line the table leaves out
         }
-        pane->ensureWidgetVisible(control, 0, 0);
+        if ((control->focusPolicy() & Qt::TabFocus) != 0) {
+          control->setFocus(Qt::TabFocusReason);
+          QTRY_COMPARE(QApplication::focusWidget(), control);
+        } else {
+          pane->ensureWidgetVisible(control, 0, 0);
+        }
         const QRect place(control->mapTo(pane->viewport(), QPoint(0, 0)), control->size());
         const QRect shown = place.intersected(pane->viewport()->rect());
         QVERIFY2(shown.size() == place.size().boundedTo(pane->viewport()->size()),
