@@ -55,6 +55,7 @@ enum class Fill { Nothing, CancelledGrids, Everything, OneSlider, OperatedGroup,
 // What the user does in a grid dialog before it opens again.
 enum class GridUse {
   ChosenByKeys,
+  ChosenThenNewPatient,
   MovedThenCancelClicked,
   PressedByKeysThenEsc,
   ClickedAndConfirmed
@@ -663,7 +664,8 @@ class BedsideTest : public QObject {
   // Opens a grid dialog with `open`, records what it shows and closes it with Esc.
   static void LookAtGrid(const std::function<void()>& open, GridOpening& seen) {
     const auto run = WithModal(open, [&seen](QDialog* window) {
-      QVERIFY(QTest::qWaitForWindowActive(window));
+      // Under load the window system may activate the dialog a moment after it shows.
+      QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
       seen.window = window;
       seen.position = window->pos();
       seen.look = window->grab().toImage();
@@ -693,6 +695,8 @@ class BedsideTest : public QObject {
     QTest::addColumn<GridUse>("use");
     QTest::newRow("acid-base, a cell chosen by keys")
         << int{res::IDC_ACIDBASE} << GridUse::ChosenByKeys;
+    QTest::newRow("acid-base, a cell chosen by keys, then a new patient")
+        << int{res::IDC_ACIDBASE} << GridUse::ChosenThenNewPatient;
     QTest::newRow("acid-base, focus moved, then Отмена clicked")
         << int{res::IDC_ACIDBASE} << GridUse::MovedThenCancelClicked;
     QTest::newRow("neurological, a cell pressed in by keys, then Esc")
@@ -711,7 +715,7 @@ class BedsideTest : public QObject {
     const auto run = WithModal(
         [this, button] { QTest::mouseClick(control(button), Qt::LeftButton); },
         [&](QDialog* window) {
-          QVERIFY(QTest::qWaitForWindowActive(window));
+          QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
           first = window;
           const int cellFirst = acidBase ? res::IDC_CELL_FIRST : res::IDC_NEURO_CELL_FIRST;
           if (use == GridUse::ClickedAndConfirmed) {
@@ -726,6 +730,7 @@ class BedsideTest : public QObject {
           ArrowsTo(0, acidBase ? 2 * 9 + 3 : 2 * 4 + 3, acidBase ? kAcidBaseColumns : 4);
           switch (use) {
             case GridUse::ChosenByKeys:
+            case GridUse::ChosenThenNewPatient:
               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
               break;
             case GridUse::MovedThenCancelClicked:
@@ -738,6 +743,11 @@ class BedsideTest : public QObject {
           }
         });
     QVERIFY(run.seen && run.closedInTime);
+    if (use == GridUse::ChosenThenNewPatient) {
+      QVERIFY(form()->acidBaseDialog().m_nCell >= 0);
+      WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); }, AnswerYes);
+      QCOMPARE(form()->acidBaseDialog().m_nCell, -1);
+    }
     frame()->move(frame()->pos() + QPoint(40, 30));
 
     GridOpening again;
