@@ -22,6 +22,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -711,6 +712,9 @@ class BedsideTest : public QObject {
     platform::TemplateDialog& dialog =
         acidBase ? static_cast<platform::TemplateDialog&>(form()->acidBaseDialog())
                  : form()->neuroStatusDialog();
+    if (use == GridUse::ChosenThenNewPatient) {
+      ChooseAcidBase(5);  // so that the next opening shows a marked cell
+    }
     QPointer<QDialog> first;
     const auto run = WithModal(
         [this, button] { QTest::mouseClick(control(button), Qt::LeftButton); },
@@ -723,11 +727,14 @@ class BedsideTest : public QObject {
             QTest::mouseClick(dialog.GetDlgItem(res::IDOK), Qt::LeftButton);
             return;
           }
-          for (int tabs = 0; tabs < 3 && !dialog.GetDlgItem(cellFirst)->hasFocus(); ++tabs) {
+          // Tab reaches the acid-base cell chosen last, or the first cell.
+          const int start = acidBase ? std::max(form()->acidBaseDialog().m_nCell, 0) : 0;
+          QWidget* startCell = dialog.GetDlgItem(cellFirst + start);
+          for (int tabs = 0; tabs < 3 && !startCell->hasFocus(); ++tabs) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
           }
-          QVERIFY(dialog.GetDlgItem(cellFirst)->hasFocus());
-          ArrowsTo(0, acidBase ? 2 * 9 + 3 : 2 * 4 + 3, acidBase ? kAcidBaseColumns : 4);
+          QVERIFY(startCell->hasFocus());
+          ArrowsTo(start, acidBase ? 2 * 9 + 3 : 2 * 4 + 3, acidBase ? kAcidBaseColumns : 4);
           switch (use) {
             case GridUse::ChosenByKeys:
             case GridUse::ChosenThenNewPatient:
