@@ -40,6 +40,7 @@
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
+#include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
 using namespace triagon;
@@ -79,25 +80,11 @@ Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Fill)
 Q_DECLARE_METATYPE(GridUse)
 
-class BedsideTest : public QObject {
+class BedsideTest : public triagon::testing::AppFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<CScoreApp> m_app;
-
-  CMainFrame* frame() const { return m_app->mainFrame(); }
-  CScaleView* form() const {
-    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
-  }
-  template <class T = QWidget>
-  T* control(int id) const {
-    return form()->form()->control<T>(id);
-  }
   QAction* command(int id) const { return frame()->commands().action(id); }
-  QString total() const {
-    return frame()->resultView()->GetDlgItem(res::IDC_SCORE)->property("text").toString();
-  }
-  QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
 
   // Opens the acid-base dialog from its button and double-clicks the centre of cell k.
   void ChooseAcidBase(int k) {
@@ -226,11 +213,10 @@ class BedsideTest : public QObject {
 
  private slots:
   void init() {
-    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
-    QVERIFY(m_app->InitInstance());
+    QVERIFY(StartApp());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
   }
-  void cleanup() { m_app.reset(); }
+  void cleanup() { StopApp(); }
 
   void newPatient_data() {
     QTest::addColumn<Fill>("fill");

@@ -37,6 +37,7 @@
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
+#include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
 using namespace triagon;
@@ -80,31 +81,16 @@ Q_DECLARE_METATYPE(Dialog)
 Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(std::optional<Closing>)
 
-class FormsTest : public QObject {
+class FormsTest : public triagon::testing::AppFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<CScoreApp> m_app;
-
-  CMainFrame* frame() const { return m_app->mainFrame(); }
-  CScaleView* form() const {
-    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
-  }
-  ModView* modForm() const { return qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod)); }
   QString modText(int id) const { return modForm()->field(id)->text(); }
   QString caption() const { return frame()->resultView()->caption(); }
-  template <class T = QWidget>
-  T* control(int id) const {
-    return form()->form()->control<T>(id);
-  }
   TrackBar* slider(int variable) const { return form()->slider(static_cast<VariableId>(variable)); }
   QString valueText(int variable) const {
     return control<QLineEdit>(res::kValueIds[variable - 1])->text();
   }
-  QString total() const {
-    return frame()->resultView()->GetDlgItem(res::IDC_SCORE)->property("text").toString();
-  }
-  QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
 
   // The total of what the screen shows, read from the controls of the active scale's form as
   // a user sees them and scored by the model: the expected text of the result bar.
@@ -269,11 +255,10 @@ class FormsTest : public QObject {
  private slots:
   void init() {
     triagon::testing::FailOnWarnings();
-    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
-    QVERIFY(m_app->InitInstance());
+    QVERIFY(StartApp());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
   }
-  void cleanup() { m_app.reset(); }
+  void cleanup() { StopApp(); }
 
   void startState() {
     const struct {
@@ -765,7 +750,7 @@ class FormsTest : public QObject {
           QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton);
           break;
         case Dialog::About:
-          m_app->OnAppAbout();
+          app().OnAppAbout();
           break;
       }
     };

@@ -25,6 +25,7 @@
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
+#include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
 using namespace triagon;
@@ -37,25 +38,16 @@ enum class Dialog { About, Interpretation, AcidBase, Neuro };
 
 Q_DECLARE_METATYPE(Dialog)
 
-class SmallScreenTest : public QObject {
+class SmallScreenTest : public triagon::testing::AppFixture {
   Q_OBJECT
-
- private:
-  std::unique_ptr<CScoreApp> m_app;
-
-  CMainFrame* frame() const { return m_app->mainFrame(); }
-  CScaleView* form() const {
-    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
-  }
 
  private slots:
   void init() {
     triagon::testing::FailOnWarnings();
-    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
-    QVERIFY(m_app->InitInstance());
+    QVERIFY(StartApp());
     QVERIFY(QTest::qWaitForWindowExposed(frame()));
   }
-  void cleanup() { m_app.reset(); }
+  void cleanup() { StopApp(); }
 
   void dialogsFitTheScreen_data() {
     QTest::addColumn<Dialog>("dialog");
@@ -69,7 +61,7 @@ class SmallScreenTest : public QObject {
     const std::function<void()> open = [&] {
       switch (dialog) {
         case Dialog::About:
-          m_app->OnAppAbout();
+          app().OnAppAbout();
           break;
         case Dialog::Interpretation:
           frame()->resultView()->interpretationDialog().DoModal();
