@@ -27,8 +27,7 @@ bool GestureGuard::WithinGesture(QPoint globalPos) const {
 }
 
 bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
-  // Mouse events reach a widget once per widget they propagate through; only widgets count,
-  // not the native windows that pass the events on.
+  // Mouse events reach a widget once per widget they propagate through.
   switch (event->type()) {
     case QEvent::KeyPress:
       // A key between clicks parts them: what follows is a gesture of its own.
@@ -63,7 +62,17 @@ bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
-      if (!watched->isWidgetType()) {
+      // A mouse event comes first to the native window, which passes it on to the widget
+      // under the pointer. A press or double-click that goes on a gesture is swallowed
+      // already there: by the widget's turn the application has given that widget the
+      // focus, and a slider that took the focus unasked would follow the next wheel turn or
+      // arrow key. Releases and drags give no focus; they are judged at the widget, once the
+      // window has done its bookkeeping of the buttons. Events sent straight to a widget are
+      // judged at the widget. Only widgets record a gesture, once per event.
+      const bool atWindow = watched->isWindowType();
+      if (atWindow
+              ? event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove
+              : !watched->isWidgetType()) {
         break;
       }
       const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -86,6 +95,9 @@ bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
         }
         m_armed = false;
         m_swallowRelease = false;
+      }
+      if (atWindow) {
+        break;
       }
       m_lastButtonTime = m_clock.elapsed();
       m_lastButtonPos = at;

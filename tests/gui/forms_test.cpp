@@ -1,6 +1,7 @@
 // The input forms end to end through the real widgets: the APACHE III slider form in the main
 // window, the acid-base and neurological dialogs, the MOD form, switching between the two
 // scales, and the total in the result bar.
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -153,12 +155,11 @@ class FormsTest : public triagon::testing::AppFixture {
   }
 
   // One event of the left button at `global`, sent as the window system sends it: to the
-  // widget under the pointer in `top`. 'P' press, 'R' release, 'D' double-click.
+  // native window of `top`, which gives the focus as a click does and passes the event on to
+  // the widget under the pointer. 'P' press, 'R' release, 'D' double-click.
   static void SendButtonEvent(QWidget* top, QPoint global, QChar kind) {
-    QWidget* target = top->childAt(top->mapFromGlobal(global));
-    if (target == nullptr) {
-      target = top;
-    }
+    QWidget* window = top->window();
+    QVERIFY(window->windowHandle() != nullptr);
     QEvent::Type type = QEvent::MouseButtonRelease;
     if (kind == 'P') {
       type = QEvent::MouseButtonPress;
@@ -167,9 +168,14 @@ class FormsTest : public triagon::testing::AppFixture {
     } else if (kind != 'R') {
       QFAIL(qPrintable(QStringLiteral("no button event '%1'").arg(kind)));
     }
-    triagon::testing::SendMouse(target, type, target->mapFromGlobal(global), Qt::LeftButton,
-                                kind == 'R' ? Qt::NoButton : Qt::LeftButton);
+    QMouseEvent event(type, window->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton,
+                      kind == 'R' ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window->windowHandle(), &event);
   }
+
+  // The focus in the dialog that ClickThroughDialog opened, before any event went into it.
+  QPointer<QWidget> m_focusAtOpening;
 
   // Opens a dialog with `open`, moves it so that the middle of its control `id` lies on
   // `global` (or as near as the screen lets it: `global` then says where), and sends the
@@ -186,6 +192,8 @@ class FormsTest : public triagon::testing::AppFixture {
       dialog->move(dialog->pos() + global - target->mapToGlobal(middle));
       QTest::qWait(20);
       global = target->mapToGlobal(middle);
+      QVERIFY(triagon::testing::WaitForActivation(dialog));
+      m_focusAtOpening = QApplication::focusWidget();
       for (; sent < events.size() && dialog->isVisible(); ++sent) {
         SendButtonEvent(dialog, global, events[sent]);
       }
@@ -761,6 +769,8 @@ class FormsTest : public triagon::testing::AppFixture {
       SendButtonEvent(frame(), global, events[k]);
     }
     QCOMPARE(Inputs(), closed);
+    QVERIFY2(frame()->focusWidget() != bar,
+             "the rest of the gesture gave the slider below the focus");
     QCOMPARE(total(), TotalOfScreen());
     // A click of its own, after the double-click time, moves the slider.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
@@ -831,6 +841,7 @@ class FormsTest : public triagon::testing::AppFixture {
           auto* checkable = qobject_cast<QAbstractButton*>(target);
           QVERIFY(checkable == nullptr || !checkable->isChecked());
           QCOMPARE(Inputs(), before);
+          QCOMPARE(QApplication::focusWidget(), m_focusAtOpening.data());
           QTest::qWait(QApplication::doubleClickInterval() + 100);
           for (const QChar kind : deliberate) {
             SendButtonEvent(dialog, global, kind);
@@ -1339,12 +1350,7 @@ class FormsTest : public triagon::testing::AppFixture {
         const int scale = random.bounded(2);
         if (random.bounded(2) == 0) {
           // Shortcuts reach the active window; a closed dialog may have left none active.
-          // The offscreen platform may hand the activation back to a dialog just closed, a
-          // moment after it closed: let that happen first.
-          QCoreApplication::processEvents();
-          frame()->activateWindow();
-          QVERIFY(QTest::qWaitForWindowActive(frame()));
-          QTRY_COMPARE(QApplication::activeWindow(), frame());
+          QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
           QTest::keyClick(frame(), scale == 0 ? Qt::Key_1 : Qt::Key_2, Qt::ControlModifier);
         } else {
           QAction* action = frame()->commands().action(scale == 0 ? res::ID_APACHE3 : res::ID_MOD);

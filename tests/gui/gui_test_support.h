@@ -99,6 +99,30 @@ inline ModalRun WithModal(const std::function<void()>& open,
   return run;
 }
 
+// Waits for `window`, just shown, to become the active window. The offscreen platform
+// activates a window that shows a moment later, and under heavy load now and then not at
+// all; a window manager would, so then the test asks for it as one does.
+inline bool WaitForActivation(QWidget* window) {
+  if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 1000)) {
+    return true;
+  }
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+// Makes `window` the active window for keyboard shortcuts, after a dialog has closed. The
+// offscreen platform may hand the activation back to a dialog just closed a moment after it
+// closed, or to no window at all: that is let happen first.
+inline bool ActivateAfterDialog(QWidget* window) {
+  QCoreApplication::processEvents();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) {
+    return false;
+  }
+  QCoreApplication::processEvents();
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 // Sends one mouse event to `widget` at `at` (its own coordinates), with `held` the buttons
 // down after it.
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
