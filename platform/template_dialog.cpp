@@ -237,6 +237,7 @@ int TemplateDialog::DoModal(QWidget* owner) {
   m_window->FitScreen(owner);
   if (!made) {
     m_window->PlaceAsNew();
+    FocusFirstStop(m_window);
   }
   const int result = m_window->exec();
   m_window = nullptr;
@@ -256,6 +257,19 @@ void TemplateDialog::ResetControls(QDialog* window) {
   }
   if (QWidget* focus = window->focusWidget()) {
     focus->clearFocus();
+  }
+}
+
+// The focus goes where the window system's activation puts it in a new window: on the first
+// control in the tab order that takes the focus by Tab. It is given before the window shows,
+// so that it does not depend on when the activation comes.
+void TemplateDialog::FocusFirstStop(QDialog* window) {
+  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->focusProxy() == nullptr &&
+        w->isEnabled() && w->isVisibleTo(window)) {
+      w->setFocus(Qt::ActiveWindowFocusReason);
+      return;
+    }
   }
 }
 

@@ -58,6 +58,7 @@ class TemplateDialog {
  private:
   class Window;
   static void ResetControls(QDialog* window);
+  static void FocusFirstStop(QDialog* window);
   int m_templateId;
   Window* m_window = nullptr;  // while open
   QPointer<QDialog> m_keptWindow;

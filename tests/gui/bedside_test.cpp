@@ -152,9 +152,8 @@ class BedsideTest : public triagon::testing::AppFixture {
         QTest::keyClicks(control<QComboBox>(res::IDC_AGE)->lineEdit(), QStringLiteral("7"));
         break;
     }
-    // The offscreen platform gives the activation back to no window when a dialog closes.
-    frame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    // The shortcut for a new patient goes to the active window.
+    QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
   }
 
   // Presses "Да" in the question before a new patient.
@@ -560,6 +559,7 @@ class BedsideTest : public triagon::testing::AppFixture {
           [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
           [&](QDialog* window) {
             // Under load the window system may activate the dialog a moment after it shows.
+            QVERIFY(triagon::testing::WaitForActivation(window));
             QTRY_COMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDCANCEL));
             const auto* marks = window->findChild<QWidget*>(QStringLiteral("cellMarks"));
             QVERIFY(marks != nullptr);
@@ -594,7 +594,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     const auto run =
         WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
                   [this](QDialog* window) {
-                    QVERIFY(QTest::qWaitForWindowActive(window));
+                    QVERIFY(triagon::testing::WaitForActivation(window));
                     CAcidBaseDlg& dialog = form()->acidBaseDialog();
                     QWidget* cell = dialog.GetDlgItem(res::IDC_CELL_FIRST + 2 * 9 + 4);
                     QCOMPARE(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name),
@@ -626,7 +626,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     const auto run = WithModal(
         [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
         [this](QDialog* window) {
-          QVERIFY(QTest::qWaitForWindowActive(window));
+          QVERIFY(triagon::testing::WaitForActivation(window));
           CNeuroStatusDlg& dialog = form()->neuroStatusDialog();
           for (int tabs = 0; tabs < 3 && !dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST)->hasFocus();
                ++tabs) {
@@ -652,6 +652,7 @@ class BedsideTest : public triagon::testing::AppFixture {
   static void LookAtGrid(const std::function<void()>& open, GridOpening& seen) {
     const auto run = WithModal(open, [&seen](QDialog* window) {
       // Under load the window system may activate the dialog a moment after it shows.
+      QVERIFY(triagon::testing::WaitForActivation(window));
       QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
       seen.window = window;
       seen.position = window->pos();
@@ -705,6 +706,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     const auto run = WithModal(
         [this, button] { QTest::mouseClick(control(button), Qt::LeftButton); },
         [&](QDialog* window) {
+          QVERIFY(triagon::testing::WaitForActivation(window));
           QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
           first = window;
           const int cellFirst = acidBase ? res::IDC_CELL_FIRST : res::IDC_NEURO_CELL_FIRST;
