@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -327,7 +329,18 @@ QList<CScoreForm*> CMainFrame::scoreForms() const {
   return forms;
 }
 
+void CMainFrame::CommitTyping() {
+  // An editable box keeps the focus itself and hands the keys to its line.
+  QWidget* focus = QApplication::focusWidget();
+  auto* combo = qobject_cast<QComboBox*>(focus);
+  auto* edit = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+  if (edit != nullptr && isAncestorOf(edit) && !edit->isReadOnly()) {
+    emit edit->editingFinished();
+  }
+}
+
 void CMainFrame::OnNewPatient() {
+  CommitTyping();
   const QList<CScoreForm*> forms = scoreForms();
   const bool entered = std::any_of(forms.cbegin(), forms.cend(),
                                    [](const CScoreForm* f) { return !f->IsStartState(); });
@@ -361,6 +374,7 @@ PatientReport CMainFrame::BuildReport() const {
 }
 
 void CMainFrame::OnCopyReport() {
+  CommitTyping();
   const PatientReport report = BuildReport();
   auto* data = new QMimeData;
   data->setText(ReportText(report));
@@ -369,6 +383,7 @@ void CMainFrame::OnCopyReport() {
 }
 
 void CMainFrame::OnFilePrint() {
+  CommitTyping();
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(platform::ToQString(res::kPrintTitle));

@@ -119,6 +119,9 @@ class CMainFrame : public QMainWindow {
   PatientReport BuildReport() const;
   void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
+  // What is being typed in a box of a form counts, as leaving the box would make it count:
+  // the commands that read the inputs call it first.
+  void CommitTyping();
   // New patient: every form back to its start, after asking when one holds input.
   void OnNewPatient();
   // The report on the clipboard, as plain text and as an HTML table.

@@ -17,6 +17,9 @@ class CScoreForm : public platform::FormView {
  public:
   explicit CScoreForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr)
       : FormView(dialogTemplate, parent) {
+    // A click on the form between its controls takes the focus there, so a box being typed
+    // in is left and selects the entry its text names.
+    form()->setFocusPolicy(Qt::ClickFocus);
     connect(this, &CScoreForm::totalChanged, this, [this](float total) { m_total = total; });
   }
 

@@ -70,6 +70,10 @@ enum class Dialog { Neuro, AcidBase, About };
 // A button that opens a modal dialog.
 enum class Opener { AcidBase, Neuro, Interpretation, AboutOnTheToolbar };
 
+// How typing into a box ends: Enter, the focus taken to another control, a click on the
+// form between its controls, or a command that reads the inputs without leaving the box.
+enum class TypingEnd { Enter, Leave, ClickOnTheForm, CopyReport };
+
 // The neurological cell of motor row `row` and verbal column `column`.
 int NeuroCell(int row, int column) {
   return res::IDC_NEURO_CELL_FIRST + 5 * row + column;
@@ -81,6 +85,7 @@ Q_DECLARE_METATYPE(Move)
 Q_DECLARE_METATYPE(Spot)
 Q_DECLARE_METATYPE(Dialog)
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(TypingEnd)
 Q_DECLARE_METATYPE(std::optional<Closing>)
 
 class FormsTest : public triagon::testing::AppFixture {
@@ -623,26 +628,33 @@ class FormsTest : public triagon::testing::AppFixture {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("leave");  // leave the box instead of Enter
+    QTest::addColumn<TypingEnd>("end");
     QTest::addColumn<int>("scored");
     const int age = res::IDC_AGE;
     const int chronic = res::IDC_CHRONIC;
-    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << false << 3;
-    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << true << 2;
-    QTest::newRow("age, a prefix") << age << 6 << "75" << false << 5;
-    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << true << 4;
-    QTest::newRow("age, no match") << age << 6 << "101" << false << 6;
-    QTest::newRow("age, no match, nothing selected") << age << -1 << "старик" << true << -1;
-    QTest::newRow("chronic, other case") << chronic << -1 << "цирроз" << false << 6;
-    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << true << 1;
-    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << false << 1;
-    QTest::newRow("chronic, emptied") << chronic << 3 << "" << true << -1;
+    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << TypingEnd::Enter << 3;
+    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << TypingEnd::Leave << 2;
+    QTest::newRow("age, a prefix") << age << 6 << "75" << TypingEnd::Enter << 5;
+    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << TypingEnd::Leave << 4;
+    QTest::newRow("age, no match") << age << 6 << "101" << TypingEnd::Enter << 6;
+    QTest::newRow("age, no match, nothing selected")
+        << age << -1 << "старик" << TypingEnd::Leave << -1;
+    QTest::newRow("chronic, other case") << chronic << -1 << "цирроз" << TypingEnd::Enter << 6;
+    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << TypingEnd::Leave << 1;
+    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << TypingEnd::Enter << 1;
+    QTest::newRow("chronic, emptied") << chronic << 3 << "" << TypingEnd::Leave << -1;
+    QTest::newRow("chronic, a prefix, a click beside the controls")
+        << chronic << -1 << "ЛЕЙ" << TypingEnd::ClickOnTheForm << 4;
+    QTest::newRow("chronic, a prefix, the report copied")
+        << chronic << -1 << "ЛЕЙ" << TypingEnd::CopyReport << 4;
+    QTest::newRow("age, no match, the report copied")
+        << age << 2 << "101" << TypingEnd::CopyReport << 2;
   }
   void typingInACombo() {
     QFETCH(int, box);
     QFETCH(int, selected);
     QFETCH(QString, typed);
-    QFETCH(bool, leave);
+    QFETCH(TypingEnd, end);
     QFETCH(int, scored);
     auto* combo = control<QComboBox>(box);
     combo->setCurrentIndex(selected);
@@ -656,11 +668,30 @@ class FormsTest : public triagon::testing::AppFixture {
       QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(ch),
                           Qt::NoModifier);
     }
-    if (leave) {
-      slider(1)->setFocus(Qt::MouseFocusReason);
-      QTRY_VERIFY(!combo->hasFocus());
-    } else {
-      QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    switch (end) {
+      case TypingEnd::Enter:
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        break;
+      case TypingEnd::Leave:
+        slider(1)->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(!combo->hasFocus());
+        break;
+      case TypingEnd::ClickOnTheForm: {
+        // Left of the box, below its label: no control stands there.
+        QWidget* controls = form()->form();
+        const QPoint spot =
+            controls->mapFromGlobal(combo->mapToGlobal(QPoint(-4, combo->height() + 4)));
+        QCOMPARE(controls->childAt(spot), nullptr);
+        QTest::mouseClick(controls, Qt::LeftButton, {}, spot);
+        QTRY_VERIFY(!combo->hasFocus());
+        break;
+      }
+      case TypingEnd::CopyReport:
+        QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            scored < 0 ? QStringLiteral("не выбрано") : combo->itemText(scored)));
+        break;
     }
     QCOMPARE(combo->currentIndex(), scored);
     QCOMPARE(combo->lineEdit()->text(), scored < 0 ? QString() : combo->itemText(scored));
