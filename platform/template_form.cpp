@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -106,6 +108,29 @@ class ListCombo : public QComboBox {
 
  private:
   bool m_listWidened = false;
+};
+
+// A push button that shows its focus inside its face too. The style marks a focused button
+// by the same outline as a default one, so a default button, or one that is default while
+// it has the focus, would look the same with and without it.
+class FocusMarkedButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) {
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.backgroundColor = palette().color(QPalette::Button);
+    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2;
+    mark.rect = rect().adjusted(inset, inset, -inset, -inset);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+  }
 };
 
 }  // namespace
@@ -335,7 +360,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       return edit;
     }
     case res::ControlKind::PushButton: {
-      auto* button = new QPushButton(ToQString(c.text), this);
+      auto* button = new FocusMarkedButton(ToQString(c.text), this);
       const bool isDefault = Has(c.style, res::kDefPushButton);
       button->setDefault(isDefault);
       // Enter presses the focused button. In a form inside another window (no dialog to give

@@ -405,28 +405,37 @@ class FormsTest : public triagon::testing::AppFixture {
     QCOMPARE(someCut, box == res::IDC_CHRONIC);
   }
 
-  // The control with the keyboard focus shows its mark however it got the focus.
+  // The control with the keyboard focus shows its mark however it got the focus: a slider
+  // by a mouse click or F6, the result bar's button when the outcome table it opened closes.
   void focusMarkShows_data() {
-    QTest::addColumn<bool>("byMouse");
-    QTest::newRow("mouse click") << true;
-    QTest::newRow("F6") << false;
+    QTest::addColumn<int>("how");
+    QTest::newRow("mouse click") << 0;
+    QTest::newRow("F6") << 1;
+    QTest::newRow("back from the outcome table") << 2;
   }
   void focusMarkShows() {
-    QFETCH(bool, byMouse);
-    TrackBar* bar = slider(1);
-    control(res::IDC_NONOPERATED)->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(!bar->hasFocus());
-    if (byMouse) {
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
-    } else {
+    QFETCH(int, how);
+    QWidget* target = slider(1);
+    QWidget* elsewhere = control(res::IDC_NONOPERATED);
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!target->hasFocus());
+    if (how == 0) {
+      QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    } else if (how == 1) {
       QTest::keyClick(frame(), Qt::Key_F6);  // to the result bar
       QTest::keyClick(frame(), Qt::Key_F6);  // back to the form's first slider
+    } else {
+      target = frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION);
+      const auto run = WithModal([target] { QTest::mouseClick(target, Qt::LeftButton); },
+                                 [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+      QVERIFY(run.seen && run.closedInTime);
+      QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
     }
-    QTRY_VERIFY(bar->hasFocus());
-    const QImage focused = bar->grab().toImage();
-    control(res::IDC_NONOPERATED)->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(!bar->hasFocus());
-    QVERIFY(focused != bar->grab().toImage());
+    QTRY_VERIFY(target->hasFocus());
+    const QImage focused = target->grab().toImage();
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!target->hasFocus());
+    QVERIFY(focused != target->grab().toImage());
   }
 
   // With the form larger than its pane, the wheel over a control without the keyboard focus
