@@ -14,10 +14,6 @@
 namespace triagon {
 namespace {
 
-// The narrowest a slider gets in a narrow pane, in dialog units: still more than a pixel
-// for each of its hundred steps.
-constexpr int kNarrowestSlider = 80;
-
 void SetFieldText(QLineEdit* field, const QString& text) {
   if (field != nullptr && field->text() != text) {
     field->setText(text);
@@ -35,7 +31,7 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
   for (const int id : res::kModSliderIds) {
     sliders << id;
   }
-  form()->SetNarrowing(sliders, kNarrowestSlider);
+  form()->SetNarrowing(sliders, platform::kNarrowestSlider);
   for (int i = 0; i < kModInputCount; ++i) {
     platform::TrackBar* bar = slider(static_cast<ModInput>(i));
     connect(bar, &QSlider::valueChanged, this, [this] { updateScore(); });

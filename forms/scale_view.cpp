@@ -22,10 +22,6 @@
 namespace triagon {
 namespace {
 
-// The narrowest a slider gets in a narrow pane, in dialog units: still more than a pixel
-// for each of its hundred steps.
-constexpr int kNarrowestSlider = 80;
-
 // A list's selection is read as a 16-bit index: 0 or more is a selection, whose item data is
 // the value; anything else is none.
 std::optional<std::uint32_t> SelectedItemData(int selection, const QVariant& itemData) {
@@ -49,7 +45,7 @@ CScaleView::CScaleView(QWidget* parent)
   for (const int id : res::kSliderIds) {
     sliders << id;
   }
-  form()->SetNarrowing(sliders, kNarrowestSlider, {0, 140, 310});
+  form()->SetNarrowing(sliders, platform::kNarrowestSlider, {0, 140, 310});
   for (VariableId id : kAllVariables) {
     platform::TrackBar* bar = slider(id);
     connect(bar, &QSlider::valueChanged, this, [this, id] { OnCustomDrawSlider(id); });

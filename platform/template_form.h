@@ -16,6 +16,10 @@
 
 namespace triagon::platform {
 
+// The narrowest a form's slider gets in a narrow pane, in dialog units: about 140 pixels at
+// 100 %, still more than a pixel for each step of a slider of a hundred steps.
+inline constexpr int kNarrowestSlider = 80;
+
 class TemplateForm : public QWidget {
   Q_OBJECT
 
