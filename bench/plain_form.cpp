@@ -158,7 +158,7 @@ void ShowStart(const QHash<int, QWidget*>& controls) {
     qobject_cast<QSlider*>(controls.value(res::kSliderIds[i]))->setValue(sheet.sliderPositions[i]);
     qobject_cast<QLineEdit*>(controls.value(res::kValueIds[i]))
         ->setText(QString::fromStdString(
-            FormatVariableValue(id, ValueFromPosition(id, sheet.sliderPositions[i]))));
+            FormatVariableValueInBand(id, ValueFromPosition(id, sheet.sliderPositions[i]))));
     qobject_cast<QLabel*>(controls.value(res::kPointsIds[i]))
         ->setText(ToQString(res::kFindingPoints).arg(points.physiology[i]));
   }

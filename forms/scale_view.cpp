@@ -139,8 +139,8 @@ void CScaleView::StartInputs() {
     form()->control<QRadioButton>(res::IDC_NONOPERATED)->setChecked(true);
   }
   for (VariableId id : kAllVariables) {
-    m_strValue[VariableIndex(id)] =
-        QString::fromStdString(FormatVariableValue(id, ValueFromPosition(id, slider(id)->value())));
+    m_strValue[VariableIndex(id)] = QString::fromStdString(
+        FormatVariableValueInBand(id, ValueFromPosition(id, slider(id)->value())));
     slider(id)->setValueText(m_strValue[VariableIndex(id)]);
   }
   UpdateData();
@@ -149,8 +149,8 @@ void CScaleView::StartInputs() {
 
 void CScaleView::OnCustomDrawSlider(VariableId id) {
   const int i = VariableIndex(id);
-  m_strValue[i] =
-      QString::fromStdString(FormatVariableValue(id, ValueFromPosition(id, slider(id)->value())));
+  m_strValue[i] = QString::fromStdString(
+      FormatVariableValueInBand(id, ValueFromPosition(id, slider(id)->value())));
   slider(id)->setValueText(m_strValue[i]);
   UpdateData();
   RecomputeTotal();

@@ -1,15 +1,21 @@
 #include "model/physiology_variables.h"
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "model/number_text.h"
+#include "model/physiology_points.h"
 
 namespace triagon {
 namespace {
 
 // Applies a display format with printf's meaning for the forms the catalogue uses:
-// "%%" and one "%W.Pf" conversion (flags other than width and precision are not used).
-std::string ApplyDisplayFormat(std::string_view format, double value) {
+// "%%" and one "%W.Pf" conversion (flags other than width and precision are not used), with
+// `extraDecimals` more digits than the format asks for. The number as written, without the
+// padding of its width, goes to `number` where that is given.
+std::string ApplyDisplayFormat(std::string_view format, double value, int extraDecimals = 0,
+                               std::string* number = nullptr) {
   std::string text;
   text.reserve(format.size() + 8);
   for (std::size_t i = 0; i < format.size(); ++i) {
@@ -42,11 +48,14 @@ std::string ApplyDisplayFormat(std::string_view format, double value) {
       text += c;  // not a conversion of ours: keep the text as it stands
       continue;
     }
-    std::string number = FormatFixed(value, precision);
-    if (number.size() < width) {
-      number.insert(0, width - number.size(), ' ');
+    const std::string digits = FormatFixed(value, precision + extraDecimals);
+    if (number != nullptr) {
+      *number = digits;
     }
-    text += number;
+    if (digits.size() < width) {
+      text.append(width - digits.size(), ' ');
+    }
+    text += digits;
     i = j;
   }
   return text;
@@ -56,6 +65,25 @@ std::string ApplyDisplayFormat(std::string_view format, double value) {
 
 std::string FormatVariableValue(VariableId id, double value) {
   return ApplyDisplayFormat(GetPhysiologyVariable(id).displayFormat, value);
+}
+
+std::string FormatVariableValueInBand(VariableId id, double value) {
+  const std::string_view format = GetPhysiologyVariable(id).displayFormat;
+  const float scored = GetPhysiologyPoints(id, static_cast<float>(value));
+  std::string text;
+  std::string number;
+  // Seventeen decimals write any value of the scales closely enough to read back as itself.
+  constexpr int kMostExtraDecimals = 17;
+  for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
+    text = ApplyDisplayFormat(format, value, extra, &number);
+    double shown = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), shown);
+    if (error != std::errc{} || end != number.data() + number.size() ||
+        GetPhysiologyPoints(id, static_cast<float>(shown)) == scored) {
+      break;
+    }
+  }
+  return text;
 }
 
 }  // namespace triagon

@@ -37,6 +37,7 @@
 #include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
+#include "shell/patient_report.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
 #include "tests/gui/app_fixture.h"
@@ -580,6 +581,46 @@ class FormsTest : public triagon::testing::AppFixture {
     QCOMPARE(valueText(variable), text);
     QCOMPARE(this->total(), total);
     QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value), text);
+  }
+
+  // Where the format's rounding would write a number of another band, the form and the report
+  // show more decimals: the number read on screen scores the points beside it.
+  void shownNumbersScoreTheirPoints_data() {
+    QTest::addColumn<int>("variable");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("pulse 154.6, not 155") << 1 << 89 << "154.6 уд./мин."
+                                          << "+13"
+                                          << "Пульс: 154.6 уд./мин. (13 баллов)";
+    QTest::newRow("respiration 13.6, not 14") << 4 << 20 << "13.6 дых./мин."
+                                              << "+7"
+                                              << "ЧД: 13.6 дых./мин. (7 баллов)";
+    QTest::newRow("PaO2 49.5, not 50") << 5 << 19 << "49.5 мм рт. ст."
+                                       << "+15"
+                                       << "PaO2: 49.5 мм рт. ст. (15 баллов)";
+    QTest::newRow("white cells 24.98, not 25.0") << 8 << 83 << "24.98 тыс./мм3"
+                                                 << "+1"
+                                                 << "Лейкоциты: 24.98 тыс./мм3 (1 балл)";
+    QTest::newRow("creatinine 0.398, not 0.40") << 9 << 11 << "0.398 ммоль/л"
+                                                << "+3"
+                                                << "Креатинин: 0.398 ммоль/л (3 балла)";
+    QTest::newRow("pulse 156 as the format writes it") << 1 << 90 << "156 уд./мин."
+                                                       << "+17"
+                                                       << "Пульс: 156 уд./мин. (17 баллов)";
+  }
+  void shownNumbersScoreTheirPoints() {
+    QFETCH(int, variable);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, points);
+    QFETCH(QString, reported);
+    slider(variable)->setValue(position);
+    QCOMPARE(valueText(variable), text);
+    QCOMPARE(control<QLabel>(res::kPointsIds[variable - 1])->text(), points);
+    QVERIFY2(ReportText(frame()->BuildReport()).contains(reported + QLatin1Char('\n')),
+             qPrintable(reported));
   }
 
   // 17 physiology points, "> 84 лет" (24) and "СПИД" (23) make 64; weight 120 gives 76.8.
