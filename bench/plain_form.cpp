@@ -25,6 +25,7 @@
 
 #include "model/diagnosis_catalogue.h"
 #include "model/number_text.h"
+#include "model/patient_record.h"
 #include "model/score_sheet.h"
 #include "platform/qt_text.h"
 #include "res/colors.h"
@@ -158,7 +159,7 @@ void ShowStart(const QHash<int, QWidget*>& controls) {
     qobject_cast<QSlider*>(controls.value(res::kSliderIds[i]))->setValue(sheet.sliderPositions[i]);
     qobject_cast<QLineEdit*>(controls.value(res::kValueIds[i]))
         ->setText(QString::fromStdString(
-            FormatVariableValueInBand(id, ValueFromPosition(id, sheet.sliderPositions[i]))));
+            *FindingText(id, {FindingSource::Slider, sheet.sliderPositions[i], 0})));
     qobject_cast<QLabel*>(controls.value(res::kPointsIds[i]))
         ->setText(ToQString(res::kFindingPoints).arg(points.physiology[i]));
   }

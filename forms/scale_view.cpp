@@ -14,6 +14,7 @@
 #include "model/age_chronic_health.h"
 #include "model/number_text.h"
 #include "model/outcome_table.h"
+#include "model/patient_record.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -139,8 +140,8 @@ void CScaleView::StartInputs() {
     form()->control<QRadioButton>(res::IDC_NONOPERATED)->setChecked(true);
   }
   for (VariableId id : kAllVariables) {
-    m_strValue[VariableIndex(id)] = QString::fromStdString(
-        FormatVariableValueInBand(id, ValueFromPosition(id, slider(id)->value())));
+    m_strValue[VariableIndex(id)] =
+        QString::fromStdString(*FindingText(id, {FindingSource::Slider, slider(id)->value(), 0}));
     slider(id)->setValueText(m_strValue[VariableIndex(id)]);
   }
   UpdateData();
@@ -149,8 +150,8 @@ void CScaleView::StartInputs() {
 
 void CScaleView::OnCustomDrawSlider(VariableId id) {
   const int i = VariableIndex(id);
-  m_strValue[i] = QString::fromStdString(
-      FormatVariableValueInBand(id, ValueFromPosition(id, slider(id)->value())));
+  m_strValue[i] =
+      QString::fromStdString(*FindingText(id, {FindingSource::Slider, slider(id)->value(), 0}));
   slider(id)->setValueText(m_strValue[i]);
   UpdateData();
   RecomputeTotal();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "model/number_text.h"
 
@@ -90,29 +91,55 @@ int ModSystemPoints(ModSystem system, int shownValue) {
 }
 
 ModScore ComputeModScore(const ModSheet& sheet) {
-  ModScore score;
+  std::array<std::optional<int>, kModInputCount> values;
   for (int i = 0; i < kModInputCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    score.values[k] = ModInputValue(static_cast<ModInput>(i), sheet.values[k]);
+    values[k] = ModInputValue(static_cast<ModInput>(i), sheet.values[k]);
   }
+  return ComputeModScore(values, sheet.eyeOpening, sheet.verbalResponse, sheet.motorResponse);
+}
+
+ModScore ComputeModScore(const std::array<std::optional<int>, kModInputCount>& values,
+                         int eyeOpening, int verbalResponse, int motorResponse) {
+  ModScore score;
+  for (std::size_t k = 0; k < kModInputCount; ++k) {
+    score.values[k] = values[k].value_or(0);
+  }
+  const auto measured = [&values](std::initializer_list<ModInput> inputs) {
+    for (const ModInput input : inputs) {
+      if (!values[static_cast<std::size_t>(input)]) {
+        return false;
+      }
+    }
+    return true;
+  };
   const auto value = [&score](ModInput input) {
     return score.values[static_cast<std::size_t>(input)];
   };
-  score.pfRatio = RoundedQuotient(100 * value(ModInput::PaO2), value(ModInput::FiO2));
-  score.parTenths =
-      RoundedQuotient(10 * value(ModInput::HeartRate) * value(ModInput::CentralVenousPressure),
-                      value(ModInput::MeanArterialPressure));
-  score.glasgow = GlasgowComponentScore(0, sheet.eyeOpening) +
-                  GlasgowComponentScore(1, sheet.verbalResponse) +
-                  GlasgowComponentScore(2, sheet.motorResponse);
+  using enum ModInput;
+  score.assessed = {
+      measured({PaO2, FiO2}), measured({Creatinine}),
+      measured({Bilirubin}),  measured({HeartRate, CentralVenousPressure, MeanArterialPressure}),
+      measured({Platelets}),  true};
+  const auto system = [&score](ModSystem s) { return score.assessed[static_cast<std::size_t>(s)]; };
+  if (system(ModSystem::Respiratory)) {
+    score.pfRatio = RoundedQuotient(100 * value(PaO2), value(FiO2));
+  }
+  if (system(ModSystem::Cardiovascular)) {
+    score.parTenths = RoundedQuotient(10 * value(HeartRate) * value(CentralVenousPressure),
+                                      value(MeanArterialPressure));
+  }
+  score.glasgow = GlasgowComponentScore(0, eyeOpening) + GlasgowComponentScore(1, verbalResponse) +
+                  GlasgowComponentScore(2, motorResponse);
 
   const int shown[kModSystemCount] = {
-      score.pfRatio,   value(ModInput::Creatinine), value(ModInput::Bilirubin),
-      score.parTenths, value(ModInput::Platelets),  score.glasgow,
+      score.pfRatio,   value(Creatinine), value(Bilirubin),
+      score.parTenths, value(Platelets),  score.glasgow,
   };
   for (int s = 0; s < kModSystemCount; ++s) {
-    const int points = ModSystemPoints(static_cast<ModSystem>(s), shown[s]);
-    score.points[static_cast<std::size_t>(s)] = points;
+    const auto k = static_cast<std::size_t>(s);
+    const int points = score.assessed[k] ? ModSystemPoints(static_cast<ModSystem>(s), shown[s]) : 0;
+    score.points[k] = points;
     score.total += points;
   }
   return score;

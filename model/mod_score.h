@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -143,9 +144,19 @@ struct ModScore {
   int glasgow = 0;                            // 3..15
   std::array<int, kModSystemCount> points{};  // index: ModSystem
   int total = 0;                              // 0..24
+  // False for a system one of whose measurements was not measured: it scores 0, and its
+  // value above is 0.
+  std::array<bool, kModSystemCount> assessed{true, true, true, true, true, true};
 };
 
 ModScore ComputeModScore(const ModSheet& sheet);
+
+// The score of each measurement's whole value as scored, none where it was not measured, and
+// the three Glasgow components. The values are taken as they are, not held to the sliders'
+// ranges: the callers keep them within what a patient can show (FiO2 and the mean arterial
+// pressure above 0).
+ModScore ComputeModScore(const std::array<std::optional<int>, kModInputCount>& values,
+                         int eyeOpening, int verbalResponse, int motorResponse);
 
 // Texts as shown: "95 мм рт. ст.", "452", "4.1" (full stop whatever the locale).
 std::string FormatModValue(ModInput input, int value);

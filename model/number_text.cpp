@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace triagon {
@@ -87,6 +88,53 @@ std::string FormatFixed(double value, int decimals) {
   }
   if (negative) {
     text.insert(text.begin(), '-');
+  }
+  return text;
+}
+
+std::string ApplyFixedFormat(std::string_view format, double value, int extraDecimals,
+                             std::string* number) {
+  std::string text;
+  text.reserve(format.size() + 8);
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if (c != '%' || i + 1 == format.size()) {
+      text += c;
+      continue;
+    }
+    if (format[i + 1] == '%') {
+      text += '%';
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    std::size_t width = 0;
+    while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
+      width = width * 10 + static_cast<std::size_t>(format[j] - '0');
+      ++j;
+    }
+    int precision = 6;
+    if (j < format.size() && format[j] == '.') {
+      precision = 0;
+      ++j;
+      while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
+        precision = precision * 10 + (format[j] - '0');
+        ++j;
+      }
+    }
+    if (j >= format.size() || format[j] != 'f') {
+      text += c;  // not a conversion of ours: keep the text as it stands
+      continue;
+    }
+    const std::string digits = FormatFixed(value, precision + extraDecimals);
+    if (number != nullptr) {
+      *number = digits;
+    }
+    if (digits.size() < width) {
+      text.append(width - digits.size(), ' ');
+    }
+    text += digits;
+    i = j;
   }
   return text;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace triagon {
 
@@ -10,6 +11,13 @@ namespace triagon {
 // printf's "%.*f": a minus sign for negative values (also when they round to zero), "inf",
 // "-inf" and "nan" for the non-finite ones.
 std::string FormatFixed(double value, int decimals);
+
+// Applies a display format with printf's meaning for the forms the catalogues use: "%%" and
+// one "%W.Pf" conversion (flags other than width and precision are not used), the number
+// written by FormatFixed with `extraDecimals` more digits than the format asks for. The
+// number as written, without the padding of its width, goes to `number` where that is given.
+std::string ApplyFixedFormat(std::string_view format, double value, int extraDecimals = 0,
+                             std::string* number = nullptr);
 
 // The total as the result bar shows it: printf's "%.*g" with precision 6 and a full stop,
 // so 0 is "0", 57 is "57" and 68.40000152587890625 is "68.4".

@@ -93,20 +93,25 @@ static_assert(AllWellFormed(), "every band table needs ascending bounds and one 
 
 }  // namespace detail
 
-// The points (a whole number, 0 to 23) of variable `id` at `value`. A band includes its
-// lower bound and excludes its upper one; the lowest and highest bands are open. The value
-// is compared with the bounds in double precision. An id outside 1..15 scores 0.
-constexpr float GetPhysiologyPoints(VariableId id, float value) {
+// The points (a whole number, 0 to 23) of variable `id` at `value`, compared with the bounds
+// as it is: a band includes its lower bound and excludes its upper one; the lowest and
+// highest bands are open. An id outside 1..15 scores 0.
+constexpr float GetPhysiologyPointsOfValue(VariableId id, double value) {
   if (!IsValidVariable(id)) {
     return 0;
   }
   const detail::BandTable& table = detail::kBandTables[VariableIndex(id)];
-  const double x = value;
   std::size_t band = 0;
-  while (band < table.bounds.size() && !(x < table.bounds[band])) {
+  while (band < table.bounds.size() && !(value < table.bounds[band])) {
     ++band;
   }
   return table.points[band];
+}
+
+// The same for a value held in single precision, as a slider's value is scored: it is
+// compared with the bounds in double precision.
+constexpr float GetPhysiologyPoints(VariableId id, float value) {
+  return GetPhysiologyPointsOfValue(id, static_cast<double>(value));
 }
 
 }  // namespace triagon

@@ -134,11 +134,4 @@ constexpr std::int32_t PositionFromValue(VariableId id, float value) {
 // from zero.
 std::string FormatVariableValue(VariableId id, double value);
 
-// The value text as the form and the report show it: FormatVariableValue's, except where its
-// rounded number falls in another band of points than the value itself (pulse 154.6 written
-// "155" would read as 17 points where it scores 13). There it takes one more decimal, or as
-// many as it needs ("154.6 уд./мин.", "24.98 тыс./мм3"), so that the number on screen always
-// scores what the value scores.
-std::string FormatVariableValueInBand(VariableId id, double value);
-
 }  // namespace triagon

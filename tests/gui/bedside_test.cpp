@@ -168,13 +168,16 @@ class BedsideTest : public triagon::testing::AppFixture {
 
   // Every input as at start, and the grid dialogs hold no choice.
   void VerifyStartState() {
+    static constexpr const char* kStartTexts[kVariableCount] = {
+        "69 уд./мин.",   "84 мм Hg",      "36.5 oC",      "18 дых./мин.",  "80 мм рт. ст.",
+        "50 мм рт. ст.", "44.8 %",        "7.3 тыс./мм3", "70 мкмоль/л",   "2456 мл/сут.",
+        "7.4 ммоль/л",   "144.8 ммоль/л", "74.8 г/л",     "15.4 мкмоль/л", "4.3 ммоль/л",
+    };
     const ScoreSheet start = StartScoreSheet();
     for (VariableId id : kAllVariables) {
       const int i = VariableIndex(id);
       QCOMPARE(form()->slider(id)->value(), start.sliderPositions[i]);
-      QCOMPARE(control<QLineEdit>(res::kValueIds[i])->text(),
-               QString::fromStdString(
-                   FormatVariableValue(id, ValueFromPosition(id, start.sliderPositions[i]))));
+      QCOMPARE(control<QLineEdit>(res::kValueIds[i])->text(), QString::fromUtf8(kStartTexts[i]));
       QCOMPARE(control<QLabel>(res::kPointsIds[i])->text(), QStringLiteral("+0"));
     }
     for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
@@ -419,7 +422,7 @@ class BedsideTest : public triagon::testing::AppFixture {
         "AaPO2: 50 мм рт. ст. (0 баллов)\n"
         "Гематокрит: 44.8 % (0 баллов)\n"
         "Лейкоциты: 7.3 тыс./мм3 (0 баллов)\n"
-        "Креатинин: 0.79 ммоль/л (0 баллов)\n"
+        "Креатинин: 70 мкмоль/л (0 баллов)\n"
         "Диурез: 2456 мл/сут. (0 баллов)\n"
         "Мочевина: 7.4 ммоль/л (0 баллов)\n");
     QTest::newRow("filled") << Fill::Everything

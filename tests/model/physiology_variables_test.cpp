@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/physiology_points.h"
-#include "model/score_sheet.h"
 #include "tests/model/exact_decimal.h"
 
 namespace triagon {
@@ -112,83 +110,6 @@ TEST(PhysiologyVariables, EveryPositionMatchesTheExactDecimalExpansion) {
                 testing::RoundHalfAwayFromZero(value, decimals) + unit)
           << GetPhysiologyVariable(id).label << " at " << p << ", exactly "
           << testing::ExactDecimal(value).substr(0, 40);
-    }
-  }
-}
-
-// Where the value rounded as its format says would fall across a band edge, the text shown
-// takes more decimals: these are every such slider position.
-TEST(PhysiologyVariables, ShownTextsNameTheBandScored) {
-  const struct {
-    VariableId id;
-    int position;
-    const char* plain;  // as the format alone writes it
-    const char* shown;
-  } cases[] = {
-      {VariableId::HeartRate, 7, "40 уд./мин.", "39.8 уд./мин."},
-      {VariableId::HeartRate, 57, "110 уд./мин.", "109.8 уд./мин."},
-      {VariableId::HeartRate, 64, "120 уд./мин.", "119.6 уд./мин."},
-      {VariableId::HeartRate, 89, "155 уд./мин.", "154.6 уд./мин."},
-      {VariableId::MeanArterialPressure, 8, "40 мм Hg", "39.6 мм Hg"},
-      {VariableId::MeanArterialPressure, 33, "70 мм Hg", "69.6 мм Hg"},
-      {VariableId::MeanArterialPressure, 83, "130 мм Hg", "129.6 мм Hg"},
-      {VariableId::RespiratoryRate, 17, "12 дых./мин.", "11.9 дых./мин."},
-      {VariableId::RespiratoryRate, 20, "14 дых./мин.", "13.6 дых./мин."},
-      {VariableId::RespiratoryRate, 39, "25 дых./мин.", "24.6 дых./мин."},
-      {VariableId::RespiratoryRate, 65, "40 дых./мин.", "39.7 дых./мин."},
-      {VariableId::RespiratoryRate, 82, "50 дых./мин.", "49.6 дых./мин."},
-      {VariableId::PaO2, 19, "50 мм рт. ст.", "49.5 мм рт. ст."},
-      {VariableId::PaO2, 59, "70 мм рт. ст.", "69.5 мм рт. ст."},
-      {VariableId::PaO2, 79, "80 мм рт. ст.", "79.5 мм рт. ст."},
-      {VariableId::AaPO2, 9, "100 мм рт. ст.", "99.5 мм рт. ст."},
-      // 19.97 and 24.985 (just below): one more decimal still reads 20.0 and 25.0 is not
-      // enough for the first; 24.98 for the second.
-      {VariableId::WhiteCells, 66, "20.0 тыс./мм3", "19.97 тыс./мм3"},
-      {VariableId::WhiteCells, 83, "25.0 тыс./мм3", "24.98 тыс./мм3"},
-      {VariableId::Creatinine, 11, "0.40 ммоль/л", "0.398 ммоль/л"},
-  };
-  for (const auto& c : cases) {
-    const double value = ValueFromPosition(c.id, c.position);
-    EXPECT_EQ(FormatVariableValue(c.id, value), c.plain);
-    EXPECT_EQ(FormatVariableValueInBand(c.id, value), c.shown);
-  }
-  // Elsewhere the text is the format's, also at band edges the value reaches exactly.
-  EXPECT_EQ(FormatVariableValueInBand(VariableId::HeartRate,
-                                      ValueFromPosition(VariableId::HeartRate, 28)),
-            "69 уд./мин.");
-  EXPECT_EQ(FormatVariableValueInBand(VariableId::HeartRate, 155.0), "155 уд./мин.");
-  EXPECT_EQ(FormatVariableValueInBand(VariableId::PaO2, 50.0), "50 мм рт. ст.");
-  EXPECT_EQ(FormatVariableValueInBand(VariableId::Creatinine, 0.4), "0.40 ммоль/л");
-}
-
-// At every position of every slider the number shown, read back, scores what the position
-// scores; it has the format's decimals, or more only where fewer would name another band;
-// and it is the value rounded by hand on its exact expansion to that many decimals.
-TEST(PhysiologyVariables, EveryShownNumberReadsBackInItsBand) {
-  const auto pointsOf = [](VariableId id, const std::string& number) {
-    return GetPhysiologyPoints(id, static_cast<float>(std::stod(number)));
-  };
-  for (VariableId id : kAllVariables) {
-    const std::string top = kTextAtTop[VariableIndex(id)];
-    const std::string unit = top.substr(top.find(' '));
-    const std::size_t point = top.find('.');
-    const int formatDecimals =
-        point == std::string::npos || point > top.find(' ') ? 0 : int(top.find(' ') - point - 1);
-    for (int p = 0; p <= 100; ++p) {
-      const double value = ValueFromPosition(id, p);
-      const std::string shown = FormatVariableValueInBand(id, value);
-      const std::string number = shown.substr(0, shown.find(' '));
-      const std::size_t dot = number.find('.');
-      const int decimals = dot == std::string::npos ? 0 : int(number.size() - dot - 1);
-      SCOPED_TRACE(std::string(GetPhysiologyVariable(id).label) + " at " + std::to_string(p) +
-                   ": " + shown);
-      ASSERT_EQ(shown, testing::RoundHalfAwayFromZero(value, decimals) + unit);
-      ASSERT_EQ(pointsOf(id, number), GetPhysiologyPointsAtPosition(id, p));
-      ASSERT_GE(decimals, formatDecimals);
-      if (decimals > formatDecimals) {
-        ASSERT_NE(pointsOf(id, testing::RoundHalfAwayFromZero(value, decimals - 1)),
-                  GetPhysiologyPointsAtPosition(id, p));
-      }
     }
   }
 }

@@ -1,0 +1,118 @@
+#include "model/patient_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "model/acid_base_table.h"
+#include "model/age_chronic_health.h"
+#include "model/neuro_table.h"
+#include "model/physiology_points.h"
+#include "model/shown_units.h"
+
+namespace triagon {
+
+ApacheRecord StartApacheRecord() {
+  ApacheRecord record;
+  for (const VariableId id : kAllVariables) {
+    record.physiology[static_cast<std::size_t>(VariableIndex(id))].position =
+        PositionFromValue(id, GetPhysiologyVariable(id).initialValue);
+  }
+  return record;
+}
+
+ModRecord StartModRecord() {
+  ModRecord record;
+  for (std::size_t k = 0; k < kModInputCount; ++k) {
+    record.values[k].position = kModInputScales[k].startValue;
+  }
+  return record;
+}
+
+PatientRecord StartPatientRecord() {
+  return {StartApacheRecord(), StartModRecord()};
+}
+
+std::optional<double> FindingValue(VariableId id, const Finding& finding) {
+  switch (finding.source) {
+    case FindingSource::NotMeasured:
+      return std::nullopt;
+    case FindingSource::Typed:
+      return finding.typed;
+    case FindingSource::Start:
+    case FindingSource::Slider:
+      break;
+  }
+  return ValueFromPosition(id, finding.position);
+}
+
+std::int32_t FindingPoints(VariableId id, const Finding& finding) {
+  switch (finding.source) {
+    case FindingSource::NotMeasured:
+      return 0;
+    case FindingSource::Typed:
+      return static_cast<std::int32_t>(GetPhysiologyPointsOfValue(id, finding.typed));
+    case FindingSource::Start:
+    case FindingSource::Slider:
+      break;
+  }
+  return GetPhysiologyPointsAtPosition(id, finding.position);
+}
+
+std::optional<std::string> FindingText(VariableId id, const Finding& finding) {
+  const std::optional<double> value = FindingValue(id, finding);
+  if (!value) {
+    return std::nullopt;
+  }
+  return FormatShownValue(id, *value, static_cast<float>(FindingPoints(id, finding)));
+}
+
+ApacheScore ScoreApache(const ApacheRecord& record) {
+  ApacheScore score;
+  for (const VariableId id : kAllVariables) {
+    const auto i = static_cast<std::size_t>(VariableIndex(id));
+    score.points.physiology[i] = FindingPoints(id, record.physiology[i]);
+  }
+  score.points.acidBase = record.acidBaseCell >= 0 ? GetAcidBasePoints(record.acidBaseCell) : 0;
+  score.points.neuro = record.neuroCell >= 0 ? GetNeuroPoints(record.neuroCell / kNeuroColumns,
+                                                              record.neuroCell % kNeuroColumns)
+                                             : 0;
+  score.points.age = GetAgePoints(record.ageBand);
+  score.points.chronicHealth = GetChronicHealthPoints(record.chronicCondition);
+  const std::span<const DiagnosisEntry> list = GetDiagnosisList(record.group);
+  if (record.diagnosis >= 0 && static_cast<std::size_t>(record.diagnosis) < list.size()) {
+    score.diagnosisWeightPercent = list[static_cast<std::size_t>(record.diagnosis)].weightPercent;
+  }
+  score.total = WeightedTotal(score.points.Sum(), score.diagnosisWeightPercent);
+  return score;
+}
+
+std::optional<int> ModFindingValue(ModInput input, const Finding& finding) {
+  switch (finding.source) {
+    case FindingSource::NotMeasured:
+      return std::nullopt;
+    case FindingSource::Typed: {
+      // Held to what a patient can show, as typing is: a stored value never divides by 0.
+      if (std::isnan(finding.typed)) {
+        return std::nullopt;
+      }
+      const LivingLimits limits = GetLivingLimits(input);
+      return static_cast<int>(std::round(std::clamp(finding.typed, limits.lowest, limits.highest)));
+    }
+    case FindingSource::Start:
+    case FindingSource::Slider:
+      break;
+  }
+  return ModInputValue(input, finding.position);
+}
+
+ModScore ScoreMod(const ModRecord& record) {
+  std::array<std::optional<int>, kModInputCount> values;
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    values[k] = ModFindingValue(static_cast<ModInput>(i), record.values[k]);
+  }
+  return ComputeModScore(values, record.eyeOpening, record.verbalResponse, record.motorResponse);
+}
+
+}  // namespace triagon

@@ -1,0 +1,102 @@
+// One patient's findings on both scales, as data: what was entered, how, and what was left
+// at its start or not measured. The forms write it and every total, the points beside each
+// finding and the report are scored from it, never from the widgets.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/diagnosis_catalogue.h"
+#include "model/mod_score.h"
+#include "model/physiology_variables.h"
+#include "model/score_sheet.h"
+
+namespace triagon {
+
+// How a measured finding got its value.
+enum class FindingSource : std::int8_t {
+  Start,        // left at its start: nothing entered
+  Slider,       // set on its slider
+  Typed,        // typed as an exact value
+  NotMeasured,  // said to be not measured: it scores as normal
+};
+
+struct Finding {
+  FindingSource source = FindingSource::Start;
+  // Where the slider stands: the position of a slider value; for a typed one the position
+  // nearest it, at the slider's end for a value beyond its range.
+  std::int32_t position = 0;
+  // A typed value, in the scale's unit; not used otherwise.
+  double typed = 0;
+
+  bool operator==(const Finding&) const = default;
+};
+
+// The APACHE III findings. Choices are positions in their lists, -1 for none.
+struct ApacheRecord {
+  std::array<Finding, kVariableCount> physiology{};  // index VariableIndex(id)
+  int acidBaseCell = -1;                             // row * 9 + column
+  int neuroCell = -1;                                // row * 4 + column
+  int ageBand = -1;
+  int chronicCondition = -1;
+  PatientGroup group = PatientGroup::NonOperated;
+  int diagnosis = -1;  // a row of GetDiagnosisList(group)
+
+  bool operator==(const ApacheRecord&) const = default;
+};
+
+// The MOD findings; a MOD slider's position is its value in whole units.
+struct ModRecord {
+  std::array<Finding, kModInputCount> values{};  // index: ModInput
+  int eyeOpening = 4;                            // 1..4
+  int verbalResponse = 5;                        // 1..5
+  int motorResponse = 6;                         // 1..6
+
+  bool operator==(const ModRecord&) const = default;
+};
+
+struct PatientRecord {
+  ApacheRecord apache;
+  ModRecord mod;
+
+  bool operator==(const PatientRecord&) const = default;
+};
+
+// Every finding at its start: sliders at their start positions, nothing chosen.
+ApacheRecord StartApacheRecord();
+ModRecord StartModRecord();
+PatientRecord StartPatientRecord();
+
+// The value of finding `id` in the scale's unit: its slider position's or the typed one; none
+// when it is not measured.
+std::optional<double> FindingValue(VariableId id, const Finding& finding);
+
+// The points of finding `id`: a slider position's as the score sheet gives them, a typed
+// value's by its band, compared as typed; 0 when it is not measured.
+std::int32_t FindingPoints(VariableId id, const Finding& finding);
+
+// The value text of a measured finding as the form and the report show it (FormatShownValue);
+// none when it is not measured.
+std::optional<std::string> FindingText(VariableId id, const Finding& finding);
+
+// The points of each APACHE III finding, the weight of the diagnosis and the total: the same
+// arithmetic as ComputeTotalScore, on typed values as on slider positions. A finding not
+// measured scores 0.
+struct ApacheScore {
+  ScorePoints points;
+  std::optional<std::uint32_t> diagnosisWeightPercent;
+  float total = 0;
+};
+ApacheScore ScoreApache(const ApacheRecord& record);
+
+// The MOD score of the record. A typed value counts as typed, also beyond its slider's range.
+// A measurement not measured counts as normal: the system it goes into scores 0 and is not
+// assessed.
+ModScore ScoreMod(const ModRecord& record);
+
+// Finding `input` as it is scored: its whole value, or none when not measured.
+std::optional<int> ModFindingValue(ModInput input, const Finding& finding);
+
+}  // namespace triagon

@@ -1,0 +1,62 @@
+// How the measured findings are shown and typed: the unit of each text, its conversion from
+// the unit the scale is kept in, and the limits of what a living patient can show. The scales
+// themselves, their points and their bands stay in their own units; only the text changes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/mod_score.h"
+#include "model/physiology_variables.h"
+
+namespace triagon {
+
+// A finding's text: `format` (one "%1.Nf" conversion and the unit) writes the value times
+// `factor`; a typed number is divided by it.
+struct ShownUnit {
+  std::string_view format;
+  double factor;
+};
+
+// The unit of an APACHE III finding as the form shows it. Creatinine is kept in mg/dl, as its
+// bands are written, and shown in µmol/l (x 88.4), as laboratories here report it; the others
+// are shown in the unit they are kept in. An unknown id gets no format.
+const ShownUnit& GetShownUnit(VariableId id);
+
+// The least and the most a living patient can show, in the unit shown. A typed value outside
+// them is refused. They hold every slider's whole range.
+struct LivingLimits {
+  double lowest;
+  double highest;
+};
+LivingLimits GetLivingLimits(VariableId id);
+LivingLimits GetLivingLimits(ModInput input);
+
+// The text of `value` (in the scale's unit) as shown, for a finding that scores `points`: the
+// number in the unit shown, to the format's digits, except where that rounding would write a
+// number of another band than the points (pulse 154.6, 13 points, written "155" would read as
+// 17). There it takes one more decimal, or as many as it needs ("154.6 уд./мин.",
+// "24.98 тыс./мм3"), so that the number on screen, read as written, always names the band
+// whose points stand beside it.
+std::string FormatShownValue(VariableId id, double value, float points);
+
+// A number as a clinician types it: digits with at most one decimal separator, a full stop
+// or a comma, an optional sign, spaces around it. Anything else (letters, an exponent, "nan",
+// "inf", two separators, nothing) is none.
+std::optional<double> ParseTypedNumber(std::string_view text);
+
+// What a typed text gives: the value in the scale's unit, or why it is refused.
+struct TypedValue {
+  enum class Problem { None, NotANumber, OutOfLimits };
+  Problem problem = Problem::None;
+  double value = 0;
+};
+
+// `text` typed for a finding, in the unit shown: a number within the living limits, converted
+// to the scale's unit. MOD values are whole units: a typed MOD value is rounded to one, half
+// away from zero.
+TypedValue ReadTypedValue(VariableId id, std::string_view text);
+TypedValue ReadTypedValue(ModInput input, std::string_view text);
+
+}  // namespace triagon

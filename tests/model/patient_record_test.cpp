@@ -1,0 +1,202 @@
+// The patient record and its scoring: slider positions score exactly as the score sheet does,
+// typed values by their own band (also beyond the slider's range), findings not measured as
+// normal.
+#include "model/patient_record.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "model/acid_base_table.h"
+#include "model/age_chronic_health.h"
+#include "model/diagnosis_catalogue.h"
+#include "model/neuro_table.h"
+
+namespace triagon {
+namespace {
+
+Finding Typed(double value) {
+  return {FindingSource::Typed, 0, value};
+}
+Finding NotMeasured() {
+  return {FindingSource::NotMeasured, 0, 0};
+}
+Finding& Of(ApacheRecord& record, VariableId id) {
+  return record.physiology[static_cast<std::size_t>(VariableIndex(id))];
+}
+Finding& Of(ModRecord& record, ModInput input) {
+  return record.values[static_cast<std::size_t>(input)];
+}
+
+TEST(PatientRecord, StartRecordsScoreZero) {
+  const PatientRecord start = StartPatientRecord();
+  const ApacheScore apache = ScoreApache(start.apache);
+  EXPECT_EQ(apache.total, 0.0f);
+  EXPECT_EQ(apache.points.Sum(), 0);
+  EXPECT_FALSE(apache.diagnosisWeightPercent);
+  EXPECT_EQ(ScoreMod(start.mod).total, 0);
+  // The sliders at the positions a new form gives them: pulse 28, creatinine 33, PaO2 80.
+  EXPECT_EQ(start.apache.physiology[0].position, 28);
+  EXPECT_EQ(start.apache.physiology[8].position, 33);
+  EXPECT_EQ(start.apache.physiology[4].position, 80);
+  EXPECT_EQ(start.mod.values[0].position, 95);
+}
+
+// Any slider positions and choices score exactly what the score sheet of the same inputs
+// gives, point by point and in the total.
+TEST(PatientRecord, SliderRecordsScoreAsTheScoreSheet) {
+  std::mt19937 random(20261216);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int round = 0; round < 5000; ++round) {
+    ApacheRecord record = StartApacheRecord();
+    ScoreSheet sheet = StartScoreSheet();
+    for (std::size_t i = 0; i < kVariableCount; ++i) {
+      const int position = pick(0, 100);
+      record.physiology[i] = {FindingSource::Slider, position, 0};
+      sheet.sliderPositions[i] = position;
+    }
+    record.acidBaseCell = pick(-1, 107);
+    record.neuroCell = pick(-1, 15);
+    record.ageBand = pick(-1, 6);
+    record.chronicCondition = pick(-1, 6);
+    record.group = pick(0, 1) == 0 ? PatientGroup::NonOperated : PatientGroup::Operated;
+    const auto list = GetDiagnosisList(record.group);
+    record.diagnosis = pick(-1, static_cast<int>(list.size()) - 1);
+    sheet.acidBasePoints = record.acidBaseCell < 0 ? 0 : GetAcidBasePoints(record.acidBaseCell);
+    sheet.neuroPoints =
+        record.neuroCell < 0 ? 0 : GetNeuroPoints(record.neuroCell / 4, record.neuroCell % 4);
+    if (record.ageBand >= 0) {
+      sheet.agePoints = AgeBands[static_cast<std::size_t>(record.ageBand)].points;
+    }
+    if (record.chronicCondition >= 0) {
+      sheet.chronicHealthPoints =
+          ChronicConditions[static_cast<std::size_t>(record.chronicCondition)].points;
+    }
+    if (record.diagnosis >= 0) {
+      sheet.diagnosisWeightPercent = list[static_cast<std::size_t>(record.diagnosis)].weightPercent;
+    }
+    const ApacheScore score = ScoreApache(record);
+    ASSERT_EQ(score.total, ComputeTotalScore(sheet)) << round;
+    ASSERT_EQ(score.points.physiology, ComputeScorePoints(sheet).physiology) << round;
+    ASSERT_EQ(score.diagnosisWeightPercent, sheet.diagnosisWeightPercent) << round;
+  }
+}
+
+// Typed values score by the band they fall in, on and beside its edges and beyond the
+// slider's range; a finding not measured scores 0. Points by hand from the band tables.
+TEST(PatientRecord, TypedAndNotMeasuredFindings) {
+  const struct {
+    VariableId id;
+    Finding finding;
+    int points;
+  } cases[] = {
+      {VariableId::HeartRate, Typed(40), 5},
+      {VariableId::HeartRate, Typed(39.99), 8},
+      {VariableId::HeartRate, Typed(155), 17},
+      {VariableId::HeartRate, Typed(154.99), 13},
+      {VariableId::HeartRate, Typed(190), 17},
+      {VariableId::HeartRate, Typed(10), 8},
+      {VariableId::Temperature, Typed(36), 0},
+      {VariableId::Temperature, Typed(35.99), 2},
+      {VariableId::PaO2, Typed(49.9), 15},
+      {VariableId::PaO2, Typed(50), 5},
+      {VariableId::Creatinine, Typed(150.3 / 88.4), 7},
+      {VariableId::Creatinine, Typed(150.2 / 88.4), 4},
+      {VariableId::Creatinine, Typed(400 / 88.4), 7},
+      {VariableId::Creatinine, Typed(35.4 / 88.4), 0},
+      {VariableId::Creatinine, Typed(35.3 / 88.4), 3},
+      {VariableId::UrineOutput, Typed(9000), 1},
+      {VariableId::UrineOutput, Typed(0), 15},
+      {VariableId::Glucose, Typed(3.13), 0},
+      {VariableId::Glucose, Typed(3.12), 8},
+      {VariableId::HeartRate, NotMeasured(), 0},
+      {VariableId::PaO2, NotMeasured(), 0},
+      {VariableId::UrineOutput, NotMeasured(), 0},
+  };
+  for (const auto& c : cases) {
+    ApacheRecord record = StartApacheRecord();
+    Of(record, c.id) = c.finding;
+    const ApacheScore score = ScoreApache(record);
+    EXPECT_EQ(score.points.physiology[static_cast<std::size_t>(VariableIndex(c.id))], c.points)
+        << GetPhysiologyVariable(c.id).label << " " << c.finding.typed;
+    EXPECT_EQ(score.total, static_cast<float>(c.points));
+  }
+  // A not-measured PaO2 that rests at the slider's lowest position still scores 0; the sum of
+  // typed values is weighted by the diagnosis as slider values are: 17 + 15 = 32, x 1.2.
+  ApacheRecord record = StartApacheRecord();
+  Of(record, VariableId::Temperature) = {FindingSource::NotMeasured, 0, 0};
+  Of(record, VariableId::HeartRate) = Typed(160);
+  Of(record, VariableId::PaO2) = Typed(45);
+  record.diagnosis = 1;  // Кардиогенный шок, 120
+  EXPECT_EQ(ScoreApache(record).total, 38.4f);
+  EXPECT_EQ(*FindingValue(VariableId::PaO2, Of(record, VariableId::PaO2)), 45);
+  EXPECT_FALSE(FindingValue(VariableId::Temperature, Of(record, VariableId::Temperature)));
+}
+
+TEST(PatientRecord, ModTypedAndNotMeasured) {
+  using S = ModSystem;
+  const auto points = [](const ModScore& score, S s) {
+    return score.points[static_cast<std::size_t>(s)];
+  };
+  // A heart rate of 260 typed beyond the slider's 220: 260 x 10 / 85 = 30.6, 4 points; at the
+  // slider's end 25.9 would give 3.
+  ModRecord record = StartModRecord();
+  Of(record, ModInput::HeartRate) = Typed(260);
+  Of(record, ModInput::CentralVenousPressure) = {FindingSource::Slider, 10, 0};
+  ModScore score = ScoreMod(record);
+  EXPECT_EQ(score.parTenths, 306);
+  EXPECT_EQ(points(score, S::Cardiovascular), 4);
+  EXPECT_EQ(score.total, 4);
+
+  // PaO2 not measured: with FiO2 100 % its start value would give P/F 95 and 3 points.
+  record = StartModRecord();
+  Of(record, ModInput::FiO2) = {FindingSource::Slider, 100, 0};
+  Of(record, ModInput::PaO2) = NotMeasured();
+  score = ScoreMod(record);
+  EXPECT_FALSE(score.assessed[0]);
+  EXPECT_EQ(points(score, S::Respiratory), 0);
+  EXPECT_EQ(score.total, 0);
+
+  // Each system's measurement not measured: that system is not assessed, the others are.
+  const struct {
+    ModInput input;
+    S system;
+  } rows[] = {
+      {ModInput::PaO2, S::Respiratory},
+      {ModInput::FiO2, S::Respiratory},
+      {ModInput::Creatinine, S::Renal},
+      {ModInput::Bilirubin, S::Hepatic},
+      {ModInput::HeartRate, S::Cardiovascular},
+      {ModInput::CentralVenousPressure, S::Cardiovascular},
+      {ModInput::MeanArterialPressure, S::Cardiovascular},
+      {ModInput::Platelets, S::Haematological},
+  };
+  for (const auto& row : rows) {
+    ModRecord one = StartModRecord();
+    Of(one, row.input) = NotMeasured();
+    const ModScore s = ScoreMod(one);
+    for (int k = 0; k < kModSystemCount; ++k) {
+      EXPECT_EQ(s.assessed[static_cast<std::size_t>(k)], k != static_cast<int>(row.system))
+          << static_cast<int>(row.input) << " " << k;
+    }
+  }
+
+  // Typed values are whole units; creatinine 1200 typed beyond the slider's 1000 scores 4; a
+  // stored value that no typing gives is held to what a patient can show, NaN is not measured.
+  record = StartModRecord();
+  Of(record, ModInput::Creatinine) = Typed(1200);
+  Of(record, ModInput::MeanArterialPressure) = Typed(0);  // held at 10: never a division by 0
+  Of(record, ModInput::Platelets) = Typed(std::numeric_limits<double>::quiet_NaN());
+  score = ScoreMod(record);
+  EXPECT_EQ(score.values[static_cast<std::size_t>(ModInput::Creatinine)], 1200);
+  EXPECT_EQ(points(score, S::Renal), 4);
+  EXPECT_EQ(score.values[static_cast<std::size_t>(ModInput::MeanArterialPressure)], 10);
+  EXPECT_FALSE(score.assessed[static_cast<std::size_t>(S::Haematological)]);
+}
+
+}  // namespace
+}  // namespace triagon
