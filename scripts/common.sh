@@ -32,10 +32,17 @@ triagon_install_packages() {
 }
 
 # triagon_build DIR [extra cmake arguments...]
-# Our own trees treat warnings as errors; a later argument may turn that off.
+# Our own trees treat warnings as errors; a later argument may turn that off. Where ccache is
+# installed it keeps the objects of every tree and clone: paths below the source folder are
+# taken as relative, so a fresh clone in another folder finds what an earlier one compiled.
 triagon_build() {
   local dir=$1
   shift
-  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja -DTRIAGON_WERROR=ON "$@" >/dev/null
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$TRIAGON_ROOT" CCACHE_NOHASHDIR=1
+  fi
+  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja -DTRIAGON_WERROR=ON "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir"
 }
