@@ -1,0 +1,142 @@
+#include "tools/scenes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QListWidget>
+#include <QStyleHints>
+#include <QTimer>
+#include <utility>
+
+#include "forms/acid_base_dlg.h"
+#include "forms/mod_view.h"
+#include "forms/neuro_status_dlg.h"
+#include "forms/scale_view.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/result_view.h"
+#include "shell/score_app.h"
+
+namespace triagon::scenes {
+namespace {
+
+// Lets events run until `done` holds or `milliseconds` have passed.
+template <class Done>
+bool Wait(Done done, int milliseconds = 5000) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// Makes `window` the active window, as a window manager would where the platform does not,
+// and lets what follows from that be painted.
+void Activate(QWidget* window) {
+  if (!Wait([window] { return window->isActiveWindow(); }, 500)) {
+    window->activateWindow();
+    Wait([window] { return window->isActiveWindow(); });
+  }
+  QCoreApplication::processEvents();
+}
+
+QImage Grab(QWidget* window) {
+  Activate(window);
+  return window->grab().toImage();
+}
+
+// Runs `open`, which shows a modal dialog; once the dialog is active, `prepare` sets its
+// state, the dialog is drawn and closed.
+QImage GrabModal(const std::function<void()>& open,
+                 const std::function<void(QDialog*)>& prepare = {}) {
+  QImage picture;
+  QTimer::singleShot(0, [&] {
+    QDialog* dialog = nullptr;
+    Wait([&dialog] {
+      dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      return dialog != nullptr && dialog->isVisible();
+    });
+    if (dialog == nullptr) {
+      return;
+    }
+    Activate(dialog);
+    if (prepare) {
+      prepare(dialog);
+      QCoreApplication::processEvents();
+    }
+    picture = Grab(dialog);
+    dialog->reject();
+  });
+  open();
+  return picture;
+}
+
+}  // namespace
+
+void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&)>& take) {
+  // A text cursor that blinks would be drawn or not by chance.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  CMainFrame* frame = app.mainFrame();
+  // A patient: pulse 170 (17 points), over 84 years (24), AIDS (23), cardiogenic shock
+  // (weight 120): 64 points weighted to 76.8. The focus rests on the pulse slider.
+  auto* form = qobject_cast<CScaleView*>(frame->scaleForm(CMainFrame::kApache3));
+  form->slider(VariableId::HeartRate)->setValue(100);
+  form->form()->control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
+  form->form()->control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
+  form->form()->control<QListWidget>(res::IDC_DIAGNOSIS)->setCurrentRow(1);
+  form->slider(VariableId::HeartRate)->setFocus(Qt::OtherFocusReason);
+  take(QStringLiteral("main-window"), Grab(frame));
+  take(QStringLiteral("about"), GrabModal([&app] { app.OnAppAbout(); }));
+  take(QStringLiteral("interpretation"),
+       GrabModal([frame] { frame->resultView()->interpretationDialog().DoModal(); }));
+  // Reopened after a choice: the cell chosen last is marked, the focus frame on the one the
+  // arrow keys reached.
+  form->acidBaseDialog().m_nCell = 2 * 9 + 4;
+  take(QStringLiteral("acid-base"),
+       GrabModal([form] { form->acidBaseDialog().DoModal(); },
+                 [](QDialog* dialog) {
+                   if (auto* cell = dialog->findChild<QWidget*>(QStringLiteral("control1225"))) {
+                     cell->setFocus(Qt::TabFocusReason);
+                   }
+                 }));
+  // One cell pressed in, as the user would before confirming: the second motor row, the
+  // second verbal column.
+  take(QStringLiteral("neuro-status"),
+       GrabModal([form] { form->neuroStatusDialog().DoModal(); },
+                 [](QDialog* dialog) {
+                   const int id = res::IDC_NEURO_CELL_FIRST + 5 * 1 + 1;
+                   if (auto* cell = dialog->findChild<QAbstractButton*>(
+                           QStringLiteral("control%1").arg(id))) {
+                     cell->setChecked(true);
+                   }
+                 }));
+  // The MOD form: P/F 140 (3), creatinine 180 (1), bilirubin 45 (1), PAR 22.2 (3),
+  // platelets 60 (2), Glasgow 3 + 4 + 6 = 13 (1): 11 points.
+  frame->selectScale(CMainFrame::kMod);
+  auto* mod = qobject_cast<ModView*>(frame->scaleForm(CMainFrame::kMod));
+  const std::pair<ModInput, int> values[] = {{ModInput::PaO2, 70},
+                                             {ModInput::FiO2, 50},
+                                             {ModInput::Creatinine, 180},
+                                             {ModInput::Bilirubin, 45},
+                                             {ModInput::HeartRate, 120},
+                                             {ModInput::CentralVenousPressure, 12},
+                                             {ModInput::MeanArterialPressure, 65},
+                                             {ModInput::Platelets, 60}};
+  for (const auto& [input, value] : values) {
+    mod->slider(input)->setValue(value);
+  }
+  mod->glasgowList(0)->setCurrentIndex(1);
+  mod->glasgowList(1)->setCurrentIndex(1);
+  mod->slider(ModInput::PaO2)->setFocus(Qt::OtherFocusReason);
+  take(QStringLiteral("mod-form"), Grab(frame));
+  take(QStringLiteral("mod-interpretation"),
+       GrabModal([frame] { frame->resultView()->interpretationDialog().DoModal(); }));
+}
+
+}  // namespace triagon::scenes
