@@ -90,6 +90,12 @@ inline constexpr std::string_view kNoDisplay =
     "Triagon needs a graphical display and none is set (DISPLAY and WAYLAND_DISPLAY are "
     "empty); without one, start it under Xvfb: xvfb-run -a ./run";
 
+// Said on standard error, in one line, when the display named cannot be opened ("%1": the
+// display as DISPLAY or WAYLAND_DISPLAY names it, in quotes).
+inline constexpr std::string_view kDisplayUnreachable =
+    "Triagon could not open the display %1: no display server answers there or it refuses "
+    "this user; start Triagon where one does, or under Xvfb: xvfb-run -a ./run";
+
 // The command line: the help text's description, and the start of a one-line refusal.
 inline constexpr std::string_view kCommandLineDescription =
     "Triagon: the APACHE III severity-of-illness score for intensive care, in Russian.";
