@@ -1,11 +1,15 @@
 // Start-up.
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/command_line.h"
 #include "forms/mod_view.h"
 #include "forms/scale_view.h"
+#include "platform/qt_text.h"
 #include "res/texts.h"
 #include "shell/first_paint.h"
 #include "shell/score_app.h"
@@ -25,6 +29,55 @@ bool DisplayMissing() {
 #endif
 }
 
+// Qt ends the program with a fatal message, and SIGABRT, when its platform plugin cannot open
+// the display it is given (an X server that does not answer, a Wayland socket gone). While
+// the application object is made, that message becomes one line of our own and exit status
+// 1; the plugin's warnings that lead up to it are held back, and passed on if the display
+// opens after all.
+struct HeldMessage {
+  QtMsgType type;
+  const char* category;  // a logging category's name lives as long as the program
+  QString text;
+};
+QtMessageHandler g_passOn = nullptr;
+QList<HeldMessage> g_held;
+
+// The display as the user named it: the X or Wayland display, or else the platform.
+QString DisplayName() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const QByteArray value = qgetenv(variable);
+    if (!value.isEmpty()) {
+      return QStringLiteral("\"%1\"").arg(QString::fromLocal8Bit(value));
+    }
+  }
+  return QStringLiteral("named by -platform");
+}
+
+void HoldOrRefuse(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    g_held.append({type, context.category, text});
+    return;
+  }
+  const QString line =
+      triagon::platform::ToQString(triagon::res::kDisplayUnreachable).arg(DisplayName());
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+void HoldStartMessages() {
+  g_passOn = qInstallMessageHandler(&HoldOrRefuse);
+}
+
+void PassOnStartMessages() {
+  qInstallMessageHandler(g_passOn);
+  for (const HeldMessage& message : std::as_const(g_held)) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+    g_passOn(message.type, context, message.text);
+  }
+  g_held.clear();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +90,9 @@ int main(int argc, char** argv) {
                  triagon::res::kNoDisplay.data());
     return 1;
   }
+  HoldStartMessages();
   QApplication application(argc, argv);
+  PassOnStartMessages();
   // Ties the windows to the installed desktop entry and its icon (Wayland asks for it).
   QGuiApplication::setDesktopFileName(QStringLiteral(TRIAGON_APP_ID));
   triagon::FirstPaintQuit firstPaint;

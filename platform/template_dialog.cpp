@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -27,6 +28,39 @@ namespace {
 
 QPointer<QWidget> g_mainWindow;
 
+// Undoes the minimising of the modal window it watches, and of that window's owner.
+class KeepUp : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && window != nullptr && window->isMinimized()) {
+      // After the window system has finished minimising, which may reach the owner later.
+      QTimer::singleShot(0, window, [window] { BringBack(window); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static void BringBack(QWidget* window) {
+    if (!window->isVisible() || !window->isModal()) {
+      return;
+    }
+    for (QWidget* w = window->parentWidget(); w != nullptr; w = w->parentWidget()) {
+      QWidget* owner = w->window();
+      if (owner->isMinimized()) {
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+      }
+      w = owner;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+  }
+};
+
 }  // namespace
 
 void SetMainWindow(QWidget* window) {
@@ -36,13 +70,21 @@ QWidget* MainWindow() {
   return g_mainWindow.data();
 }
 
+void PrepareModalWindow(QDialog* window) {
+  window->setWindowFlags((window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) | Qt::Dialog |
+                         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+  window->installEventFilter(new KeepUp(window));
+}
+
 // The dialog's window: the template's controls on a fixed-size frame, scrolling where the screen
 // is too small for them, with the keys, the close box and the buttons routed to the dialog
 // object.
 class TemplateDialog::Window : public QDialog {
  public:
   Window(TemplateDialog& dialog, const res::DialogTemplate& t, QWidget* owner)
-      : QDialog(owner, WindowFlags(t)), m_dialog(dialog), m_form(new TemplateForm(t, this)) {
+      : QDialog(owner), m_dialog(dialog), m_form(new TemplateForm(t, this)) {
+    PrepareModalWindow(this);
     setWindowTitle(ToQString(t.caption));
     // The controls stand on a pane that scrolls where the screen is too small for them.
     m_pane = new QScrollArea(this);
@@ -152,14 +194,6 @@ class TemplateDialog::Window : public QDialog {
   }
 
  private:
-  static Qt::WindowFlags WindowFlags(const res::DialogTemplate& t) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if ((t.style & res::kSysMenu) != 0) {
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
-    return flags;
-  }
-
   // Enter presses the default button, or the focused push button; without either it
   // confirms the dialog.
   bool HasButtonToPress() const {

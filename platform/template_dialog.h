@@ -19,6 +19,13 @@ class TemplateForm;
 void SetMainWindow(QWidget* window);
 QWidget* MainWindow();
 
+// Readies `window`, a modal dialog made but not yet shown, as every modal window of the
+// program is: a title bar with a close box and no minimise or maximise button, which window
+// managers that read the hints honour. Where one minimises the window all the same (openbox
+// offers it on every dialog, and takes the owner down with it), the window and its owner are
+// brought back at once: a modal window stays in front of its owner until it is answered.
+void PrepareModalWindow(QDialog* window);
+
 class TemplateDialog {
  public:
   explicit TemplateDialog(int templateId);

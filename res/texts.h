@@ -60,6 +60,9 @@ inline constexpr std::string_view kDiagnosisWeightName = "Вес диагноз�
 // New patient: asked before a filled form is cleared.
 inline constexpr std::string_view kNewPatientQuestion =
     "Начать нового пациента? Введённые данные будут потеряны.";
+// Exit: asked before the program closes with a filled form.
+inline constexpr std::string_view kExitQuestion =
+    "Выйти из программы? Введённые данные будут потеряны.";
 inline constexpr std::string_view kYes = "Да";
 inline constexpr std::string_view kNo = "Нет";
 
@@ -84,11 +87,21 @@ inline constexpr std::string_view kReportWeight = "вес %1%";
 inline constexpr std::string_view kApacheScaleName = "Apache III";
 inline constexpr std::string_view kModScaleName = "MOD";
 inline constexpr std::string_view kPrintTitle = "Печать отчёта";
+// Said when the report could not be printed: "%1" the file or the printer, "%2" the reason.
+inline constexpr std::string_view kPrintToFileFailed = "Отчёт не записан в файл %1.\n\n%2";
+inline constexpr std::string_view kPrintToPrinterFailed = "Отчёт не отправлен на принтер %1.\n\n%2";
+inline constexpr std::string_view kPrinterRefused = "Принтер не принял задание.";
 
 // Said on standard error, in one line, when there is no display to start on.
 inline constexpr std::string_view kNoDisplay =
     "Triagon needs a graphical display and none is set (DISPLAY and WAYLAND_DISPLAY are "
     "empty); without one, start it under Xvfb: xvfb-run -a ./run";
+
+// Said on standard error, in one line, when the display named cannot be opened ("%1": the
+// display as DISPLAY or WAYLAND_DISPLAY names it, in quotes).
+inline constexpr std::string_view kDisplayUnreachable =
+    "Triagon could not open the display %1: no display server answers there or it refuses "
+    "this user; start Triagon where one does, or under Xvfb: xvfb-run -a ./run";
 
 // The command line: the help text's description, and the start of a one-line refusal.
 inline constexpr std::string_view kCommandLineDescription =

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include "model/outcome_table.h"
 #include "platform/form_view.h"
 #include "platform/qt_text.h"
+#include "platform/template_dialog.h"
 #include "res/frame_resources.h"
 #include "res/images.h"
 #include "res/resource.h"
@@ -339,26 +342,40 @@ void CMainFrame::CommitTyping() {
   }
 }
 
-void CMainFrame::OnNewPatient() {
+bool CMainFrame::mayDropInputs(std::string_view question) {
   CommitTyping();
   const QList<CScoreForm*> forms = scoreForms();
   const bool entered = std::any_of(forms.cbegin(), forms.cend(),
                                    [](const CScoreForm* f) { return !f->IsStartState(); });
-  if (entered) {
-    QMessageBox ask(QMessageBox::Question, windowTitle(),
-                    platform::ToQString(res::kNewPatientQuestion), QMessageBox::NoButton, this);
-    QPushButton* yes = ask.addButton(platform::ToQString(res::kYes), QMessageBox::YesRole);
-    QPushButton* no = ask.addButton(platform::ToQString(res::kNo), QMessageBox::NoRole);
-    ask.setDefaultButton(no);
-    ask.setEscapeButton(no);
-    ask.exec();
-    if (ask.clickedButton() != yes) {
-      return;
-    }
+  if (!entered) {
+    return true;
   }
-  for (CScoreForm* form : forms) {
+  QMessageBox ask(QMessageBox::Question, windowTitle(), platform::ToQString(question),
+                  QMessageBox::NoButton, this);
+  platform::PrepareModalWindow(&ask);
+  QPushButton* yes = ask.addButton(platform::ToQString(res::kYes), QMessageBox::YesRole);
+  QPushButton* no = ask.addButton(platform::ToQString(res::kNo), QMessageBox::NoRole);
+  ask.setDefaultButton(no);
+  ask.setEscapeButton(no);
+  ask.exec();
+  return ask.clickedButton() == yes;
+}
+
+void CMainFrame::OnNewPatient() {
+  if (!mayDropInputs(res::kNewPatientQuestion)) {
+    return;
+  }
+  for (CScoreForm* form : scoreForms()) {
     form->ResetToStart();
   }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!mayDropInputs(res::kExitQuestion)) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 PatientReport CMainFrame::BuildReport() const {
@@ -386,14 +403,27 @@ void CMainFrame::OnFilePrint() {
   CommitTyping();
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
+  platform::PrepareModalWindow(&dialog);
   dialog.setWindowTitle(platform::ToQString(res::kPrintTitle));
   if (dialog.exec() == QDialog::Accepted) {
     PrintReport(&printer);
   }
 }
 
-void CMainFrame::PrintReport(QPrinter* printer) const {
-  triagon::PrintReport(BuildReport(), printer);
+void CMainFrame::PrintReport(QPrinter* printer) {
+  QString reason;
+  if (triagon::PrintReport(BuildReport(), printer, &reason)) {
+    return;
+  }
+  const bool toFile =
+      printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+  const QString text =
+      toFile ? platform::ToQString(res::kPrintToFileFailed)
+                   .arg(QDir::toNativeSeparators(printer->outputFileName()), reason)
+             : platform::ToQString(res::kPrintToPrinterFailed).arg(printer->printerName(), reason);
+  QMessageBox failed(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  platform::PrepareModalWindow(&failed);
+  failed.exec();
 }
 
 CResultView* CMainFrame::resultView() const {

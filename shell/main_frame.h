@@ -53,6 +53,7 @@
 #include <QSplitterHandle>
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "platform/command_table.h"
 #include "shell/patient_report.h"
@@ -128,9 +129,18 @@ class CMainFrame : public QMainWindow {
   void OnCopyReport();
   // The print dialog, then the report on the printer chosen there.
   void OnFilePrint();
-  void PrintReport(QPrinter* printer) const;
+  // The report on `printer`; where that fails, a message names the file or printer and the
+  // reason.
+  void PrintReport(QPrinter* printer);
+
+ protected:
+  // Exit, the close box: asked first, as before a new patient, when a form holds input.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Whether the inputs on the forms may be dropped: true at once where every form is at its
+  // start, else the answer to `question`, Нет being the default.
+  bool mayDropInputs(std::string_view question);
   void OnCreateClient();
   void makeScaleForm(int scale);
   void CreateToolBar();

@@ -1,6 +1,8 @@
 #include "shell/patient_report.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #include "platform/qt_text.h"
@@ -92,10 +94,38 @@ QString ReportHtml(const PatientReport& report) {
   return html;
 }
 
-void PrintReport(const PatientReport& report, QPrinter* printer) {
+bool PrintReport(const PatientReport& report, QPrinter* printer, QString* error) {
   QTextDocument document;
   document.setHtml(ReportHtml(report));
-  document.print(printer);
+  if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
+    document.print(printer);
+    if (printer->printerState() == QPrinter::Error) {
+      *error = ToQString(res::kPrinterRefused);
+      return false;
+    }
+    return true;
+  }
+  // A PDF file: written under a temporary name beside its own, which it takes only once whole,
+  // so that a full disk or a missing folder leaves no part of a report behind, and an earlier
+  // file of that name as it was. The writer takes the layout chosen in the print dialog.
+  QSaveFile file(printer->outputFileName());
+  if (!file.open(QIODevice::WriteOnly)) {
+    *error = file.errorString();
+    return false;
+  }
+  QPdfWriter writer(&file);
+  writer.setPdfVersion(printer->pdfVersion());
+  writer.setResolution(printer->resolution());
+  writer.setPageLayout(printer->pageLayout());
+  writer.setPageRanges(printer->pageRanges());
+  writer.setTitle(printer->docName());
+  writer.setCreator(printer->creator());
+  document.print(&writer);
+  if (!file.commit()) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace triagon

@@ -38,7 +38,9 @@ struct PatientReport {
 QString ReportText(const PatientReport& report);
 QString ReportHtml(const PatientReport& report);
 
-// Prints the HTML report on `printer`, a page or more.
-void PrintReport(const PatientReport& report, QPrinter* printer);
+// Prints the HTML report on `printer`, a page or more. A PDF file appears under its name only
+// once it is written whole. False, with `error` saying why, where the file could not be
+// written or the printer failed.
+bool PrintReport(const PatientReport& report, QPrinter* printer, QString* error);
 
 }  // namespace triagon

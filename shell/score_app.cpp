@@ -38,9 +38,17 @@ bool CScoreApp::InitInstance() {
   platform::SetMainWindow(frame);
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });
   frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
-  // The size of a maximised window also where no window manager maximises it.
+  // Restored from maximised, the window stands inside the screen's available area with its
+  // title bar in view: three quarters of the area each way, or what its content needs where
+  // that is more, centred. A window placed by move() is placed by its frame.
   if (const QScreen* screen = frame->screen()) {
-    frame->setGeometry(screen->availableGeometry());
+    const QRect area = screen->availableGeometry();
+    const QSize size = QSize(area.width() * 3 / 4, area.height() * 3 / 4)
+                           .expandedTo(frame->minimumSizeHint())
+                           .boundedTo(area.size());
+    frame->resize(size);
+    frame->move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 2);
   }
   frame->showMaximized();
   return true;

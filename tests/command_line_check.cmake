@@ -5,8 +5,10 @@ cmake_policy(SET CMP0007 NEW)
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
+unset(ENV{XDG_SESSION_TYPE})
 
 # name | arguments (;-separated) | exit status | standard output | standard error (regexes)
+# | DISPLAY for the case (none when left out)
 set(one_line "^triagon: [^\n]+\n$")
 set(cases
   "help|--help|0|^Usage: [^\n]+ \\[options\\]\n.*-h, --help.*-v, --version|^$"
@@ -18,6 +20,7 @@ set(cases
   "Qt option without its value|-platform|2|^$|${one_line}"
   "stray argument|patient.txt|2|^$|^triagon: unexpected argument 'patient.txt'\n$"
   "no display||1|^$|^Triagon needs a graphical display[^\n]+\n$"
+  "display that does not answer||1|^$|^Triagon could not open the display \":32767\"[^\n]+\n$|:32767"
 )
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
@@ -26,6 +29,13 @@ foreach(case IN LISTS cases)
   list(GET fields 2 status)
   list(GET fields 3 out_regex)
   list(GET fields 4 err_regex)
+  list(LENGTH fields length)
+  if(length GREATER 5)
+    list(GET fields 5 display)
+    set(ENV{DISPLAY} "${display}")
+  else()
+    unset(ENV{DISPLAY})
+  endif()
   string(REPLACE " " ";" arguments "${arguments}")
   execute_process(COMMAND "${PROGRAM}" ${arguments} RESULT_VARIABLE result
                   OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
@@ -33,6 +43,7 @@ foreach(case IN LISTS cases)
     message(SEND_ERROR "${name}: status ${result} (want ${status})\nout: ${out}\nerr: ${err}")
   endif()
 endforeach()
+unset(ENV{DISPLAY})
 
 # Qt's own options still reach Qt: a whole start offscreen, ended at the first paint.
 set(ENV{TRIAGON_QUIT_AT_FIRST_PAINT} 1)

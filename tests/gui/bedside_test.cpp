@@ -1,9 +1,13 @@
 // The bedside commands through the real widgets: a new patient, the points beside each
 // finding, the report on the clipboard and on paper, and the grids by keyboard.
+#include <sys/resource.h>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +26,9 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolTip>
+
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +56,53 @@ namespace {
 
 // How the question before a new patient is answered.
 enum class Answer { NotAsked, Yes, No, Escape, Enter };
+
+// How the user asks to quit.
+enum class Exit { AltX, CloseBox, FileExit };
+
+// The modal windows of the program.
+enum class Modal {
+  About,
+  Interpretation,
+  AcidBase,
+  Neuro,
+  NewPatientQuestion,
+  ExitQuestion,
+  PrintDialog,
+  PrintFailure
+};
+
+// Holds the size a file of this process may grow to, as a full disk would, for its life.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);  // a write past it fails instead of ending us
+    rlimit limit = m_before;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_before);
+    std::signal(SIGXFSZ, m_signal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit m_before{};
+  void (*m_signal)(int) = nullptr;
+};
+
+// Every file under `path`, hidden ones too, by its path from there.
+QStringList FilesUnder(const QString& path) {
+  QStringList files;
+  QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    files << QDir(path).relativeFilePath(it.next());
+  }
+  return files;
+}
 
 // What a case fills in before asking for a new patient.
 enum class Fill { Nothing, CancelledGrids, Everything, OneSlider, OperatedGroup, TypedAge };
@@ -79,6 +132,8 @@ struct GridOpening {
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Fill)
 Q_DECLARE_METATYPE(GridUse)
+Q_DECLARE_METATYPE(Exit)
+Q_DECLARE_METATYPE(Modal)
 
 class BedsideTest : public triagon::testing::AppFixture {
   Q_OBJECT
@@ -166,6 +221,36 @@ class BedsideTest : public triagon::testing::AppFixture {
     }
   }
 
+  // Answers the question before the inputs are dropped, whose buttons are Да and Нет, the
+  // default.
+  static void Reply(QMessageBox* box, Answer answer) {
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Нет"));
+    QPushButton* yes = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QStringLiteral("Да")) {
+        yes = qobject_cast<QPushButton*>(button);
+      }
+    }
+    QVERIFY(yes != nullptr);
+    switch (answer) {
+      case Answer::Yes:
+        QTest::mouseClick(yes, Qt::LeftButton);
+        break;
+      case Answer::No:
+        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+        break;
+      case Answer::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+      case Answer::Enter:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+      case Answer::NotAsked:
+        box->reject();
+        break;
+    }
+  }
+
   // Every input as at start, and the grid dialogs hold no choice.
   void VerifyStartState() {
     static constexpr const char* kStartTexts[kVariableCount] = {
@@ -247,31 +332,7 @@ class BedsideTest : public triagon::testing::AppFixture {
           QVERIFY(box != nullptr);
           QCOMPARE(box->text(),
                    QStringLiteral("Начать нового пациента? Введённые данные будут потеряны."));
-          QCOMPARE(box->defaultButton()->text(), QStringLiteral("Нет"));
-          QPushButton* yes = nullptr;
-          for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QStringLiteral("Да")) {
-              yes = qobject_cast<QPushButton*>(button);
-            }
-          }
-          QVERIFY(yes != nullptr);
-          switch (answer) {
-            case Answer::Yes:
-              QTest::mouseClick(yes, Qt::LeftButton);
-              break;
-            case Answer::No:
-              QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-              break;
-            case Answer::Escape:
-              QTest::keyClick(box, Qt::Key_Escape);
-              break;
-            case Answer::Enter:
-              QTest::keyClick(box, Qt::Key_Return);
-              break;
-            case Answer::NotAsked:
-              box->reject();
-              break;
-          }
+          Reply(box, answer);
         });
     QVERIFY(run.closedInTime);
     QCOMPARE(asked, answer != Answer::NotAsked);
@@ -296,6 +357,128 @@ class BedsideTest : public triagon::testing::AppFixture {
     ChooseAcidBase(0);
     QCOMPARE(total(), QStringLiteral("12"));
     QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("12 баллов"));
+  }
+
+  // Exit, the close box and Alt+X ask as a new patient does, in their own words, where an
+  // input differs from the start: Да quits; Нет, the default, Esc and Enter keep the window
+  // and what it holds.
+  void exitAsksWhenAnInputDiffers_data() {
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<Exit>("way");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("unchanged form, Alt+X") << Fill::Nothing << Exit::AltX << Answer::NotAsked;
+    QTest::newRow("grids opened and cancelled, close box")
+        << Fill::CancelledGrids << Exit::CloseBox << Answer::NotAsked;
+    QTest::newRow("everything, Alt+X, Yes") << Fill::Everything << Exit::AltX << Answer::Yes;
+    QTest::newRow("everything, close box, No") << Fill::Everything << Exit::CloseBox << Answer::No;
+    QTest::newRow("one slider, File > Exit, Esc")
+        << Fill::OneSlider << Exit::FileExit << Answer::Escape;
+    QTest::newRow("operated group, Alt+X, Enter takes the default No")
+        << Fill::OperatedGroup << Exit::AltX << Answer::Enter;
+    QTest::newRow("typed age, close box, Yes") << Fill::TypedAge << Exit::CloseBox << Answer::Yes;
+  }
+  void exitAsksWhenAnInputDiffers() {
+    QFETCH(Fill, fill);
+    QFETCH(Exit, way);
+    QFETCH(Answer, answer);
+    FillCase(fill);
+    const QString before = total();
+    bool asked = false;
+    const auto run = WithModal(
+        [this, way] {
+          switch (way) {
+            case Exit::AltX:
+              QTest::keyClick(frame(), Qt::Key_X, Qt::AltModifier);
+              break;
+            case Exit::CloseBox:
+              frame()->close();
+              break;
+            case Exit::FileExit:
+              command(res::ID_APP_EXIT)->trigger();
+              break;
+          }
+        },
+        [&](QDialog* dialog) {
+          asked = true;
+          auto* box = qobject_cast<QMessageBox*>(dialog);
+          QVERIFY(box != nullptr);
+          QCOMPARE(box->text(),
+                   QStringLiteral("Выйти из программы? Введённые данные будут потеряны."));
+          Reply(box, answer);
+        });
+    QVERIFY(run.closedInTime);
+    QCOMPARE(asked, answer != Answer::NotAsked);
+    const bool quits = answer == Answer::Yes || answer == Answer::NotAsked;
+    QCOMPARE(frame()->isVisible(), !quits);
+    if (!quits) {
+      QCOMPARE(total(), before);
+      QVERIFY(!form()->IsStartState());
+    }
+  }
+
+  // Every modal window has a title bar with a close box and no minimise or maximise button;
+  // minimised all the same, as openbox does to it and its owner, both come back at once.
+  void modalWindowsStayUp_data() {
+    QTest::addColumn<Modal>("modal");
+    QTest::newRow("About") << Modal::About;
+    QTest::newRow("interpretation") << Modal::Interpretation;
+    QTest::newRow("acid-base") << Modal::AcidBase;
+    QTest::newRow("neurological") << Modal::Neuro;
+    QTest::newRow("new patient question") << Modal::NewPatientQuestion;
+    QTest::newRow("exit question") << Modal::ExitQuestion;
+    QTest::newRow("print dialog") << Modal::PrintDialog;
+    QTest::newRow("print failure") << Modal::PrintFailure;
+  }
+  void modalWindowsStayUp() {
+    QFETCH(Modal, modal);
+    form()->slider(VariableId::Glucose)->setValue(14);
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("absent/report.pdf")));
+    const auto open = [&] {
+      switch (modal) {
+        case Modal::About:
+          command(res::ID_APP_ABOUT)->trigger();
+          break;
+        case Modal::Interpretation:
+          frame()->resultView()->interpretationDialog().DoModal();
+          break;
+        case Modal::AcidBase:
+          form()->acidBaseDialog().DoModal();
+          break;
+        case Modal::Neuro:
+          form()->neuroStatusDialog().DoModal();
+          break;
+        case Modal::NewPatientQuestion:
+          command(res::ID_NEW_PATIENT)->trigger();
+          break;
+        case Modal::ExitQuestion:
+          frame()->close();
+          break;
+        case Modal::PrintDialog:
+          command(res::ID_FILE_PRINT)->trigger();
+          break;
+        case Modal::PrintFailure:
+          frame()->PrintReport(&printer);
+          break;
+      }
+    };
+    const auto run = WithModal(open, [this](QDialog* dialog) {
+      const Qt::WindowFlags flags = dialog->windowFlags();
+      QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+      QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+      QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+      QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+      frame()->setWindowState(frame()->windowState() | Qt::WindowMinimized);
+      dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+      QTRY_VERIFY(!dialog->isMinimized() && !frame()->isMinimized());
+      QVERIFY(frame()->isMaximized());
+      QVERIFY(dialog->isVisible());
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(run.seen && run.closedInTime);
+    QVERIFY(frame()->isVisible());
   }
 
   // Every slider swept over all its positions, with the age band, the condition and the
@@ -523,7 +706,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     frame()->PrintReport(&printer);
-    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(FilesUnder(dir.path()), QStringList{QStringLiteral("report.pdf")});
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -538,6 +721,59 @@ class BedsideTest : public triagon::testing::AppFixture {
           "Прогноз: 120,0 баллов - летальность 90,0% - продолжительность в РАО 5,9 дней"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)),
                qPrintable(expected + QString(" in: ") + text));
+    }
+  }
+
+  // A report that cannot be written is said to be lost, in a message that names the file and
+  // the reason, and leaves no part of it behind: an earlier file of that name stays as it was.
+  void failedPrintIsReported_data() {
+    QTest::addColumn<bool>("folderMissing");
+    QTest::addColumn<bool>("earlierReport");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing") << true << false << QStringLiteral("No such file or directory");
+    QTest::newRow("disk full") << false << false << QStringLiteral("File too large");
+    QTest::newRow("disk full, an earlier report of that name")
+        << false << true << QStringLiteral("File too large");
+  }
+  void failedPrintIsReported() {
+    QFETCH(bool, folderMissing);
+    QFETCH(bool, earlierReport);
+    QFETCH(QString, reason);
+    FillEverything();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(folderMissing ? QStringLiteral("absent/report.pdf")
+                                                   : QStringLiteral("report.pdf"));
+    const QByteArray earlier("%PDF-1.4 earlier report");
+    if (earlierReport) {
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(earlier), earlier.size());
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QString said;
+    {
+      // Room for a kilobyte: the report takes more.
+      FileSizeLimit disk(folderMissing ? RLIM_INFINITY : 1024);
+      const auto run = WithModal([&] { frame()->PrintReport(&printer); },
+                                 [&](QDialog* dialog) {
+                                   auto* box = qobject_cast<QMessageBox*>(dialog);
+                                   QVERIFY(box != nullptr);
+                                   said = box->text();
+                                   QTest::keyClick(box, Qt::Key_Return);
+                                 });
+      QVERIFY(run.seen && run.closedInTime);
+    }
+    QVERIFY2(said.contains(pdf) && said.contains(reason), qPrintable(said));
+    if (earlierReport) {
+      QCOMPARE(FilesUnder(dir.path()), QStringList{QStringLiteral("report.pdf")});
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+    } else {
+      QCOMPARE(FilesUnder(dir.path()), QStringList());
     }
   }
 

@@ -966,7 +966,6 @@ class FormsTest : public triagon::testing::AppFixture {
     const auto cancel = WithModal(
         [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
         [](QDialog* dialog) {
-          QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
           QCOMPARE(dialog->windowTitle(), QStringLiteral("Кислотно-щелочное равновесие"));
           const QImage image = dialog->grab().toImage();
           QCOMPARE(QColor(image.pixel(2, 2)), QColor(100, 100, 100));

@@ -478,6 +478,8 @@ class ShellTest : public QObject {
     QTest::addColumn<int>("scale");
     QTest::newRow("Enter, opened by click") << Closing::Enter << false << int(CMainFrame::kApache3);
     QTest::newRow("Esc, opened by click") << Closing::Esc << false << int(CMainFrame::kApache3);
+    QTest::newRow("close box, opened by click")
+        << Closing::CloseBox << false << int(CMainFrame::kApache3);
     QTest::newRow("Enter, opened by Enter in the bar")
         << Closing::Enter << true << int(CMainFrame::kApache3);
     QTest::newRow("Esc, opened by Space in the bar")
@@ -517,8 +519,6 @@ class ShellTest : public QObject {
       QCOMPARE(dialog->windowTitle(), scale == CMainFrame::kMod
                                           ? QStringLiteral("Шкала <MOD>")
                                           : QStringLiteral("Шкала <Apache III>"));
-      QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
-      QVERIFY(!(dialog->windowFlags() & Qt::WindowSystemMenuHint));
       QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());
       QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
       QCOMPARE(dialog->parentWidget(), frame());

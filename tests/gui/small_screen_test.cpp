@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -122,6 +123,29 @@ class SmallScreenTest : public triagon::testing::AppFixture {
       window->reject();
     });
     QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // The main window shows maximised; the place it keeps to be restored to (where a window
+  // manager puts it back) lies inside the available area with room for a frame round it, so
+  // that its title bar stays in view, wherever the screen has room for the window's content.
+  void restoredPlaceLiesInsideTheScreen() {
+    QVERIFY(frame()->isMaximized());
+    const QRect available = frame()->screen()->availableGeometry();
+    const int titleBar = frame()->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    constexpr int kBorder = 2;
+    const QRect room = available.adjusted(kBorder, titleBar + kBorder, -kBorder, -kBorder);
+    if (frame()->minimumWidth() > room.width() || frame()->minimumHeight() > room.height()) {
+      QSKIP("the window's content needs more than the screen has");
+    }
+    const QRect restored = frame()->normalGeometry();
+    QVERIFY2(room.contains(restored),
+             qPrintable(QStringLiteral("restored to %1,%2 %3 x %4 on %5 x %6")
+                            .arg(restored.x())
+                            .arg(restored.y())
+                            .arg(restored.width())
+                            .arg(restored.height())
+                            .arg(available.width())
+                            .arg(available.height())));
   }
 
   void formsShowValuesAndPoints_data() {
