@@ -92,7 +92,8 @@ inline constexpr std::string_view kNoDisplay =
 
 // The command line: the help text's description, and the start of a one-line refusal.
 inline constexpr std::string_view kCommandLineDescription =
-    "Triagon: the APACHE III severity-of-illness score for intensive care, in Russian.";
+    "Triagon: the APACHE III and MOD (Multiple Organ Dysfunction) severity-of-illness scores "
+    "for intensive care, in Russian.";
 inline constexpr std::string_view kUnexpectedArgument = "unexpected argument '%1'";
 
 // The organisation the application names as its settings key; nothing is stored under it.

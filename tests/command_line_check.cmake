@@ -9,7 +9,7 @@ unset(ENV{QT_QPA_PLATFORM})
 # name | arguments (;-separated) | exit status | standard output | standard error (regexes)
 set(one_line "^triagon: [^\n]+\n$")
 set(cases
-  "help|--help|0|^Usage: [^\n]+ \\[options\\]\n.*-h, --help.*-v, --version|^$"
+  "help|--help|0|^Usage: [^\n]+ \\[options\\]\nTriagon: the APACHE III and MOD [^\n]+\n.*-h, --help.*-v, --version|^$"
   "short help|-h|0|--version|^$"
   "version|--version|0|^Triagon ${VERSION}\n$|^$"
   "short version|-v|0|^Triagon ${VERSION}\n$|^$"
