@@ -14,6 +14,9 @@ inline constexpr std::string_view kModInterpretationTitle = "Шкала <MOD>";
 // Said by screen readers of the line whose band holds the current total.
 inline constexpr std::string_view kCurrentOutcome = "Текущий результат";
 
+// Said by screen readers of the button that shows the toolbar's hidden buttons.
+inline constexpr std::string_view kToolbarMore = "Другие кнопки панели";
+
 // The result bar's caption: the name of the scale whose total it shows.
 inline constexpr std::string_view kApacheResultCaption = "Apache III:";
 inline constexpr std::string_view kModResultCaption = "MOD:";

@@ -32,7 +32,7 @@ namespace {
 
 // Where a control is reached: a toolbar button or a File menu item by its command, a control
 // of a form or of the result bar by its resource number.
-enum class Place { Toolbar, FileMenu, ApacheForm, ModForm, ResultBar };
+enum class Place { Toolbar, ToolbarMore, FileMenu, ApacheForm, ModForm, ResultBar };
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -52,6 +52,9 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     switch (place) {
       case Place::Toolbar:
         return Accessible(frame()->toolBar()->widgetForAction(command(id)));
+      case Place::ToolbarMore:
+        return Accessible(
+            frame()->toolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")));
       case Place::FileMenu: {
         QMenu* file = frame()->menuBar()->actions().constFirst()->menu();
         QAccessibleInterface* menu = Accessible(file);
@@ -94,6 +97,8 @@ class AccessibilityTest : public triagon::testing::AppFixture {
                                   << "Напечатать отчёт о пациенте";
     QTest::newRow("About button") << Place::Toolbar << res::ID_APP_ABOUT << "About"
                                   << "Display program information, version number and copyright";
+    QTest::newRow("toolbar's hidden buttons")
+        << Place::ToolbarMore << 0 << "Другие кнопки панели" << QString();
     QTest::newRow("acid-base grid")
         << Place::ApacheForm << res::IDC_ACIDBASE << "КЩР: не выбрано" << QString();
     QTest::newRow("neurological grid")
