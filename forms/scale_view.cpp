@@ -64,6 +64,9 @@ CScaleView::CScaleView(QWidget* parent)
     connect(combo(id), &QComboBox::currentIndexChanged, this, [this] { OnSelChange(); });
   }
   connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] { OnSelChange(); });
+  for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
+    ShowGridCaption(id, std::nullopt);
+  }
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     switch (id) {
       case res::IDC_ACIDBASE:
@@ -262,9 +265,7 @@ void CScaleView::ResetToStart() {
   m_pAcidBaseDlg->Reset();
   m_pNeuroStatusDlg->Reset();
   for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
-    if (auto* button = qobject_cast<QPushButton*>(GetDlgItem(id))) {
-      button->setText(QString());
-    }
+    ShowGridCaption(id, std::nullopt);
   }
   StartInputs();
 }
@@ -320,10 +321,21 @@ ReportSection CScaleView::Report() const {
 
 // After a grid dialog closes, whichever way, its button shows the points it holds.
 void CScaleView::ShowGridPoints(int button, std::int16_t points) {
-  if (auto* caption = qobject_cast<QPushButton*>(GetDlgItem(button))) {
-    caption->setText(platform::ToQString(res::kGridPoints).arg(points));
-  }
+  ShowGridCaption(button, points);
   RecomputeTotal();
+}
+
+void CScaleView::ShowGridCaption(int button, std::optional<std::int16_t> points) {
+  auto* caption = qobject_cast<QPushButton*>(GetDlgItem(button));
+  if (caption == nullptr) {
+    return;
+  }
+  caption->setText(points ? platform::ToQString(res::kGridPoints).arg(*points) : QString());
+  const QString finding =
+      platform::ToQString(button == res::IDC_ACIDBASE ? res::kReportAcidBase : res::kReportNeuro);
+  const QString spoken = points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
+                                : platform::ToQString(res::kNotChosen);
+  caption->setAccessibleName(platform::ToQString(res::kCellName).arg(finding, spoken));
 }
 
 void CScaleView::OnAcidBaseClicked() {

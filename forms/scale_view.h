@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "model/diagnosis_catalogue.h"
 #include "model/physiology_variables.h"
@@ -55,6 +56,9 @@ class CScaleView : public CScoreForm {
   void OnAcidBaseClicked();
   void OnNeuroClicked();
   void ShowGridPoints(int button, std::int16_t points);
+  // A grid button's caption, the points it holds or none, and its name for screen readers:
+  // its finding and the points in words, or "не выбрано".
+  void ShowGridCaption(int button, std::optional<std::int16_t> points);
   void OnSelChange();
   void OnNonOperatedClicked();
   void OnOperatedClicked();

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -93,7 +95,7 @@ void SelectTypedEntry(QComboBox* combo) {
 // is measured when it first opens, not at start, where nothing shows it.
 class ListCombo : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit ListCombo(QWidget* parent);
 
   void showPopup() override {
     if (!m_listWidened) {
@@ -109,6 +111,87 @@ class ListCombo : public QComboBox {
  private:
   bool m_listWidened = false;
 };
+
+// A list as screen readers reach it: named by the text before it, whatever is chosen, with
+// the choice as its value. Qt's own interface names a list by its choice on Linux, where it
+// leaves the label to a relation that not every reader follows.
+class ListComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ListComboAccessible(QComboBox* combo)
+      : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  // The open list, and the line of an editable list.
+  int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) {
+      return QAccessible::queryAccessibleInterface(combo()->view());
+    }
+    return index == 1 && combo()->isEditable()
+               ? QAccessible::queryAccessibleInterface(combo()->lineEdit())
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) {
+      return -1;
+    }
+    if (child->object() == combo()->view()) {
+      return 0;
+    }
+    return combo()->isEditable() && child->object() == combo()->lineEdit() ? 1 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) {
+      return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = combo()->isEditable();
+    state.expandable = true;
+    state.expanded = combo()->view()->isVisible();
+    state.collapsed = !state.expanded;
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) {
+      if (combo()->view()->isVisible()) {
+        combo()->hidePopup();
+      } else {
+        combo()->showPopup();
+      }
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+};
+
+QAccessibleInterface* ListComboFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(QComboBox::staticMetaObject.className())) {
+    if (auto* combo = dynamic_cast<ListCombo*>(object)) {
+      return new ListComboAccessible(combo);
+    }
+  }
+  return nullptr;
+}
+
+ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
+  // After the application's own factories, so that it is asked first.
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(ListComboFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
+}
 
 // A push button that shows its focus inside its face too. The style marks a focused button
 // by the same outline as a default one, so a default button, or one that is default while

@@ -14,6 +14,9 @@ inline constexpr std::string_view kModInterpretationTitle = "Шкала <MOD>";
 // Said by screen readers of the line whose band holds the current total.
 inline constexpr std::string_view kCurrentOutcome = "Текущий результат";
 
+// Said by screen readers of the button that shows the toolbar's hidden buttons.
+inline constexpr std::string_view kToolbarMore = "Другие кнопки панели";
+
 // The result bar's caption: the name of the scale whose total it shows.
 inline constexpr std::string_view kApacheResultCaption = "Apache III:";
 inline constexpr std::string_view kModResultCaption = "MOD:";
@@ -105,7 +108,8 @@ inline constexpr std::string_view kDisplayUnreachable =
 
 // The command line: the help text's description, and the start of a one-line refusal.
 inline constexpr std::string_view kCommandLineDescription =
-    "Triagon: the APACHE III severity-of-illness score for intensive care, in Russian.";
+    "Triagon: the APACHE III and MOD (Multiple Organ Dysfunction) severity-of-illness scores "
+    "for intensive care, in Russian.";
 inline constexpr std::string_view kUnexpectedArgument = "unexpected argument '%1'";
 
 // The organisation the application names as its settings key; nothing is stored under it.

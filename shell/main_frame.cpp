@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -246,6 +247,11 @@ void CMainFrame::CreateToolBar() {
     m_wndToolBar->addAction(action);
   }
   addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+  // The button Qt shows where the toolbar is too short for its buttons, named for screen
+  // readers as the others are.
+  if (auto* more = m_wndToolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(platform::ToQString(res::kToolbarMore));
+  }
 
   QAction* toggle = m_commands.action(res::ID_VIEW_TOOLBAR);
   toggle->setCheckable(true);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
@@ -18,7 +20,16 @@ namespace triagon {
 
 CScoreApp::CScoreApp(std::function<QWidget*()> makeApacheForm,
                      std::function<QWidget*()> makeModForm)
-    : m_makeApacheForm(std::move(makeApacheForm)), m_makeModForm(std::move(makeModForm)) {
+    : m_makeApacheForm(std::move(makeApacheForm)),
+      m_makeModForm(std::move(makeModForm)),
+      m_qtTranslator(std::make_unique<QTranslator>()) {
+  // Qt's own texts in Russian, as the program's are, whatever the user's locale. The catalogue
+  // is mapped, not read, so it costs the start-up little; where it is not installed Qt's
+  // texts stay English.
+  if (m_qtTranslator->load(QStringLiteral("qtbase_ru"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(m_qtTranslator.get());
+  }
   QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
   // Icon 128: the main window's icon and the one the About box shows.
   QIcon icon;

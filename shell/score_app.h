@@ -1,10 +1,12 @@
-// The application object: names the application, makes the main frame and shows it
-// maximised, and answers the application's commands (About, Exit).
+// The application object: names the application, has Qt's own windows and buttons (print
+// dialog, standard buttons) speak Russian, makes the main frame and shows it maximised, and
+// answers the application's commands (About, Exit).
 #pragma once
 
 #include <functional>
 #include <memory>
 
+class QTranslator;
 class QWidget;
 
 namespace triagon {
@@ -31,6 +33,7 @@ class CScoreApp {
  private:
   std::function<QWidget*()> m_makeApacheForm;
   std::function<QWidget*()> m_makeModForm;
+  std::unique_ptr<QTranslator> m_qtTranslator;
   std::unique_ptr<CMainFrame> m_pMainWnd;
 };
 

@@ -57,4 +57,40 @@ execute_process(COMMAND man --warnings -l "${PREFIX}/share/man/man1/triagon.1.gz
 if(NOT result EQUAL 0 OR NOT out STREQUAL "")
   message(FATAL_ERROR "manual page: ${result} ${out}")
 endif()
+# What the installed texts say of the program: both scales, the new patient, the report and
+# what is written.
+set(ENV{MANWIDTH} 1000)
+execute_process(COMMAND man -l "${PREFIX}/share/man/man1/triagon.1.gz" OUTPUT_VARIABLE manual
+                ERROR_QUIET)
+file(READ "${PREFIX}/share/applications/${APP_ID}.desktop" desktop)
+string(REGEX REPLACE "[ \n]+" " " manual "${manual}")
+string(REGEX REPLACE "[ \n]+" " " metainfo "${metainfo}")
+# text | regex | whether it must match
+set(claims
+  "manual|MOD the Multiple Organ Dysfunction score|1"
+  "manual|Новый пациент \\(Ctrl\\+N\\)|1"
+  "manual|report of the patient on the clipboard|1"
+  "manual|The only file it writes is the one chosen in the print dialog|1"
+  "manual|Ctrl\\+1, Ctrl\\+2 Show the APACHE III or the MOD form|1"
+  "manual|writes no files|0"
+  "manual|new start of the program|0"
+  "desktop|\nComment=APACHE III and MOD [^\n]+\n|1"
+  "desktop|\nComment\\[ru\\]=[^\n]+Apache III и MOD\n|1"
+  "metainfo|<summary>APACHE III and MOD |1"
+  "metainfo|Multiple Organ Dysfunction \\(MOD\\) score|1"
+)
+foreach(claim IN LISTS claims)
+  string(REPLACE "|" ";" fields "${claim}")
+  list(GET fields 0 text)
+  list(GET fields 1 regex)
+  list(GET fields 2 wanted)
+  if(${text} MATCHES "${regex}")
+    set(found 1)
+  else()
+    set(found 0)
+  endif()
+  if(NOT found EQUAL wanted)
+    message(SEND_ERROR "${text}: '${regex}' found ${found}, wanted ${wanted}")
+  endif()
+endforeach()
 message(STATUS "installed layout complete")
