@@ -730,7 +730,9 @@ class BedsideTest : public triagon::testing::AppFixture {
     QTest::addColumn<bool>("folderMissing");
     QTest::addColumn<bool>("earlierReport");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder missing") << true << false << QStringLiteral("No such file or directory");
+    // Qt says what it knows in Russian; the system's own reasons come as the system gives them.
+    QTest::newRow("folder missing")
+        << true << false << QStringLiteral("Файл или каталог не существует");
     QTest::newRow("disk full") << false << false << QStringLiteral("File too large");
     QTest::newRow("disk full, an earlier report of that name")
         << false << true << QStringLiteral("File too large");
