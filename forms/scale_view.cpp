@@ -62,6 +62,13 @@ CScaleView::CScaleView(QWidget* parent)
   for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
     connect(combo(id), &QComboBox::currentIndexChanged, this, [this] { OnSelChange(); });
   }
+  // A typed age picks the band that holds it; a condition is found also by any of its words.
+  form()->SetEntryRule(res::IDC_AGE, [](const QString& typed) {
+    return FindAgeBand(typed.toStdString()).value_or(-1);
+  });
+  form()->SetEntryRule(res::IDC_CHRONIC, [](const QString& typed) {
+    return FindChronicCondition(typed.toStdString()).value_or(-1);
+  });
   connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] { OnSelChange(); });
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     switch (id) {
@@ -133,6 +140,7 @@ void CScaleView::StartInputs() {
       const QSignalBlocker block(box);
       box->setCurrentIndex(-1);
       box->setEditText(QString());
+      platform::NoteRejectedText(box, QString());
     }
     const QSignalBlocker blockList(diagnosisList());
     FillDiagnosisList(PatientGroup::NonOperated);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -632,32 +633,44 @@ class FormsTest : public triagon::testing::AppFixture {
   }
 
   // Typed text ends as the entry it names or goes back: the box shows exactly the entry that
-  // is scored, or nothing when none is.
+  // is scored, or nothing when none is. A whole age picks its band; a condition is found by
+  // any of its words, "е" and "ё" alike. Text that names no entry is not taken, and the box's
+  // tooltip and the status bar say so.
   void typingInACombo_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<TypingEnd>("end");
     QTest::addColumn<int>("scored");
+    QTest::addColumn<bool>("rejected");
     const int age = res::IDC_AGE;
     const int chronic = res::IDC_CHRONIC;
-    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << TypingEnd::Enter << 3;
-    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << TypingEnd::Leave << 2;
-    QTest::newRow("age, a prefix") << age << 6 << "75" << TypingEnd::Enter << 5;
-    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << TypingEnd::Leave << 4;
-    QTest::newRow("age, no match") << age << 6 << "101" << TypingEnd::Enter << 6;
+    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << TypingEnd::Enter << 3 << false;
+    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << TypingEnd::Leave << 2 << false;
+    QTest::newRow("age, a prefix") << age << 6 << "75" << TypingEnd::Enter << 5 << false;
+    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << TypingEnd::Leave << 4 << false;
+    QTest::newRow("age, a whole age") << age << 6 << "50" << TypingEnd::Leave << 1 << false;
+    QTest::newRow("age, a whole age, Enter") << age << -1 << "66" << TypingEnd::Enter << 3 << false;
+    QTest::newRow("age, a whole age over 84")
+        << age << 1 << "101" << TypingEnd::Enter << 6 << false;
+    QTest::newRow("age, no age") << age << 6 << "1000" << TypingEnd::Enter << 6 << true;
     QTest::newRow("age, no match, nothing selected")
-        << age << -1 << "старик" << TypingEnd::Leave << -1;
-    QTest::newRow("chronic, other case") << chronic << -1 << "цирроз" << TypingEnd::Enter << 6;
-    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << TypingEnd::Leave << 1;
-    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << TypingEnd::Enter << 1;
-    QTest::newRow("chronic, emptied") << chronic << 3 << "" << TypingEnd::Leave << -1;
+        << age << -1 << "старик" << TypingEnd::Leave << -1 << true;
+    QTest::newRow("chronic, other case")
+        << chronic << -1 << "цирроз" << TypingEnd::Enter << 6 << false;
+    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << TypingEnd::Leave << 1 << false;
+    QTest::newRow("chronic, е for ё")
+        << chronic << 0 << "печеночная недостаточность" << TypingEnd::Leave << 1 << false;
+    QTest::newRow("chronic, a later word")
+        << chronic << -1 << "миелома" << TypingEnd::Enter << 4 << false;
+    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << TypingEnd::Enter << 1 << true;
+    QTest::newRow("chronic, emptied") << chronic << 3 << "" << TypingEnd::Leave << -1 << false;
     QTest::newRow("chronic, a prefix, a click beside the controls")
-        << chronic << -1 << "ЛЕЙ" << TypingEnd::ClickOnTheForm << 4;
+        << chronic << -1 << "ЛЕЙ" << TypingEnd::ClickOnTheForm << 4 << false;
     QTest::newRow("chronic, a prefix, the report copied")
-        << chronic << -1 << "ЛЕЙ" << TypingEnd::CopyReport << 4;
+        << chronic << -1 << "ЛЕЙ" << TypingEnd::CopyReport << 4 << false;
     QTest::newRow("age, no match, the report copied")
-        << age << 2 << "101" << TypingEnd::CopyReport << 2;
+        << age << 2 << "сто" << TypingEnd::CopyReport << 2 << true;
   }
   void typingInACombo() {
     QFETCH(int, box);
@@ -665,6 +678,7 @@ class FormsTest : public triagon::testing::AppFixture {
     QFETCH(QString, typed);
     QFETCH(TypingEnd, end);
     QFETCH(int, scored);
+    QFETCH(bool, rejected);
     auto* combo = control<QComboBox>(box);
     combo->setCurrentIndex(selected);
     combo->setFocus(Qt::MouseFocusReason);
@@ -706,6 +720,26 @@ class FormsTest : public triagon::testing::AppFixture {
     QCOMPARE(combo->lineEdit()->text(), scored < 0 ? QString() : combo->itemText(scored));
     QCOMPARE(combo->count(), 7);  // typing adds no entry
     QCOMPARE(total(), TotalOfScreen());
+    const QString kept = scored < 0 ? QStringLiteral("ничего не выбрано")
+                                    : QStringLiteral("«%1»").arg(combo->itemText(scored));
+    const QString note =
+        rejected ? QStringLiteral("«%1» не принято: в списке нет такой строки. Оставлено: %2")
+                       .arg(typed, kept)
+                 : QString();
+    QCOMPARE(combo->toolTip().contains(QStringLiteral("не принято")), rejected);
+    if (rejected) {
+      QCOMPARE(combo->toolTip(), note);
+    }
+    QCOMPARE(frame()->statusBar()->currentMessage(), note);
+    // The next entry taken clears the note.
+    if (rejected) {
+      combo->setFocus(Qt::MouseFocusReason);
+      combo->lineEdit()->setText(box == res::IDC_AGE ? QStringLiteral("70")
+                                                     : QStringLiteral("спид"));
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+      QVERIFY(!combo->toolTip().contains(QStringLiteral("не принято")));
+      QCOMPARE(frame()->statusBar()->currentMessage(), QString());
+    }
   }
 
   void acidBaseDoubleClicks_data() {
