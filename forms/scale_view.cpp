@@ -350,22 +350,28 @@ void CScaleView::OnSelChange() {
 void CScaleView::FillDiagnosisList(PatientGroup group) {
   QListWidget* list = diagnosisList();
   list->clear();
+  m_listedGroup = group;
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
     auto* item = new QListWidgetItem(platform::ToQString(entry.text), list);
     item->setData(Qt::UserRole, entry.weightPercent);
   }
 }
 
-// Choosing a group, also the one shown, refills the list with no row selected. The total is
-// computed again at once, so the bar never goes on showing a weight that no visible row has.
+// Choosing the other group refills the list with no row selected. The total is computed again
+// at once, so the bar never goes on showing a weight that no visible row has. A click on the
+// group shown changes nothing.
 void CScaleView::OnNonOperatedClicked() {
-  FillDiagnosisList(PatientGroup::NonOperated);
-  RecomputeTotal();
+  if (m_listedGroup != PatientGroup::NonOperated) {
+    FillDiagnosisList(PatientGroup::NonOperated);
+    RecomputeTotal();
+  }
 }
 
 void CScaleView::OnOperatedClicked() {
-  FillDiagnosisList(PatientGroup::Operated);
-  RecomputeTotal();
+  if (m_listedGroup != PatientGroup::Operated) {
+    FillDiagnosisList(PatientGroup::Operated);
+    RecomputeTotal();
+  }
 }
 
 }  // namespace triagon

@@ -608,11 +608,15 @@ class FormsTest : public triagon::testing::AppFixture {
   }
 
   // Switching the group refills the list with no row selected and recomputes at once: the
-  // total never keeps the weight of a row that is no longer there.
+  // total never keeps the weight of a row that is no longer there. A click on the group
+  // shown, or a key that leaves it checked, keeps the diagnosis.
   void groupSwitchRecomputes() {
     slider(1)->setValue(100);
-    diagnoses()->setCurrentRow(1);
+    diagnoses()->setCurrentRow(1);  // Кардиогенный шок, 120
     QCOMPARE(total(), QStringLiteral("20.4"));
+    QTest::mouseClick(control(res::IDC_NONOPERATED), Qt::LeftButton);  // the group shown
+    QCOMPARE(total(), QStringLiteral("20.4"));
+    QVERIFY(diagnoses()->item(1)->isSelected());
     QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);
     QVERIFY(control<QRadioButton>(res::IDC_OPERATED)->isChecked());
     QCOMPARE(diagnoses()->count(), 39);
@@ -622,8 +626,11 @@ class FormsTest : public triagon::testing::AppFixture {
     diagnoses()->setCurrentRow(6);  // Каротидная эндартерэктомия, 178
     QCOMPARE(total(), QStringLiteral("30.26"));
     QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);  // the group already shown
-    QVERIFY(diagnoses()->selectedItems().isEmpty());
-    QCOMPARE(total(), QStringLiteral("17"));
+    QTest::keyClick(control(res::IDC_OPERATED), Qt::Key_Space);
+    QCOMPARE(diagnoses()->count(), 39);
+    QCOMPARE(diagnoses()->currentRow(), 6);
+    QVERIFY(diagnoses()->item(6)->isSelected());
+    QCOMPARE(total(), QStringLiteral("30.26"));
 
     diagnoses()->setCurrentRow(21);
     QCOMPARE(total(), QStringLiteral("27.88"));
