@@ -237,7 +237,9 @@ int TemplateDialog::DoModal(QWidget* owner) {
   m_window->FitScreen(owner);
   if (!made) {
     m_window->PlaceAsNew();
-    FocusFirstStop(m_window);
+    if (m_window->focusWidget() == nullptr) {  // OnInitDialog may have put it elsewhere
+      FocusFirstStop(m_window);
+    }
   }
   const int result = m_window->exec();
   m_window = nullptr;

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -253,10 +254,12 @@ class FormsTest : public triagon::testing::AppFixture {
     const auto run =
         WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
                   [&](QDialog* dialog) {
-                    for (auto* cell : dialog->findChildren<QPushButton*>()) {
-                      if (cell->isCheckable()) {
-                        QVERIFY(!cell->isChecked());  // every opening starts empty
-                      }
+                    // Every opening shows the cell confirmed last pressed in, or none.
+                    const int last = form()->neuroStatusDialog().m_nCell;
+                    for (int k = 0; k < 16; ++k) {
+                      const auto* cell = dialog->findChild<QPushButton*>(
+                          QStringLiteral("control%1").arg(NeuroCell(k / 4, k % 4)));
+                      QCOMPARE(cell->isChecked(), k == last);
                     }
                     for (const int id : press) {
                       QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
@@ -1021,10 +1024,12 @@ class FormsTest : public triagon::testing::AppFixture {
         << std::optional(Closing::CancelButton) << 13;
     QTest::newRow("13 then Esc") << Cells{NeuroCell(1, 2)} << Closing::OkButton
                                  << Cells{NeuroCell(1, 3)} << std::optional(Closing::Esc) << 13;
-    QTest::newRow("24 then nothing confirmed") << Cells{NeuroCell(2, 2)} << Closing::OkButton
-                                               << Cells{} << std::optional(Closing::OkButton) << 0;
-    QTest::newRow("29 then nothing confirmed") << Cells{NeuroCell(3, 3)} << Closing::OkButton
-                                               << Cells{} << std::optional(Closing::OkButton) << 0;
+    QTest::newRow("24 then confirmed again") << Cells{NeuroCell(2, 2)} << Closing::OkButton
+                                             << Cells{} << std::optional(Closing::OkButton) << 24;
+    QTest::newRow("29 then Enter") << Cells{NeuroCell(3, 3)} << Closing::OkButton << Cells{}
+                                   << std::optional(Closing::Enter) << 29;
+    QTest::newRow("29 then 3") << Cells{NeuroCell(3, 3)} << Closing::OkButton
+                               << Cells{NeuroCell(1, 0)} << std::optional(Closing::OkButton) << 3;
     QTest::newRow("first cancelled")
         << Cells{NeuroCell(3, 2)} << Closing::CancelButton << Cells{} << once << 0;
   }
@@ -1040,6 +1045,89 @@ class FormsTest : public triagon::testing::AppFixture {
     }
     QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
     QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("%1 баллов").arg(points));
+    QCOMPARE(total(), QString::number(points));
+  }
+
+  // The grid opens again with the cell confirmed last pressed in and focused, unmistakable
+  // among the others (a contrast of 3:1 at least against each neighbour); Enter, Space or
+  // "Посчитать" keep its points.
+  void neuroReopensWithTheChoice_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("confirm");
+    QTest::newRow("8, Enter") << 1 << 1 << "Enter";
+    QTest::newRow("8, Space then Enter") << 1 << 1 << "Space";
+    QTest::newRow("13, Посчитать") << 2 << 1 << "Посчитать";
+    QTest::newRow("15, a corner, Enter") << 0 << 3 << "Enter";
+  }
+  void neuroReopensWithTheChoice() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, confirm);
+    const int points = GetNeuroPoints(row, column);
+    UseNeuro({NeuroCell(row, column)}, Closing::OkButton);
+    QCOMPARE(total(), QString::number(points));
+    double weakest = 100;
+    const auto run = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+        [&](QDialog* dialog) {
+          const auto cell = [dialog](int r, int c) {
+            return dialog->findChild<QPushButton*>(
+                QStringLiteral("control%1").arg(NeuroCell(r, c)));
+          };
+          QPushButton* chosen = cell(row, column);
+          QVERIFY(chosen->isChecked());
+          QTRY_VERIFY(chosen->hasFocus());
+          // The face of a cell: the colour most of its inner pixels have.
+          const QImage image = dialog->grab().toImage();
+          const auto face = [&image, dialog](const QWidget* w) {
+            QHash<QRgb, int> counts;
+            const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+            for (int y = r.top() + 3; y < r.bottom() - 3; ++y) {
+              for (int x = r.left() + 3; x < r.right() - 3; ++x) {
+                ++counts[image.pixel(x, y)];
+              }
+            }
+            QRgb best = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+              if (it.value() > counts.value(best)) {
+                best = it.key();
+              }
+            }
+            return best;
+          };
+          const auto luminance = [](QRgb rgb) {  // relative luminance of sRGB
+            const auto channel = [](int c) {
+              const double v = c / 255.0;
+              return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+                   0.0722 * channel(qBlue(rgb));
+          };
+          const double lit = luminance(face(chosen));
+          for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            if (row + dr < 0 || row + dr > 3 || column + dc < 0 || column + dc > 3) {
+              continue;
+            }
+            const double other = luminance(face(cell(row + dr, column + dc)));
+            weakest =
+                std::min(weakest, (std::max(lit, other) + 0.05) / (std::min(lit, other) + 0.05));
+          }
+          if (confirm == QLatin1String("Посчитать")) {
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(QStringLiteral("control%1").arg(res::IDOK)),
+                Qt::LeftButton);
+          } else {
+            if (confirm == QLatin1String("Space")) {
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+              QVERIFY(chosen->isChecked());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          }
+        });
+    QVERIFY(run.seen && run.closedInTime);
+    QVERIFY2(weakest >= 3.0, qPrintable(QString::number(weakest)));
+    QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
     QCOMPARE(total(), QString::number(points));
   }
 
