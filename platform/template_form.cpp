@@ -139,6 +139,21 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     }
     previous = widget;
   }
+  // The template's radio buttons form one group, and the group one tab stop: the checked
+  // button, or the first while none is. The arrows move over the group, checking as they go.
+  const QList<QRadioButton*> radios = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  const auto setStop = [radios] {
+    const auto checked = std::find_if(radios.cbegin(), radios.cend(),
+                                      [](const QRadioButton* r) { return r->isChecked(); });
+    const QRadioButton* stop = checked != radios.cend() ? *checked : radios.value(0);
+    for (QRadioButton* radio : radios) {
+      radio->setFocusPolicy(radio == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  for (QRadioButton* radio : radios) {
+    connect(radio, &QRadioButton::toggled, this, setStop);
+  }
+  setStop();
 }
 
 QSize TemplateForm::templateSize() const {

@@ -348,7 +348,7 @@ class FormsTest : public triagon::testing::AppFixture {
       expected << id;
     }
     expected << res::IDC_ACIDBASE << res::IDC_NEURO << res::IDC_AGE << res::IDC_CHRONIC
-             << res::IDC_DIAGNOSIS;
+             << res::IDC_NONOPERATED << res::IDC_DIAGNOSIS;
     QList<int> actual;
     QWidget* start = control(res::kSliderIds[0]);
     QWidget* w = start;
@@ -362,6 +362,34 @@ class FormsTest : public triagon::testing::AppFixture {
       w = w->nextInFocusChain();
     } while (w != start);
     QCOMPARE(actual, expected);
+  }
+
+  // The patient group is one tab stop, its checked button; the arrows switch the group, so
+  // the operated diagnoses are reached without a mouse.
+  void groupByKeyboard() {
+    auto* chronic = control(res::IDC_CHRONIC);
+    auto* nonOperated = control<QRadioButton>(res::IDC_NONOPERATED);
+    auto* operated = control<QRadioButton>(res::IDC_OPERATED);
+    chronic->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(chronic->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(nonOperated->hasFocus());
+    QTest::keyClick(nonOperated, Qt::Key_Right);
+    QTRY_VERIFY(operated->hasFocus());
+    QVERIFY(operated->isChecked());
+    QCOMPARE(diagnoses()->count(), 39);
+    QTest::keyClick(operated, Qt::Key_Tab);
+    QTRY_VERIFY(diagnoses()->hasFocus());
+    QTest::keyClick(diagnoses(), Qt::Key_Down);
+    QTest::keyClick(diagnoses(), Qt::Key_Down);
+    QCOMPARE(diagnoses()->selectedItems().size(), 1);
+    const QString chosen = diagnoses()->selectedItems().first()->text();
+    QTest::keyClick(diagnoses(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_VERIFY(operated->hasFocus());  // back to the checked button
+    QTest::keyClick(operated, Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_VERIFY(chronic->hasFocus() || chronic->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(diagnoses()->selectedItems().first()->text(), chosen);
+    QCOMPARE(total(), TotalOfScreen());
   }
 
   void scrollBarsWhenThePaneIsSmall() {
