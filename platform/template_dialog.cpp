@@ -110,6 +110,9 @@ class TemplateDialog::Window : public QDialog {
       }
     }
     setFixedSize(size.boundedTo(room));
+    // The pane is a tab stop (its arrow keys scroll) only where something scrolls; elsewhere
+    // Tab would stop on it with nothing to show.
+    m_pane->setFocusPolicy(vertical || horizontal ? Qt::StrongFocus : Qt::NoFocus);
   }
 
   void accept() override { m_dialog.OnOK(); }

@@ -1159,6 +1159,39 @@ class FormsTest : public triagon::testing::AppFixture {
     QCOMPARE(total(), QString::number(points));
   }
 
+  // Where nothing scrolls, Tab in a dialog stops only on its controls, never on the pane
+  // that holds them, which shows no focus mark.
+  void dialogTabStopsAreControls_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("neurological") << res::IDD_NEUROSTATUS;
+    QTest::newRow("acid-base") << res::IDD_ACIDBASE;
+    QTest::newRow("about") << res::IDD_ABOUTBOX;
+  }
+  void dialogTabStopsAreControls() {
+    QFETCH(int, dialog);
+    const auto open = [this, dialog] {
+      if (dialog == res::IDD_NEUROSTATUS) {
+        form()->neuroStatusDialog().DoModal();
+      } else if (dialog == res::IDD_ACIDBASE) {
+        form()->acidBaseDialog().DoModal();
+      } else {
+        frame()->commands().action(res::ID_APP_ABOUT)->trigger();
+      }
+    };
+    QStringList stops;
+    const auto run = WithModal(open, [&](QDialog* window) {
+      for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(window) &&
+            w->isEnabled() && !w->objectName().startsWith(QStringLiteral("control"))) {
+          stops << QString::fromLatin1(w->metaObject()->className());
+        }
+      }
+      QTest::keyClick(window, Qt::Key_Escape);
+    });
+    QVERIFY(run.seen && run.closedInTime);
+    QCOMPARE(stops, QStringList());
+  }
+
   void neuroDialogLooks() {
     const auto run = WithModal(
         [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
