@@ -26,6 +26,7 @@
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "platform/form_view.h"
+#include "platform/menu_keys.h"
 #include "platform/qt_text.h"
 #include "res/frame_resources.h"
 #include "res/images.h"
@@ -293,6 +294,7 @@ void CMainFrame::CreateMenuAndAccelerators() {
       menu->addAction(action);
     }
   }
+  platform::InstallMenuKeys(menuBar());
   QHash<int, QList<QKeySequence>> keys;
   for (const res::Accelerator& accelerator : res::MainAccelerators()) {
     keys[accelerator.command].append(QKeySequence::fromString(platform::ToQString(accelerator.keys),
