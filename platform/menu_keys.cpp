@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QShortcut>
+#include <functional>
 
 namespace triagon::platform {
 namespace {
@@ -36,19 +36,6 @@ bool HasMnemonic(const QWidget* widget, QChar letter) {
   }
   return false;
 }
-
-// Alt pressed alone opens the menu bar, whatever the application's style says.
-class AltOpensMenuBar : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_MenuBar_AltKeyNavigation) {
-      return 1;
-    }
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 // In the bar and in an open menu, a letter that is no mnemonic there but whose key carries
 // one in the other layout is taken as that one.
@@ -80,6 +67,48 @@ class SameKeyMnemonics : public QObject {
   }
 };
 
+// Alt pressed and released alone in the bar's window opens the first menu, as F10 does. The
+// style's own handling of it is not there in every style or on every platform.
+class AltAlone : public QObject {
+ public:
+  AltAlone(QMenuBar* bar, std::function<void()> open)
+      : QObject(bar), m_bar(bar), m_open(std::move(open)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool release = event->type() == QEvent::KeyRelease;
+    if (press || release) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      const bool ours = widget != nullptr && widget->window() == m_bar->window() &&
+                        QApplication::activePopupWidget() == nullptr;
+      if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+        if (press) {
+          m_altAlone = ours && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+        } else if (m_altAlone && ours) {
+          m_altAlone = false;
+          m_open();
+          return true;
+        }
+      } else if (press) {
+        m_altAlone = false;
+      }
+    } else if (event->type() == QEvent::MouseButtonPress ||
+               event->type() == QEvent::WindowDeactivate) {
+      m_altAlone = false;
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar* m_bar;
+  std::function<void()> m_open;
+  bool m_altAlone = false;
+};
+
 // Opens `menu` from the bar with its first item chosen, as its mnemonic does.
 void OpenMenu(QMenuBar* bar, QAction* menu) {
   bar->setActiveAction(menu);
@@ -108,9 +137,6 @@ QChar SameKeyLetter(QChar letter) {
 }
 
 void InstallMenuKeys(QMenuBar* bar) {
-  auto* style = new AltOpensMenuBar(QApplication::style()->name());
-  style->setParent(bar);
-  bar->setStyle(style);
   auto* filter = new SameKeyMnemonics(bar);
   bar->installEventFilter(filter);
   QWidget* window = bar->window();
@@ -131,12 +157,14 @@ void InstallMenuKeys(QMenuBar* bar) {
     QObject::connect(shortcut, &QShortcut::activated, bar, open);
     QObject::connect(shortcut, &QShortcut::activatedAmbiguously, bar, open);
   }
-  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
-  QObject::connect(f10, &QShortcut::activated, bar, [bar, menus] {
+  const auto openFirst = [bar, menus] {
     if (!menus.isEmpty()) {
       OpenMenu(bar, menus.first());
     }
-  });
+  };
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+  QObject::connect(f10, &QShortcut::activated, bar, openFirst);
+  new AltAlone(bar, openFirst);
 }
 
 }  // namespace triagon::platform
