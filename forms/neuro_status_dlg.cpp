@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPalette>
 #include <algorithm>
 #include <array>
 
@@ -54,6 +55,21 @@ void CNeuroStatusDlg::OnCreateWindow() {
         return;
       }
       cell->setAccessibleName(CellName(row * kNeuroColumns + column));
+      // The pressed-in cell is dark among the light ones.
+      if (auto* button = qobject_cast<QAbstractButton*>(cell)) {
+        const QPalette normal = button->palette();
+        QObject::connect(button, &QAbstractButton::toggled, button, [button, normal](bool on) {
+          QPalette palette = normal;
+          if (on) {
+            const auto colour = [](res::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+              palette.setColor(group, QPalette::Button, colour(res::kChosenCellColors.background));
+              palette.setColor(group, QPalette::ButtonText, colour(res::kChosenCellColors.text));
+            }
+          }
+          button->setPalette(palette);
+        });
+      }
       cells << cell;
     }
   }
@@ -62,9 +78,21 @@ void CNeuroStatusDlg::OnCreateWindow() {
   m_keys = new platform::GridKeys(cells, kNeuroColumns, false, window());
 }
 
+// Each opening shows the cell confirmed last pressed in, with the focus on it, so that
+// "Посчитать" keeps its points; with none, Tab reaches the grid at its first cell.
 void CNeuroStatusDlg::OnInitDialog() {
-  if (m_keys != nullptr) {
-    m_keys->setCurrent(0);  // Tab reaches the grid at its first cell, as at the first opening
+  if (m_keys == nullptr) {
+    return;
+  }
+  const bool chosen = m_nCell >= 0 && m_nCell < kNeuroCells;
+  m_keys->setCurrent(chosen ? m_nCell : 0);
+  if (!chosen) {
+    return;
+  }
+  if (auto* cell = qobject_cast<QAbstractButton*>(
+          GetDlgItem(CellId(m_nCell / kNeuroColumns, m_nCell % kNeuroColumns)))) {
+    cell->setChecked(true);
+    cell->setFocus(Qt::OtherFocusReason);
   }
 }
 

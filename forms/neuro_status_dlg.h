@@ -1,7 +1,9 @@
 // The neurological grid: 4 motor rows by 4 verbal columns of push-like radio buttons, one
 // exclusive group, each labelled with its points. "Посчитать" stores the pressed cell's
 // points (0 with none pressed); "Отмена", Esc and the close box keep them as they were. Tab
-// reaches the grid as one stop, the arrow keys move over it and Space presses a cell in.
+// reaches the grid as one stop, the arrow keys move over it and Space presses a cell in. The
+// dialog opens again with the cell confirmed last pressed in and focused; the pressed-in cell
+// is dark among the light ones.
 #pragma once
 
 #include <QPointer>

@@ -63,6 +63,13 @@ CScaleView::CScaleView(QWidget* parent)
   for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
     connect(combo(id), &QComboBox::currentIndexChanged, this, [this] { OnSelChange(); });
   }
+  // A typed age picks the band that holds it; a condition is found also by any of its words.
+  form()->SetEntryRule(res::IDC_AGE, [](const QString& typed) {
+    return FindAgeBand(typed.toStdString()).value_or(-1);
+  });
+  form()->SetEntryRule(res::IDC_CHRONIC, [](const QString& typed) {
+    return FindChronicCondition(typed.toStdString()).value_or(-1);
+  });
   connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] { OnSelChange(); });
   for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
     ShowGridCaption(id, std::nullopt);
@@ -137,6 +144,7 @@ void CScaleView::StartInputs() {
       const QSignalBlocker block(box);
       box->setCurrentIndex(-1);
       box->setEditText(QString());
+      platform::NoteRejectedText(box, QString());
     }
     const QSignalBlocker blockList(diagnosisList());
     FillDiagnosisList(PatientGroup::NonOperated);
@@ -355,22 +363,28 @@ void CScaleView::OnSelChange() {
 void CScaleView::FillDiagnosisList(PatientGroup group) {
   QListWidget* list = diagnosisList();
   list->clear();
+  m_listedGroup = group;
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
     auto* item = new QListWidgetItem(platform::ToQString(entry.text), list);
     item->setData(Qt::UserRole, entry.weightPercent);
   }
 }
 
-// Choosing a group, also the one shown, refills the list with no row selected. The total is
-// computed again at once, so the bar never goes on showing a weight that no visible row has.
+// Choosing the other group refills the list with no row selected. The total is computed again
+// at once, so the bar never goes on showing a weight that no visible row has. A click on the
+// group shown changes nothing.
 void CScaleView::OnNonOperatedClicked() {
-  FillDiagnosisList(PatientGroup::NonOperated);
-  RecomputeTotal();
+  if (m_listedGroup != PatientGroup::NonOperated) {
+    FillDiagnosisList(PatientGroup::NonOperated);
+    RecomputeTotal();
+  }
 }
 
 void CScaleView::OnOperatedClicked() {
-  FillDiagnosisList(PatientGroup::Operated);
-  RecomputeTotal();
+  if (m_listedGroup != PatientGroup::Operated) {
+    FillDiagnosisList(PatientGroup::Operated);
+    RecomputeTotal();
+  }
 }
 
 }  // namespace triagon

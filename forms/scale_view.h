@@ -75,6 +75,8 @@ class CScaleView : public CScoreForm {
   std::unique_ptr<CNeuroStatusDlg> m_pNeuroStatusDlg;
   std::array<QString, kVariableCount> m_strValue;
   bool m_bInitialized = false;
+  // The group whose diagnoses the list holds.
+  PatientGroup m_listedGroup = PatientGroup::NonOperated;
 };
 
 }  // namespace triagon

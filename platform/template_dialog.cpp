@@ -152,6 +152,9 @@ class TemplateDialog::Window : public QDialog {
       }
     }
     setFixedSize(size.boundedTo(room));
+    // The pane is a tab stop (its arrow keys scroll) only where something scrolls; elsewhere
+    // Tab would stop on it with nothing to show.
+    m_pane->setFocusPolicy(vertical || horizontal ? Qt::StrongFocus : Qt::NoFocus);
   }
 
   void accept() override { m_dialog.OnOK(); }
@@ -271,7 +274,9 @@ int TemplateDialog::DoModal(QWidget* owner) {
   m_window->FitScreen(owner);
   if (!made) {
     m_window->PlaceAsNew();
-    FocusFirstStop(m_window);
+    if (m_window->focusWidget() == nullptr) {  // OnInitDialog may have put it elsewhere
+      FocusFirstStop(m_window);
+    }
   }
   const int result = m_window->exec();
   m_window = nullptr;

@@ -57,7 +57,8 @@ class TemplateDialog {
   // Runs once for each window made, before its first OnInitDialog: what belongs to the
   // window for its whole life (colours, key handling, marks drawn over it) is set up here.
   virtual void OnCreateWindow() {}
-  // Runs at every opening, after the window is made or reused and before it shows.
+  // Runs at every opening, after the window is made or reused and before it shows. Where it
+  // gives a control the focus, the window opens with the focus there.
   virtual void OnInitDialog() {}
   // A double-click of the left button, in the dialog's client coordinates.
   virtual void OnLButtonDblClk(QPoint /*point*/) {}

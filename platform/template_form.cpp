@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -25,6 +26,7 @@
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon::platform {
 namespace {
@@ -66,29 +68,6 @@ void ShowChosenEntry(QComboBox* combo) {
   }
   const bool cut = combo->fontMetrics().horizontalAdvance(text) > room;
   combo->setToolTip(cut ? text : QString());
-}
-
-// The entry that the text of an editable box names: the one it spells out, whatever the case,
-// else the first one it begins (the entry that completion showed). An empty text selects
-// nothing; any other text goes back to the selected entry.
-void SelectTypedEntry(QComboBox* combo) {
-  const QString text = combo->lineEdit()->text();
-  int index = -1;
-  if (!text.isEmpty()) {
-    index = combo->findText(text, Qt::MatchFixedString);
-    if (index < 0) {
-      index = combo->findText(text, Qt::MatchStartsWith);
-    }
-    if (index < 0) {
-      index = combo->currentIndex();
-    }
-  }
-  combo->setCurrentIndex(index);
-  const QString shown = index < 0 ? QString() : combo->itemText(index);
-  if (combo->lineEdit()->text() != shown) {
-    combo->setEditText(shown);
-  }
-  ShowChosenEntry(combo);
 }
 
 // A drop-down list whose open list reads every entry whole, however narrow the box. The list
@@ -243,6 +222,21 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     }
     previous = widget;
   }
+  // The template's radio buttons form one group, and the group one tab stop: the checked
+  // button, or the first while none is. The arrows move over the group, checking as they go.
+  const QList<QRadioButton*> radios = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  const auto setStop = [radios] {
+    const auto checked = std::find_if(radios.cbegin(), radios.cend(),
+                                      [](const QRadioButton* r) { return r->isChecked(); });
+    const QRadioButton* stop = checked != radios.cend() ? *checked : radios.value(0);
+    for (QRadioButton* radio : radios) {
+      radio->setFocusPolicy(radio == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  for (QRadioButton* radio : radios) {
+    connect(radio, &QRadioButton::toggled, this, setStop);
+  }
+  setStop();
 }
 
 QSize TemplateForm::templateSize() const {
@@ -491,14 +485,17 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
         // Typing completes to the entries, whatever the case: the completer an editable box
         // gets from Qt does that inline. Only a selected entry counts, so the box never keeps
         // a text that is not its selected entry: Enter or leaving the box selects the entry
-        // the text names, and text that names none goes back.
+        // the text names, and text that names none goes back, saying so.
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
-                [combo] { SelectTypedEntry(combo); });
+                [this, combo] { SelectTypedEntry(combo); });
       }
       combo->setCurrentIndex(-1);  // nothing selected at start
       // The box shows the start of its entry, and the whole of it as a tooltip where it does
       // not fit; the open list is made wide enough for every entry when it first opens.
-      connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { ShowChosenEntry(combo); });
+      connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
+        ShowChosenEntry(combo);
+        NoteRejectedText(combo, QString());
+      });
       // A list is named by the text standing before it, for screen readers.
       if (auto* label = qobject_cast<QLabel*>(previous)) {
         label->setBuddy(combo);
@@ -524,6 +521,51 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
     }
   }
   return new QWidget(this);
+}
+
+void TemplateForm::SetEntryRule(int id, EntryRule rule) {
+  if (const auto* combo = control<QComboBox>(id)) {
+    m_entryRules.insert(combo, std::move(rule));
+  }
+}
+
+// The entry that the text of an editable box names is selected; an empty text selects
+// nothing. A text that names none goes back to the selected entry, and the box says so.
+void TemplateForm::SelectTypedEntry(QComboBox* combo) {
+  const QString text = combo->lineEdit()->text();
+  const int selected = combo->currentIndex();
+  if (text == (selected < 0 ? QString() : combo->itemText(selected))) {
+    return;  // nothing typed since the entry was taken (or the text went back)
+  }
+  int index = -1;
+  bool rejected = false;
+  if (!text.isEmpty()) {
+    if (const auto rule = m_entryRules.constFind(combo); rule != m_entryRules.cend()) {
+      index = (*rule)(text);
+    } else {
+      index = combo->findText(text, Qt::MatchFixedString);
+      if (index < 0) {
+        index = combo->findText(text, Qt::MatchStartsWith);
+      }
+    }
+    if (index < 0) {
+      index = selected;
+      rejected = true;
+    }
+  }
+  combo->setCurrentIndex(index);
+  const QString shown = index < 0 ? QString() : combo->itemText(index);
+  if (combo->lineEdit()->text() != shown) {
+    combo->setEditText(shown);
+  }
+  ShowChosenEntry(combo);
+  if (rejected) {
+    const QString kept =
+        index < 0 ? ToQString(res::kNothingKept) : ToQString(res::kKeptEntry).arg(shown);
+    NoteRejectedText(combo, ToQString(res::kTypedTextRejected).arg(text.trimmed(), kept));
+  } else {
+    NoteRejectedText(combo, QString());
+  }
 }
 
 bool TemplateForm::eventFilter(QObject* watched, QEvent* event) {
@@ -564,6 +606,22 @@ bool TemplateForm::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return true;  // the value stays as it is
+}
+
+// A box says in its tooltip and in the status bar that a typed text was not taken, until
+// an entry is taken again (`message` empty).
+void NoteRejectedText(QComboBox* combo, const QString& message) {
+  const char* const kRejected = "typedTextRejected";
+  const bool noted = combo->property(kRejected).toBool();
+  if (message.isEmpty() && !noted) {
+    return;
+  }
+  combo->setProperty(kRejected, !message.isEmpty());
+  if (!message.isEmpty()) {
+    combo->setToolTip(message);
+  }
+  QStatusTipEvent tip(message);  // the main window shows it in its status bar
+  QApplication::sendEvent(combo, &tip);
 }
 
 void SetFixedColors(QWidget* widget, const res::FixedColors& colors) {

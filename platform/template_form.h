@@ -8,11 +8,14 @@
 #include <QList>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 #include "platform/dialog_units.h"
 #include "res/colors.h"
 #include "res/dialog_template.h"
+
+class QComboBox;
 
 namespace triagon::platform {
 
@@ -42,6 +45,12 @@ class TemplateForm : public QWidget {
   // The narrowest a stretch control gets, in pixels; 0 without narrowing.
   int narrowestStretch() const { return m_stretch.isEmpty() ? 0 : m_minimumStretch; }
 
+  // The entry that a text typed in an editable box names: its index, or -1 where it names
+  // none. Without a rule of its own a box takes the entry the text spells out, whatever the
+  // case, else the first one it begins (the one completion offers).
+  using EntryRule = std::function<int(const QString& typed)>;
+  void SetEntryRule(int id, EntryRule rule);
+
   // The control with resource number `id`, or nullptr.
   QWidget* control(int id) const { return m_controls.value(id, nullptr); }
   template <class T>
@@ -64,6 +73,8 @@ class TemplateForm : public QWidget {
   QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
   // Places the controls for a pane `width` pixels wide, as SetNarrowing says.
   void Arrange(int width);
+  // Enter in an editable box, or leaving it: see createControl.
+  void SelectTypedEntry(QComboBox* combo);
 
   const res::DialogTemplate& m_template;
   DialogUnits m_units;
@@ -74,7 +85,12 @@ class TemplateForm : public QWidget {
   QList<QWidget*> m_stretch;
   int m_minimumStretch = 0;   // pixels
   QList<int> m_blockColumns;  // dialog units
+  QHash<const QComboBox*, EntryRule> m_entryRules;
 };
+
+// An editable box says in its tooltip and in the status bar that a typed text was not taken:
+// `message`, or nothing more once it is empty.
+void NoteRejectedText(QComboBox* combo, const QString& message);
 
 // Paints `widget` and its texts in fixed colours: labels and read-only fields in the text
 // colour on the background colour, the widget's own background included. Buttons keep the

@@ -19,6 +19,9 @@ struct FixedColors {
 inline constexpr FixedColors kResultBarColors{{255, 255, 0}, {0, 0, 0}};
 // The acid-base and neurological dialogs: pale yellow-green on grey.
 inline constexpr FixedColors kGridDialogColors{{221, 255, 103}, {100, 100, 100}};
+// The neurological grid's pressed-in cell: the grid's text colour on a dark face, which stands
+// out from the light faces of the other cells.
+inline constexpr FixedColors kChosenCellColors{{221, 255, 103}, {40, 40, 40}};
 // The interpretation dialog: bright green on grey.
 inline constexpr FixedColors kInterpretationColors{{84, 255, 0}, {100, 100, 100}};
 

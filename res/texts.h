@@ -52,6 +52,11 @@ inline constexpr std::string_view kNeuroCellText = "%1; %2";
 inline constexpr std::string_view kCellName = "%1: %2";
 // Where no cell, band, condition or diagnosis is chosen.
 inline constexpr std::string_view kNotChosen = "не выбрано";
+// A typed text that names no entry of a box: the text, then the entry kept.
+inline constexpr std::string_view kTypedTextRejected =
+    "«%1» не принято: в списке нет такой строки. Оставлено: %2";
+inline constexpr std::string_view kKeptEntry = "«%1»";
+inline constexpr std::string_view kNothingKept = "ничего не выбрано";
 
 // The points a finding adds, beside it on the form, and the diagnosis weight beside the list.
 inline constexpr std::string_view kFindingPoints = "+%1";

@@ -29,6 +29,7 @@
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "platform/form_view.h"
+#include "platform/menu_keys.h"
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "res/frame_resources.h"
@@ -302,6 +303,7 @@ void CMainFrame::CreateMenuAndAccelerators() {
       menu->addAction(action);
     }
   }
+  platform::InstallMenuKeys(menuBar());
   QHash<int, QList<QKeySequence>> keys;
   for (const res::Accelerator& accelerator : res::MainAccelerators()) {
     keys[accelerator.command].append(QKeySequence::fromString(platform::ToQString(accelerator.keys),

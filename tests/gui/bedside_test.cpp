@@ -916,8 +916,9 @@ class BedsideTest : public triagon::testing::AppFixture {
   }
 
   // A grid dialog keeps its window: whatever was done in it, it opens again as a fresh
-  // window of a new dialog with the same last choice does: nothing pressed in, the cell
-  // chosen last marked, no cell framed, the same focus at opening and the same tab stops,
+  // window of a new dialog with the same last choice does: the acid-base cell chosen last
+  // marked, the neurological cell confirmed last pressed in, nothing else pressed in, no cell
+  // framed, the same focus at opening and the same tab stops,
   // centred over the main window where that now stands.
   void gridReopensAsANewWindow_data() {
     QTest::addColumn<int>("button");
@@ -993,6 +994,8 @@ class BedsideTest : public triagon::testing::AppFixture {
     CAcidBaseDlg freshAcidBase;
     freshAcidBase.m_nCell = form()->acidBaseDialog().m_nCell;
     CNeuroStatusDlg freshNeuro;
+    freshNeuro.m_nCell = form()->neuroStatusDialog().m_nCell;
+    freshNeuro.m_nPoints = form()->neuroStatusDialog().m_nPoints;
     GridOpening fresh;
     LookAtGrid(
         [&] {

@@ -16,9 +16,11 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -253,10 +255,12 @@ class FormsTest : public triagon::testing::AppFixture {
     const auto run =
         WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
                   [&](QDialog* dialog) {
-                    for (auto* cell : dialog->findChildren<QPushButton*>()) {
-                      if (cell->isCheckable()) {
-                        QVERIFY(!cell->isChecked());  // every opening starts empty
-                      }
+                    // Every opening shows the cell confirmed last pressed in, or none.
+                    const int last = form()->neuroStatusDialog().m_nCell;
+                    for (int k = 0; k < 16; ++k) {
+                      const auto* cell = dialog->findChild<QPushButton*>(
+                          QStringLiteral("control%1").arg(NeuroCell(k / 4, k % 4)));
+                      QCOMPARE(cell->isChecked(), k == last);
                     }
                     for (const int id : press) {
                       QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
@@ -345,7 +349,7 @@ class FormsTest : public triagon::testing::AppFixture {
       expected << id;
     }
     expected << res::IDC_ACIDBASE << res::IDC_NEURO << res::IDC_AGE << res::IDC_CHRONIC
-             << res::IDC_DIAGNOSIS;
+             << res::IDC_NONOPERATED << res::IDC_DIAGNOSIS;
     QList<int> actual;
     QWidget* start = control(res::kSliderIds[0]);
     QWidget* w = start;
@@ -359,6 +363,34 @@ class FormsTest : public triagon::testing::AppFixture {
       w = w->nextInFocusChain();
     } while (w != start);
     QCOMPARE(actual, expected);
+  }
+
+  // The patient group is one tab stop, its checked button; the arrows switch the group, so
+  // the operated diagnoses are reached without a mouse.
+  void groupByKeyboard() {
+    auto* chronic = control(res::IDC_CHRONIC);
+    auto* nonOperated = control<QRadioButton>(res::IDC_NONOPERATED);
+    auto* operated = control<QRadioButton>(res::IDC_OPERATED);
+    chronic->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(chronic->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(nonOperated->hasFocus());
+    QTest::keyClick(nonOperated, Qt::Key_Right);
+    QTRY_VERIFY(operated->hasFocus());
+    QVERIFY(operated->isChecked());
+    QCOMPARE(diagnoses()->count(), 39);
+    QTest::keyClick(operated, Qt::Key_Tab);
+    QTRY_VERIFY(diagnoses()->hasFocus());
+    QTest::keyClick(diagnoses(), Qt::Key_Down);
+    QTest::keyClick(diagnoses(), Qt::Key_Down);
+    QCOMPARE(diagnoses()->selectedItems().size(), 1);
+    const QString chosen = diagnoses()->selectedItems().first()->text();
+    QTest::keyClick(diagnoses(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_VERIFY(operated->hasFocus());  // back to the checked button
+    QTest::keyClick(operated, Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_VERIFY(chronic->hasFocus() || chronic->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(diagnoses()->selectedItems().first()->text(), chosen);
+    QCOMPARE(total(), TotalOfScreen());
   }
 
   void scrollBarsWhenThePaneIsSmall() {
@@ -648,11 +680,15 @@ class FormsTest : public triagon::testing::AppFixture {
   }
 
   // Switching the group refills the list with no row selected and recomputes at once: the
-  // total never keeps the weight of a row that is no longer there.
+  // total never keeps the weight of a row that is no longer there. A click on the group
+  // shown, or a key that leaves it checked, keeps the diagnosis.
   void groupSwitchRecomputes() {
     slider(1)->setValue(100);
-    diagnoses()->setCurrentRow(1);
+    diagnoses()->setCurrentRow(1);  // Кардиогенный шок, 120
     QCOMPARE(total(), QStringLiteral("20.4"));
+    QTest::mouseClick(control(res::IDC_NONOPERATED), Qt::LeftButton);  // the group shown
+    QCOMPARE(total(), QStringLiteral("20.4"));
+    QVERIFY(diagnoses()->item(1)->isSelected());
     QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);
     QVERIFY(control<QRadioButton>(res::IDC_OPERATED)->isChecked());
     QCOMPARE(diagnoses()->count(), 39);
@@ -662,8 +698,11 @@ class FormsTest : public triagon::testing::AppFixture {
     diagnoses()->setCurrentRow(6);  // Каротидная эндартерэктомия, 178
     QCOMPARE(total(), QStringLiteral("30.26"));
     QTest::mouseClick(control(res::IDC_OPERATED), Qt::LeftButton);  // the group already shown
-    QVERIFY(diagnoses()->selectedItems().isEmpty());
-    QCOMPARE(total(), QStringLiteral("17"));
+    QTest::keyClick(control(res::IDC_OPERATED), Qt::Key_Space);
+    QCOMPARE(diagnoses()->count(), 39);
+    QCOMPARE(diagnoses()->currentRow(), 6);
+    QVERIFY(diagnoses()->item(6)->isSelected());
+    QCOMPARE(total(), QStringLiteral("30.26"));
 
     diagnoses()->setCurrentRow(21);
     QCOMPARE(total(), QStringLiteral("27.88"));
@@ -673,32 +712,44 @@ class FormsTest : public triagon::testing::AppFixture {
   }
 
   // Typed text ends as the entry it names or goes back: the box shows exactly the entry that
-  // is scored, or nothing when none is.
+  // is scored, or nothing when none is. A whole age picks its band; a condition is found by
+  // any of its words, "е" and "ё" alike. Text that names no entry is not taken, and the box's
+  // tooltip and the status bar say so.
   void typingInACombo_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<TypingEnd>("end");
     QTest::addColumn<int>("scored");
+    QTest::addColumn<bool>("rejected");
     const int age = res::IDC_AGE;
     const int chronic = res::IDC_CHRONIC;
-    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << TypingEnd::Enter << 3;
-    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << TypingEnd::Leave << 2;
-    QTest::newRow("age, a prefix") << age << 6 << "75" << TypingEnd::Enter << 5;
-    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << TypingEnd::Leave << 4;
-    QTest::newRow("age, no match") << age << 6 << "101" << TypingEnd::Enter << 6;
+    QTest::newRow("age, exact") << age << -1 << "65 - 69 лет" << TypingEnd::Enter << 3 << false;
+    QTest::newRow("age, other case") << age << 0 << "60 - 64 ЛЕТ" << TypingEnd::Leave << 2 << false;
+    QTest::newRow("age, a prefix") << age << 6 << "75" << TypingEnd::Enter << 5 << false;
+    QTest::newRow("age, a prefix, leaving") << age << -1 << "7" << TypingEnd::Leave << 4 << false;
+    QTest::newRow("age, a whole age") << age << 6 << "50" << TypingEnd::Leave << 1 << false;
+    QTest::newRow("age, a whole age, Enter") << age << -1 << "66" << TypingEnd::Enter << 3 << false;
+    QTest::newRow("age, a whole age over 84")
+        << age << 1 << "101" << TypingEnd::Enter << 6 << false;
+    QTest::newRow("age, no age") << age << 6 << "1000" << TypingEnd::Enter << 6 << true;
     QTest::newRow("age, no match, nothing selected")
-        << age << -1 << "старик" << TypingEnd::Leave << -1;
-    QTest::newRow("chronic, other case") << chronic << -1 << "цирроз" << TypingEnd::Enter << 6;
-    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << TypingEnd::Leave << 1;
-    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << TypingEnd::Enter << 1;
-    QTest::newRow("chronic, emptied") << chronic << 3 << "" << TypingEnd::Leave << -1;
+        << age << -1 << "старик" << TypingEnd::Leave << -1 << true;
+    QTest::newRow("chronic, other case")
+        << chronic << -1 << "цирроз" << TypingEnd::Enter << 6 << false;
+    QTest::newRow("chronic, a prefix") << chronic << 0 << "печ" << TypingEnd::Leave << 1 << false;
+    QTest::newRow("chronic, е for ё")
+        << chronic << 0 << "печеночная недостаточность" << TypingEnd::Leave << 1 << false;
+    QTest::newRow("chronic, a later word")
+        << chronic << -1 << "миелома" << TypingEnd::Enter << 4 << false;
+    QTest::newRow("chronic, no match") << chronic << 1 << "диабет" << TypingEnd::Enter << 1 << true;
+    QTest::newRow("chronic, emptied") << chronic << 3 << "" << TypingEnd::Leave << -1 << false;
     QTest::newRow("chronic, a prefix, a click beside the controls")
-        << chronic << -1 << "ЛЕЙ" << TypingEnd::ClickOnTheForm << 4;
+        << chronic << -1 << "ЛЕЙ" << TypingEnd::ClickOnTheForm << 4 << false;
     QTest::newRow("chronic, a prefix, the report copied")
-        << chronic << -1 << "ЛЕЙ" << TypingEnd::CopyReport << 4;
+        << chronic << -1 << "ЛЕЙ" << TypingEnd::CopyReport << 4 << false;
     QTest::newRow("age, no match, the report copied")
-        << age << 2 << "101" << TypingEnd::CopyReport << 2;
+        << age << 2 << "сто" << TypingEnd::CopyReport << 2 << true;
   }
   void typingInACombo() {
     QFETCH(int, box);
@@ -706,6 +757,7 @@ class FormsTest : public triagon::testing::AppFixture {
     QFETCH(QString, typed);
     QFETCH(TypingEnd, end);
     QFETCH(int, scored);
+    QFETCH(bool, rejected);
     auto* combo = control<QComboBox>(box);
     combo->setCurrentIndex(selected);
     combo->setFocus(Qt::MouseFocusReason);
@@ -747,6 +799,26 @@ class FormsTest : public triagon::testing::AppFixture {
     QCOMPARE(combo->lineEdit()->text(), scored < 0 ? QString() : combo->itemText(scored));
     QCOMPARE(combo->count(), 7);  // typing adds no entry
     QCOMPARE(total(), TotalOfScreen());
+    const QString kept = scored < 0 ? QStringLiteral("ничего не выбрано")
+                                    : QStringLiteral("«%1»").arg(combo->itemText(scored));
+    const QString note =
+        rejected ? QStringLiteral("«%1» не принято: в списке нет такой строки. Оставлено: %2")
+                       .arg(typed, kept)
+                 : QString();
+    QCOMPARE(combo->toolTip().contains(QStringLiteral("не принято")), rejected);
+    if (rejected) {
+      QCOMPARE(combo->toolTip(), note);
+    }
+    QCOMPARE(frame()->statusBar()->currentMessage(), note);
+    // The next entry taken clears the note.
+    if (rejected) {
+      combo->setFocus(Qt::MouseFocusReason);
+      combo->lineEdit()->setText(box == res::IDC_AGE ? QStringLiteral("70")
+                                                     : QStringLiteral("спид"));
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+      QVERIFY(!combo->toolTip().contains(QStringLiteral("не принято")));
+      QCOMPARE(frame()->statusBar()->currentMessage(), QString());
+    }
   }
 
   void acidBaseDoubleClicks_data() {
@@ -1020,10 +1092,12 @@ class FormsTest : public triagon::testing::AppFixture {
         << std::optional(Closing::CancelButton) << 13;
     QTest::newRow("13 then Esc") << Cells{NeuroCell(1, 2)} << Closing::OkButton
                                  << Cells{NeuroCell(1, 3)} << std::optional(Closing::Esc) << 13;
-    QTest::newRow("24 then nothing confirmed") << Cells{NeuroCell(2, 2)} << Closing::OkButton
-                                               << Cells{} << std::optional(Closing::OkButton) << 0;
-    QTest::newRow("29 then nothing confirmed") << Cells{NeuroCell(3, 3)} << Closing::OkButton
-                                               << Cells{} << std::optional(Closing::OkButton) << 0;
+    QTest::newRow("24 then confirmed again") << Cells{NeuroCell(2, 2)} << Closing::OkButton
+                                             << Cells{} << std::optional(Closing::OkButton) << 24;
+    QTest::newRow("29 then Enter") << Cells{NeuroCell(3, 3)} << Closing::OkButton << Cells{}
+                                   << std::optional(Closing::Enter) << 29;
+    QTest::newRow("29 then 3") << Cells{NeuroCell(3, 3)} << Closing::OkButton
+                               << Cells{NeuroCell(1, 0)} << std::optional(Closing::OkButton) << 3;
     QTest::newRow("first cancelled")
         << Cells{NeuroCell(3, 2)} << Closing::CancelButton << Cells{} << once << 0;
   }
@@ -1040,6 +1114,122 @@ class FormsTest : public triagon::testing::AppFixture {
     QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
     QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("%1 баллов").arg(points));
     QCOMPARE(total(), QString::number(points));
+  }
+
+  // The grid opens again with the cell confirmed last pressed in and focused, unmistakable
+  // among the others (a contrast of 3:1 at least against each neighbour); Enter, Space or
+  // "Посчитать" keep its points.
+  void neuroReopensWithTheChoice_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("confirm");
+    QTest::newRow("8, Enter") << 1 << 1 << "Enter";
+    QTest::newRow("8, Space then Enter") << 1 << 1 << "Space";
+    QTest::newRow("13, Посчитать") << 2 << 1 << "Посчитать";
+    QTest::newRow("15, a corner, Enter") << 0 << 3 << "Enter";
+  }
+  void neuroReopensWithTheChoice() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, confirm);
+    const int points = GetNeuroPoints(row, column);
+    UseNeuro({NeuroCell(row, column)}, Closing::OkButton);
+    QCOMPARE(total(), QString::number(points));
+    double weakest = 100;
+    const auto run = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
+        [&](QDialog* dialog) {
+          const auto cell = [dialog](int r, int c) {
+            return dialog->findChild<QPushButton*>(
+                QStringLiteral("control%1").arg(NeuroCell(r, c)));
+          };
+          QPushButton* chosen = cell(row, column);
+          QVERIFY(chosen->isChecked());
+          QTRY_VERIFY(chosen->hasFocus());
+          // The face of a cell: the colour most of its inner pixels have.
+          const QImage image = dialog->grab().toImage();
+          const auto face = [&image, dialog](const QWidget* w) {
+            QHash<QRgb, int> counts;
+            const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
+            for (int y = r.top() + 3; y < r.bottom() - 3; ++y) {
+              for (int x = r.left() + 3; x < r.right() - 3; ++x) {
+                ++counts[image.pixel(x, y)];
+              }
+            }
+            QRgb best = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+              if (it.value() > counts.value(best)) {
+                best = it.key();
+              }
+            }
+            return best;
+          };
+          const auto luminance = [](QRgb rgb) {  // relative luminance of sRGB
+            const auto channel = [](int c) {
+              const double v = c / 255.0;
+              return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+                   0.0722 * channel(qBlue(rgb));
+          };
+          const double lit = luminance(face(chosen));
+          for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            if (row + dr < 0 || row + dr > 3 || column + dc < 0 || column + dc > 3) {
+              continue;
+            }
+            const double other = luminance(face(cell(row + dr, column + dc)));
+            weakest =
+                std::min(weakest, (std::max(lit, other) + 0.05) / (std::min(lit, other) + 0.05));
+          }
+          if (confirm == QLatin1String("Посчитать")) {
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(QStringLiteral("control%1").arg(res::IDOK)),
+                Qt::LeftButton);
+          } else {
+            if (confirm == QLatin1String("Space")) {
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+              QVERIFY(chosen->isChecked());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          }
+        });
+    QVERIFY(run.seen && run.closedInTime);
+    QVERIFY2(weakest >= 3.0, qPrintable(QString::number(weakest)));
+    QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
+    QCOMPARE(total(), QString::number(points));
+  }
+
+  // Where nothing scrolls, Tab in a dialog stops only on its controls, never on the pane
+  // that holds them, which shows no focus mark.
+  void dialogTabStopsAreControls_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("neurological") << res::IDD_NEUROSTATUS;
+    QTest::newRow("acid-base") << res::IDD_ACIDBASE;
+    QTest::newRow("about") << res::IDD_ABOUTBOX;
+  }
+  void dialogTabStopsAreControls() {
+    QFETCH(int, dialog);
+    const auto open = [this, dialog] {
+      if (dialog == res::IDD_NEUROSTATUS) {
+        form()->neuroStatusDialog().DoModal();
+      } else if (dialog == res::IDD_ACIDBASE) {
+        form()->acidBaseDialog().DoModal();
+      } else {
+        frame()->commands().action(res::ID_APP_ABOUT)->trigger();
+      }
+    };
+    QStringList stops;
+    const auto run = WithModal(open, [&](QDialog* window) {
+      for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(window) &&
+            w->isEnabled() && !w->objectName().startsWith(QStringLiteral("control"))) {
+          stops << QString::fromLatin1(w->metaObject()->className());
+        }
+      }
+      QTest::keyClick(window, Qt::Key_Escape);
+    });
+    QVERIFY(run.seen && run.closedInTime);
+    QCOMPARE(stops, QStringList());
   }
 
   void neuroDialogLooks() {

@@ -86,6 +86,62 @@ class ShellTest : public QObject {
   }
   void cleanup() { m_app.reset(); }
 
+  // The menus by keyboard on a Latin layout: F10 and Alt alone open the menu bar; Alt with
+  // the Latin letter on a Cyrillic mnemonic's key opens its menu, and in an open menu the
+  // Latin letter (or, for a Latin mnemonic, the Cyrillic one) chooses the item.
+  void menusOnAnyLayout_data() {
+    QTest::addColumn<QStringList>("keys");  // "F10", "Alt", or "Alt+x" / "x": a key's text
+    QTest::addColumn<QString>("menu");      // the menu open afterwards; empty for none
+    QTest::addColumn<int>("command");       // the command triggered; 0 for none
+    QTest::newRow("F10") << QStringList{"F10"} << "&Файл" << 0;
+    QTest::newRow("Alt alone") << QStringList{"Alt"} << "&Файл" << 0;
+    QTest::newRow("Alt+A is Alt+Ф") << QStringList{"Alt+a"} << "&Файл" << 0;
+    QTest::newRow("Alt+H is Alt+Р") << QStringList{"Alt+h"} << "&Редактирование" << 0;
+    QTest::newRow("Alt+D is Alt+В") << QStringList{"Alt+d"} << "&Вид" << 0;
+    QTest::newRow("Alt+G is Alt+П") << QStringList{"Alt+g"} << "&Помощь" << 0;
+    QTest::newRow("Y is Н in the open menu")
+        << QStringList{"Alt+a", "y"} << "" << res::ID_NEW_PATIENT;
+    QTest::newRow("е is T in the open menu")
+        << QStringList{"Alt+d", "е"} << "" << res::ID_VIEW_TOOLBAR;
+    QTest::newRow("A in the bar after Alt") << QStringList{"Alt", "a"} << "&Файл" << 0;
+  }
+  void menusOnAnyLayout() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, menu);
+    QFETCH(int, command);
+    QAction* action = command != 0 ? frame()->commands().action(command) : nullptr;
+    QSignalSpy triggered(action != nullptr ? action : new QAction(this), &QAction::triggered);
+    for (const QString& key : keys) {
+      QWidget* target = QApplication::activePopupWidget() != nullptr
+                            ? QApplication::activePopupWidget()
+                            : QApplication::focusWidget();
+      QVERIFY(target != nullptr);
+      if (key == QLatin1String("F10")) {
+        QTest::keyClick(target, Qt::Key_F10);
+      } else if (key == QLatin1String("Alt")) {
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+
+      } else {
+        const bool alt = key.startsWith(QLatin1String("Alt+"));
+        const QChar ch = key.back();
+        const auto code = ch.unicode() < 128 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, target, code, QString(ch),
+                            alt ? Qt::AltModifier : Qt::NoModifier);
+      }
+    }
+    if (menu.isEmpty()) {
+      QTRY_VERIFY(QApplication::activePopupWidget() == nullptr || command == 0);
+    } else {
+      QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+      auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(open != nullptr);
+      QCOMPARE(open->title(), menu);
+      open->close();
+    }
+    QCOMPARE(triggered.count(), command != 0 ? 1 : 0);
+  }
+
   void startState() {
     QCOMPARE(frame()->windowTitle(), QStringLiteral("Triagon"));
     QVERIFY(frame()->isMaximized());

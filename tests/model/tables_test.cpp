@@ -98,6 +98,57 @@ TEST(AgeAndChronicHealth, Points) {
   }
 }
 
+// What a typed text picks in the age and chronic-health boxes: a whole age picks its band,
+// names match whatever the case, with "ё" as "е", by the start of the entry or of any of its
+// words; a text that names no entry, or several by a word, picks none.
+TEST(AgeAndChronicHealth, TypedText) {
+  const struct {
+    std::string_view typed;
+    std::optional<int> band;
+  } ages[] = {
+      {"0", 0},        {"44", 0},          {"45", 1},    {"50", 1},  {" 59 ", 1}, {"60", 2},
+      {"64", 2},       {"65", 3},          {"69", 3},    {"70", 4},  {"74", 4},   {"75", 5},
+      {"84", 5},       {"85", 6},          {"130", 6},   {"050", 1}, {"131", {}}, {"1000", {}},
+      {"-5", {}},      {"50.5", {}},       {"5 0", {}},  {"", {}},   {"   ", {}}, {"abc", {}},
+      {"> 84 лет", 6}, {"45 - 59 ЛЕТ", 1}, {"\xff", {}},
+  };
+  for (const auto& c : ages) {
+    EXPECT_EQ(FindAgeBand(c.typed), c.band) << c.typed;
+  }
+  const struct {
+    std::string_view typed;
+    std::optional<int> condition;
+  } conditions[] = {
+      {"СПИД", 0},
+      {"спид", 0},
+      {"цирроз", 6},
+      {"Цирроз ", 6},
+      {"печеночная недостаточность", 1},
+      {"ПЕЧЁНОЧНАЯ", 1},
+      {"недостаточность", 1},
+      {"недост", 1},
+      {"миелома", 4},
+      {"МЕТАСТАЗЫ", 3},
+      {"рака", 3},
+      {"ли", 2},  // the start of an entry: the first one, as completion offers it
+      {"лейкоз", 4},
+      {"Лейкоз / миелома", 4},
+      {"иммун", 5},
+      {"м", 3},
+      {"/", {}},
+      {"рак лёгкого", {}},
+      {"гепатит", {}},
+      {"", {}},
+  };
+  for (const auto& c : conditions) {
+    EXPECT_EQ(FindChronicCondition(c.typed), c.condition) << c.typed;
+  }
+  // A word that begins entries of two does not choose between them.
+  const PointsEntry twoWithOneWord[] = {{"Альфа бета", 1}, {"Гамма бета", 2}};
+  EXPECT_EQ(FindEntry(twoWithOneWord, "бет"), std::nullopt);
+  EXPECT_EQ(FindEntry(twoWithOneWord, "гамма"), 1);
+}
+
 // True when the UTF-8 text has no lower-case Latin or Cyrillic letter.
 bool IsCapitals(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
