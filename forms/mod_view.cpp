@@ -5,9 +5,13 @@
 #include <QSignalBlocker>
 #include <optional>
 
+#include "forms/value_field.h"
 #include "model/mod_outcome_table.h"
+#include "model/patient_record.h"
+#include "model/shown_units.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
+#include "platform/value_editor.h"
 #include "res/resource.h"
 #include "res/texts.h"
 
@@ -33,16 +37,24 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
   }
   form()->SetNarrowing(sliders, platform::kNarrowestSlider);
   for (int i = 0; i < kModInputCount; ++i) {
-    platform::TrackBar* bar = slider(static_cast<ModInput>(i));
-    connect(bar, &QSlider::valueChanged, this, [this] { updateScore(); });
-    // The value field is read out by the label of its row.
-    if (QLineEdit* value = field(res::kModValueIds[i])) {
-      value->setAccessibleName(bar->accessibleName());
-    }
+    const auto input = static_cast<ModInput>(i);
+    platform::TrackBar* bar = slider(input);
+    connect(bar, &QSlider::valueChanged, this, [this, input] { onSliderMoved(input); });
+    m_editors[static_cast<std::size_t>(i)] = MakeValueField(
+        this, bar, field(res::kModValueIds[i]), platform::ToQString(GetModInputScale(input).unit),
+        {[this, input](const QString& text) { onValueTyped(input, text); },
+         [this, input] { return valueText(input); }, [this, input] { onNotMeasured(input); }});
   }
   for (int k = 0; k < kGlasgowComponentCount; ++k) {
     QComboBox* list = glasgowList(k);
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { updateScore(); });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, k, list] {
+      // No choice (an index below 0) is held to the lowest score.
+      const int score = list->currentData().toInt();
+      (k == 0   ? record().eyeOpening
+       : k == 1 ? record().verbalResponse
+                : record().motorResponse) = score;
+      updateScore();
+    });
   }
   // The points stand centred under the column's heading.
   if (QLineEdit* total = field(res::IDC_MOD_TOTAL)) {
@@ -73,6 +85,14 @@ QLineEdit* ModView::field(int id) const {
   return form()->control<QLineEdit>(id);
 }
 
+platform::ValueEditor* ModView::valueEditor(ModInput input) const {
+  return IsValidModInput(input) ? m_editors[static_cast<std::size_t>(input)] : nullptr;
+}
+
+Finding& ModView::finding(ModInput input) const {
+  return record().values[static_cast<std::size_t>(input)];
+}
+
 void ModView::OnInitialUpdate() {
   if (m_initialized) {
     return;
@@ -85,53 +105,91 @@ void ModView::OnInitialUpdate() {
       list->setItemData(choice, component.choices[choice].score);
     }
   }
-  startInputs();
-}
-
-// A healthy patient: every slider at its start value, the best Glasgow responses; one total
-// at the end, not one per control.
-void ModView::startInputs() {
   for (int i = 0; i < kModInputCount; ++i) {
     const ModInputScale& scale = GetModInputScale(static_cast<ModInput>(i));
     platform::TrackBar* bar = slider(static_cast<ModInput>(i));
     const QSignalBlocker block(bar);
     bar->setRange(scale.minValue, scale.maxValue);
     bar->setPageStep(scale.pageStep);
-    bar->setValue(scale.startValue);
     bar->SetSelection(scale.normalLow, scale.normalHigh);
   }
+  ShowPatient();
+}
+
+// Every control as the record says, then one total at the end, not one per control.
+void ModView::ShowPatient() {
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto input = static_cast<ModInput>(i);
+    platform::TrackBar* bar = slider(input);
+    const QSignalBlocker block(bar);
+    bar->setValue(finding(input).position);
+    if (m_editors[static_cast<std::size_t>(i)]->isEditing()) {
+      m_editors[static_cast<std::size_t>(i)]->end(valueText(input));
+    }
+  }
+  const int scores[kGlasgowComponentCount] = {record().eyeOpening, record().verbalResponse,
+                                              record().motorResponse};
   for (int k = 0; k < kGlasgowComponentCount; ++k) {
     QComboBox* list = glasgowList(k);
     const QSignalBlocker block(list);
-    list->setCurrentIndex(0);  // the best response
+    // The choices run from the best score down.
+    list->setCurrentIndex(kGlasgowComponents[k].choices[0].score -
+                          GlasgowComponentScore(k, scores[k]));
   }
   updateScore();
 }
 
 bool ModView::IsStartState() const {
-  for (int i = 0; i < kModInputCount; ++i) {
-    const auto input = static_cast<ModInput>(i);
-    if (slider(input)->value() != GetModInputScale(input).startValue) {
-      return false;
-    }
-  }
-  for (int k = 0; k < kGlasgowComponentCount; ++k) {
-    if (glasgowList(k)->currentIndex() != 0) {
-      return false;
-    }
-  }
-  return true;
+  return record() == StartModRecord();
 }
 
-void ModView::ResetToStart() {
-  startInputs();
+void ModView::onSliderMoved(ModInput input) {
+  finding(input) = {FindingSource::Slider, slider(input)->value(), 0};
+  updateScore();
+}
+
+void ModView::onValueTyped(ModInput input, const QString& text) {
+  platform::ValueEditor* editor = valueEditor(input);
+  const TypedValue typed = ReadTypedValue(input, text.toStdString());
+  if (typed.problem != TypedValue::Problem::None) {
+    const LivingLimits limits = GetLivingLimits(input);
+    const ModInputScale& scale = GetModInputScale(input);
+    editor->refuse(
+        valueText(input),
+        platform::ToQString(res::kTypedRefused)
+            .arg(text.trimmed(), platform::ToQString(scale.label), QString::number(limits.lowest),
+                 QString::number(limits.highest), platform::ToQString(scale.unit)));
+    return;
+  }
+  // The slider goes to the nearest position without taking the typed value's place.
+  finding(input) = {FindingSource::Typed, NearestPosition(input, typed.value), typed.value};
+  {
+    const QSignalBlocker block(slider(input));
+    slider(input)->setValue(finding(input).position);
+  }
+  updateScore();
+  editor->end(valueText(input));
+}
+
+void ModView::onNotMeasured(ModInput input) {
+  finding(input).source = FindingSource::NotMeasured;
+  finding(input).position = slider(input)->value();
+  updateScore();
+  valueEditor(input)->end(valueText(input));
+}
+
+QString ModView::valueText(ModInput input) const {
+  const std::optional<int> value = ModFindingValue(input, finding(input));
+  return value ? QString::fromStdString(FormatModValue(input, *value))
+               : platform::ToQString(res::kNotMeasured);
 }
 
 ReportSection ModView::Report() const {
-  const ModScore score = ComputeModScore(modSheet());
+  const ModScore score = ScoreMod(record());
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
   };
+  const QString notMeasured = platform::ToQString(res::kNotMeasured);
   ReportSection section;
   section.scale = platform::ToQString(res::kModScaleName);
   for (int i = 0; i < kModInputCount; ++i) {
@@ -144,16 +202,23 @@ ReportSection ModView::Report() const {
     } else if (input == ModInput::Platelets) {
       points = systemPoints(ModSystem::Haematological);
     }
-    section.rows.append({platform::ToQString(GetModInputScale(input).label),
-                         QString::fromStdString(FormatModValue(input, score.values[i])), points,
-                         QString()});
+    QString value = valueText(input);
+    if (finding(input).source == FindingSource::Start) {
+      value = platform::ToQString(res::kStartValueNote).arg(value);
+    }
+    section.rows.append(
+        {platform::ToQString(GetModInputScale(input).label), value, points, QString()});
   }
-  section.rows.append({platform::ToQString(kPfRatioLabel),
-                       QString::fromStdString(FormatPfRatio(score.pfRatio)),
-                       systemPoints(ModSystem::Respiratory), QString()});
-  section.rows.append({platform::ToQString(kParLabel),
-                       QString::fromStdString(FormatPar(score.parTenths)),
-                       systemPoints(ModSystem::Cardiovascular), QString()});
+  const bool respiratory = score.assessed[static_cast<int>(ModSystem::Respiratory)];
+  const bool cardiovascular = score.assessed[static_cast<int>(ModSystem::Cardiovascular)];
+  section.rows.append(
+      {platform::ToQString(kPfRatioLabel),
+       respiratory ? QString::fromStdString(FormatPfRatio(score.pfRatio)) : notMeasured,
+       systemPoints(ModSystem::Respiratory), QString()});
+  section.rows.append(
+      {platform::ToQString(kParLabel),
+       cardiovascular ? QString::fromStdString(FormatPar(score.parTenths)) : notMeasured,
+       systemPoints(ModSystem::Cardiovascular), QString()});
   section.rows.append({platform::ToQString(kGlasgowLabel), QString::number(score.glasgow),
                        systemPoints(ModSystem::Neurological), QString()});
   section.total = QString::number(score.total);
@@ -170,31 +235,26 @@ void ModView::SetPointsVisible(bool visible) {
   GetDlgItem(res::IDC_MOD_POINTS_HEADING)->setVisible(visible);
 }
 
-ModSheet ModView::modSheet() const {
-  ModSheet sheet;
-  for (int i = 0; i < kModInputCount; ++i) {
-    sheet.values[i] = slider(static_cast<ModInput>(i))->value();
-  }
-  // No choice (an index below 0) is held to the lowest score.
-  const auto score = [this](int component) {
-    return glasgowList(component)->currentData().toInt();
-  };
-  sheet.eyeOpening = score(0);
-  sheet.verbalResponse = score(1);
-  sheet.motorResponse = score(2);
-  return sheet;
-}
-
 void ModView::updateScore() {
-  const ModScore score = ComputeModScore(modSheet());
+  const ModScore score = ScoreMod(record());
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
-    const QString text = QString::fromStdString(FormatModValue(input, score.values[i]));
+    const QString text = valueText(input);
     slider(input)->setValueText(text);
-    SetFieldText(field(res::kModValueIds[i]), text);
+    if (!m_editors[static_cast<std::size_t>(i)]->isEditing()) {
+      SetFieldText(field(res::kModValueIds[i]), text);
+    }
   }
-  SetFieldText(field(res::IDC_PF_RATIO), QString::fromStdString(FormatPfRatio(score.pfRatio)));
-  SetFieldText(field(res::IDC_PAR), QString::fromStdString(FormatPar(score.parTenths)));
+  const QString notMeasured = platform::ToQString(res::kNotMeasured);
+  const auto assessed = [&score](ModSystem system) {
+    return score.assessed[static_cast<std::size_t>(system)];
+  };
+  SetFieldText(field(res::IDC_PF_RATIO), assessed(ModSystem::Respiratory)
+                                             ? QString::fromStdString(FormatPfRatio(score.pfRatio))
+                                             : notMeasured);
+  SetFieldText(field(res::IDC_PAR), assessed(ModSystem::Cardiovascular)
+                                        ? QString::fromStdString(FormatPar(score.parTenths))
+                                        : notMeasured);
   SetFieldText(field(res::IDC_GLASGOW), QString::number(score.glasgow));
   for (int s = 0; s < kModSystemCount; ++s) {
     SetFieldText(field(res::kModPointsIds[s]), QString::number(score.points[s]));

@@ -1,9 +1,13 @@
 // The MOD form in the lower pane: eight sliders with their value texts, the Glasgow
 // components as three choice lists, the derived values (PaO2/FiO2, the pressure-adjusted
 // heart rate, the Glasgow coma score) and each organ system's points in a column, the total
-// below them. Every change of an input builds a ModSheet from the controls, scores it and
-// shows the result on the form, then announces the total (totalChanged).
+// below them. Each control writes its finding into the patient record's MOD part; a value
+// can also be typed, or set to not measured (platform/value_editor.h). Every change scores
+// the record (ScoreMod), shows the result on the form and announces the total
+// (totalChanged).
 #pragma once
+
+#include <array>
 
 #include "model/mod_score.h"
 #include "shell/score_form.h"
@@ -15,7 +19,8 @@ namespace triagon {
 
 namespace platform {
 class TrackBar;
-}
+class ValueEditor;
+}  // namespace platform
 
 class ModView : public CScoreForm {
   Q_OBJECT
@@ -23,15 +28,12 @@ class ModView : public CScoreForm {
  public:
   explicit ModView(QWidget* parent = nullptr);
 
-  // Set-up at the first initial update only: the sliders' scales, bands and healthy start
-  // values, the best Glasgow responses; then the texts and the first total (0).
+  // Set-up at the first initial update only: the sliders' scales and bands, the Glasgow
+  // scores; then the record's findings, the texts and the first total.
   void OnInitialUpdate() override;
 
-  // The inputs on screen, as the total is computed from them.
-  ModSheet modSheet() const;
-
   bool IsStartState() const override;
-  void ResetToStart() override;
+  void ShowPatient() override;
   ReportSection Report() const override;
   // Shows or hides the points column with its heading; the total stays.
   void SetPointsVisible(bool visible) override;
@@ -39,11 +41,19 @@ class ModView : public CScoreForm {
   platform::TrackBar* slider(ModInput input) const;
   QComboBox* glasgowList(int component) const;  // 0 eye, 1 verbal, 2 motor
   QLineEdit* field(int id) const;
+  platform::ValueEditor* valueEditor(ModInput input) const;
 
  private:
+  ModRecord& record() const { return patient().mod; }
+  Finding& finding(ModInput input) const;
+  void onSliderMoved(ModInput input);
+  void onValueTyped(ModInput input, const QString& text);
+  void onNotMeasured(ModInput input);
+  // The value text of a finding: its whole value and unit, or "не измерено".
+  QString valueText(ModInput input) const;
   void updateScore();
-  void startInputs();
 
+  std::array<platform::ValueEditor*, kModInputCount> m_editors{};
   bool m_initialized = false;
 };
 

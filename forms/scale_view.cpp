@@ -11,25 +11,28 @@
 
 #include "forms/acid_base_dlg.h"
 #include "forms/neuro_status_dlg.h"
+#include "forms/value_field.h"
+#include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
+#include "model/neuro_table.h"
 #include "model/number_text.h"
 #include "model/outcome_table.h"
 #include "model/patient_record.h"
+#include "model/shown_units.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
+#include "platform/value_editor.h"
 #include "res/resource.h"
 #include "res/texts.h"
 
 namespace triagon {
 namespace {
 
-// A list's selection is read as a 16-bit index: 0 or more is a selection, whose item data is
-// the value; anything else is none.
-std::optional<std::uint32_t> SelectedItemData(int selection, const QVariant& itemData) {
-  if (static_cast<std::int16_t>(selection) < 0) {
-    return std::nullopt;
+void SetFieldText(QLineEdit* field, const QString& text) {
+  if (field != nullptr && field->text() != text) {
+    field->setText(text);
+    field->setCursorPosition(0);
   }
-  return itemData.toUInt();
 }
 
 }  // namespace
@@ -49,20 +52,26 @@ CScaleView::CScaleView(QWidget* parent)
   form()->SetNarrowing(sliders, platform::kNarrowestSlider, {0, 140, 310});
   for (VariableId id : kAllVariables) {
     platform::TrackBar* bar = slider(id);
-    connect(bar, &QSlider::valueChanged, this, [this, id] { OnCustomDrawSlider(id); });
-    // The value field is read out by the label of its row.
-    if (QWidget* field = GetDlgItem(res::kValueIds[VariableIndex(id)])) {
-      field->setAccessibleName(bar->accessibleName());
-    }
+    connect(bar, &QSlider::valueChanged, this, [this, id] { onSliderMoved(id); });
+    m_editors[static_cast<std::size_t>(VariableIndex(id))] =
+        MakeValueField(this, bar, form()->control<QLineEdit>(res::kValueIds[VariableIndex(id)]),
+                       QString::fromStdString(ShownUnitName(id)),
+                       {[this, id](const QString& text) { onValueTyped(id, text); },
+                        [this, id] { return valueText(id); }, [this, id] { onNotMeasured(id); }});
   }
   for (const int id : {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT}) {
     if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id))) {
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
-  for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
-    connect(combo(id), &QComboBox::currentIndexChanged, this, [this] { OnSelChange(); });
-  }
+  connect(combo(res::IDC_AGE), &QComboBox::currentIndexChanged, this, [this](int index) {
+    apache().ageBand = index;
+    RecomputeTotal();
+  });
+  connect(combo(res::IDC_CHRONIC), &QComboBox::currentIndexChanged, this, [this](int index) {
+    apache().chronicCondition = index;
+    RecomputeTotal();
+  });
   // A typed age picks the band that holds it; a condition is found also by any of its words.
   form()->SetEntryRule(res::IDC_AGE, [](const QString& typed) {
     return FindAgeBand(typed.toStdString()).value_or(-1);
@@ -70,7 +79,11 @@ CScaleView::CScaleView(QWidget* parent)
   form()->SetEntryRule(res::IDC_CHRONIC, [](const QString& typed) {
     return FindChronicCondition(typed.toStdString()).value_or(-1);
   });
-  connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] { OnSelChange(); });
+  connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = diagnosisList()->selectedItems();
+    apache().diagnosis = selected.isEmpty() ? -1 : diagnosisList()->row(selected.first());
+    RecomputeTotal();
+  });
   for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
     ShowGridCaption(id, std::nullopt);
   }
@@ -83,10 +96,10 @@ CScaleView::CScaleView(QWidget* parent)
         OnNeuroClicked();
         break;
       case res::IDC_NONOPERATED:
-        OnNonOperatedClicked();
+        OnGroupClicked(PatientGroup::NonOperated);
         break;
       case res::IDC_OPERATED:
-        OnOperatedClicked();
+        OnGroupClicked(PatientGroup::Operated);
         break;
       default:
         break;
@@ -123,88 +136,135 @@ void CScaleView::OnInitialUpdate() {
   for (int i = 0; i < chronic->count(); ++i) {
     chronic->setItemData(i, GetChronicHealthPoints(i));
   }
-  StartInputs();
+  for (VariableId id : kAllVariables) {
+    const PhysiologyVariable& v = GetPhysiologyVariable(id);
+    slider(id)->SetSelection(PositionFromValue(id, v.normalLow),
+                             PositionFromValue(id, v.normalHigh));
+  }
+  ShowPatient();
 }
 
-// Every input at its start: sliders at their start positions with their bands, no age band,
-// no condition, the non-operated list with no row selected. Then the value texts and the
-// total, which are there from the first show on.
-void CScaleView::StartInputs() {
-  {
-    // The set-up below moves sliders and fills lists: one total at its end, not one per step.
-    for (VariableId id : kAllVariables) {
-      const PhysiologyVariable& v = GetPhysiologyVariable(id);
-      platform::TrackBar* bar = slider(id);
-      const QSignalBlocker block(bar);
-      bar->setValue(PositionFromValue(id, v.initialValue));
-      bar->SetSelection(PositionFromValue(id, v.normalLow), PositionFromValue(id, v.normalHigh));
+// Every control as the record says: the sliders at their positions, the grid buttons with
+// their points, the lists' entries, the group's diagnoses with the chosen row; then the value
+// texts and the total, which are there from the first show on.
+void CScaleView::ShowPatient() {
+  const ApacheRecord& record = apache();
+  for (VariableId id : kAllVariables) {
+    platform::TrackBar* bar = slider(id);
+    const QSignalBlocker block(bar);
+    bar->setValue(finding(id).position);
+    platform::ValueEditor* editor = m_editors[static_cast<std::size_t>(VariableIndex(id))];
+    if (editor->isEditing()) {
+      editor->end(valueText(id));
     }
-    for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
-      QComboBox* box = combo(id);
-      const QSignalBlocker block(box);
-      box->setCurrentIndex(-1);
+    showValue(id);
+  }
+  m_pAcidBaseDlg->m_nCell = record.acidBaseCell;
+  m_pAcidBaseDlg->m_nPoints = record.acidBaseCell < 0 ? 0 : GetAcidBasePoints(record.acidBaseCell);
+  m_pNeuroStatusDlg->m_nCell = record.neuroCell;
+  m_pNeuroStatusDlg->m_nPoints =
+      record.neuroCell < 0
+          ? 0
+          : GetNeuroPoints(record.neuroCell / kNeuroColumns, record.neuroCell % kNeuroColumns);
+  ShowGridCaption(res::IDC_ACIDBASE, record.acidBaseCell < 0
+                                         ? std::nullopt
+                                         : std::optional(m_pAcidBaseDlg->m_nPoints));
+  ShowGridCaption(res::IDC_NEURO, record.neuroCell < 0
+                                      ? std::nullopt
+                                      : std::optional(m_pNeuroStatusDlg->m_nPoints));
+  const std::pair<int, int> lists[] = {{res::IDC_AGE, record.ageBand},
+                                       {res::IDC_CHRONIC, record.chronicCondition}};
+  for (const auto& [id, index] : lists) {
+    QComboBox* box = combo(id);
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(index);
+    if (index < 0) {
       box->setEditText(QString());
-      platform::NoteRejectedText(box, QString());
     }
+    platform::NoteRejectedText(box, QString());
+  }
+  {
     const QSignalBlocker blockList(diagnosisList());
-    FillDiagnosisList(PatientGroup::NonOperated);
-    form()->control<QRadioButton>(res::IDC_NONOPERATED)->setChecked(true);
-  }
-  for (VariableId id : kAllVariables) {
-    m_strValue[VariableIndex(id)] =
-        QString::fromStdString(*FindingText(id, {FindingSource::Slider, slider(id)->value(), 0}));
-    slider(id)->setValueText(m_strValue[VariableIndex(id)]);
-  }
-  UpdateData();
-  RecomputeTotal();
-}
-
-void CScaleView::OnCustomDrawSlider(VariableId id) {
-  const int i = VariableIndex(id);
-  m_strValue[i] =
-      QString::fromStdString(*FindingText(id, {FindingSource::Slider, slider(id)->value(), 0}));
-  slider(id)->setValueText(m_strValue[i]);
-  UpdateData();
-  RecomputeTotal();
-}
-
-void CScaleView::UpdateData() {
-  for (int i = 0; i < kVariableCount; ++i) {
-    auto* field = form()->control<QLineEdit>(res::kValueIds[i]);
-    if (field != nullptr && field->text() != m_strValue[i]) {
-      field->setText(m_strValue[i]);
-      field->setCursorPosition(0);
+    FillDiagnosisList(record.group);
+    form()
+        ->control<QRadioButton>(record.group == PatientGroup::Operated ? res::IDC_OPERATED
+                                                                       : res::IDC_NONOPERATED)
+        ->setChecked(true);
+    if (record.diagnosis >= 0 && record.diagnosis < diagnosisList()->count()) {
+      diagnosisList()->setCurrentRow(record.diagnosis);
     }
   }
+  RecomputeTotal();
 }
 
-ScoreSheet CScaleView::BuildScoreSheet() const {
-  ScoreSheet sheet;
-  for (VariableId id : kAllVariables) {
-    sheet.sliderPositions[VariableIndex(id)] = slider(id)->value();
+Finding& CScaleView::finding(VariableId id) const {
+  return apache().physiology[static_cast<std::size_t>(VariableIndex(id))];
+}
+
+platform::ValueEditor* CScaleView::valueEditor(VariableId id) const {
+  return IsValidVariable(id) ? m_editors[static_cast<std::size_t>(VariableIndex(id))] : nullptr;
+}
+
+QString CScaleView::valueText(VariableId id) const {
+  const std::optional<std::string> text = FindingText(id, finding(id));
+  return text ? QString::fromStdString(*text) : platform::ToQString(res::kNotMeasured);
+}
+
+// The value text of finding `id`, beside its slider and as the slider's value for screen
+// readers; a field being typed in keeps what is typed.
+void CScaleView::showValue(VariableId id) {
+  const QString text = valueText(id);
+  slider(id)->setValueText(text);
+  if (!valueEditor(id)->isEditing()) {
+    SetFieldText(form()->control<QLineEdit>(res::kValueIds[VariableIndex(id)]), text);
   }
-  sheet.acidBasePoints = m_pAcidBaseDlg->m_nPoints;
-  sheet.neuroPoints = m_pNeuroStatusDlg->m_nPoints;
-  const QComboBox* age = combo(res::IDC_AGE);
-  sheet.agePoints = SelectedItemData(age->currentIndex(), age->currentData());
-  const QComboBox* chronic = combo(res::IDC_CHRONIC);
-  sheet.chronicHealthPoints = SelectedItemData(chronic->currentIndex(), chronic->currentData());
-  const QListWidget* list = diagnosisList();
-  const QList<QListWidgetItem*> selected = list->selectedItems();
-  const int row = selected.isEmpty() ? -1 : list->row(selected.first());
-  sheet.diagnosisWeightPercent =
-      SelectedItemData(row, row < 0 ? QVariant() : selected.first()->data(Qt::UserRole));
-  return sheet;
+}
+
+void CScaleView::onSliderMoved(VariableId id) {
+  finding(id) = {FindingSource::Slider, slider(id)->value(), 0};
+  showValue(id);
+  RecomputeTotal();
+}
+
+void CScaleView::onValueTyped(VariableId id, const QString& text) {
+  platform::ValueEditor* editor = valueEditor(id);
+  const TypedValue typed = ReadTypedValue(id, text.toStdString());
+  if (typed.problem != TypedValue::Problem::None) {
+    const LivingLimits limits = GetLivingLimits(id);
+    editor->refuse(valueText(id),
+                   platform::ToQString(res::kTypedRefused)
+                       .arg(text.trimmed(), platform::ToQString(GetPhysiologyVariable(id).label),
+                            QString::number(limits.lowest), QString::number(limits.highest),
+                            QString::fromStdString(ShownUnitName(id))));
+    return;
+  }
+  // The slider goes to the nearest position without taking the typed value's place.
+  finding(id) = {FindingSource::Typed, NearestPosition(id, typed.value), typed.value};
+  {
+    const QSignalBlocker block(slider(id));
+    slider(id)->setValue(finding(id).position);
+  }
+  editor->end(valueText(id));
+  showValue(id);
+  RecomputeTotal();
+}
+
+void CScaleView::onNotMeasured(VariableId id) {
+  finding(id).source = FindingSource::NotMeasured;
+  finding(id).position = slider(id)->value();
+  valueEditor(id)->end(valueText(id));
+  showValue(id);
+  RecomputeTotal();
 }
 
 void CScaleView::RecomputeTotal() {
-  const ScoreSheet sheet = BuildScoreSheet();
-  ShowPoints(sheet);
-  emit totalChanged(ComputeTotalScore(sheet));
+  const ApacheScore score = ScoreApache(apache());
+  ShowPoints(score);
+  emit totalChanged(score.total);
 }
 
-void CScaleView::ShowPoints(const ScoreSheet& sheet) {
-  const ScorePoints points = ComputeScorePoints(sheet);
+void CScaleView::ShowPoints(const ApacheScore& score) {
+  const ScorePoints& points = score.points;
   const auto show = [this](int id, const QString& finding, std::optional<long long> n,
                            std::string_view format = res::kFindingPoints) {
     auto* label = qobject_cast<QLabel*>(GetDlgItem(id));
@@ -224,16 +284,17 @@ void CScaleView::ShowPoints(const ScoreSheet& sheet) {
     show(res::kPointsIds[i], platform::ToQString(GetPhysiologyVariable(id).label),
          points.physiology[i]);
   }
-  const auto optional = [](std::optional<std::uint32_t> value) -> std::optional<long long> {
-    return value ? std::optional<long long>(*value) : std::nullopt;
+  const auto chosen = [&points](int index, std::uint32_t ScorePoints::*field) {
+    return index >= 0 ? std::optional<long long>(points.*field) : std::nullopt;
   };
-  show(res::IDC_AGE_POINTS, platform::ToQString(res::kReportAge), optional(sheet.agePoints));
+  show(res::IDC_AGE_POINTS, platform::ToQString(res::kReportAge),
+       chosen(apache().ageBand, &ScorePoints::age));
   show(res::IDC_CHRONIC_POINTS, platform::ToQString(res::kReportChronic),
-       optional(sheet.chronicHealthPoints));
+       chosen(apache().chronicCondition, &ScorePoints::chronicHealth));
   if (auto* weight = qobject_cast<QLabel*>(GetDlgItem(res::IDC_DIAGNOSIS_WEIGHT))) {
     const QString text =
-        sheet.diagnosisWeightPercent
-            ? platform::ToQString(res::kDiagnosisWeight).arg(*sheet.diagnosisWeightPercent)
+        score.diagnosisWeightPercent
+            ? platform::ToQString(res::kDiagnosisWeight).arg(*score.diagnosisWeightPercent)
             : QString();
     weight->setText(text);
     weight->setAccessibleName(
@@ -253,75 +314,65 @@ void CScaleView::SetPointsVisible(bool visible) {
 }
 
 bool CScaleView::IsStartState() const {
-  const ScoreSheet sheet = BuildScoreSheet();
-  const bool combosEmpty = [this] {
-    for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
-      if (combo(id)->currentIndex() >= 0 || !combo(id)->currentText().isEmpty()) {
-        return false;
-      }
+  // Text typed in a box and not yet taken is input too.
+  for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
+    if (combo(id)->currentIndex() < 0 && !combo(id)->currentText().isEmpty()) {
+      return false;
     }
-    return true;
-  }();
-  return sheet.sliderPositions == StartScoreSheet().sliderPositions &&
-         m_pAcidBaseDlg->m_nPoints == 0 && m_pAcidBaseDlg->m_nCell < 0 &&
-         m_pNeuroStatusDlg->m_nPoints == 0 && m_pNeuroStatusDlg->m_nCell < 0 && combosEmpty &&
-         form()->control<QRadioButton>(res::IDC_NONOPERATED)->isChecked() &&
-         !sheet.diagnosisWeightPercent;
-}
-
-void CScaleView::ResetToStart() {
-  m_pAcidBaseDlg->Reset();
-  m_pNeuroStatusDlg->Reset();
-  for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
-    ShowGridCaption(id, std::nullopt);
   }
-  StartInputs();
+  return apache() == StartApacheRecord();
 }
 
 ReportSection CScaleView::Report() const {
-  const ScoreSheet sheet = BuildScoreSheet();
-  const ScorePoints points = ComputeScorePoints(sheet);
+  const ApacheRecord& record = apache();
+  const ApacheScore score = ScoreApache(record);
+  const ScorePoints& points = score.points;
   const QString notChosen = platform::ToQString(res::kNotChosen);
   ReportSection section;
   section.scale = platform::ToQString(res::kApacheScaleName);
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
-    section.rows.append({platform::ToQString(GetPhysiologyVariable(id).label), m_strValue[i],
+    QString value = valueText(id);
+    if (finding(id).source == FindingSource::Start) {
+      value = platform::ToQString(res::kStartValueNote).arg(value);
+    }
+    section.rows.append({platform::ToQString(GetPhysiologyVariable(id).label), value,
                          points.physiology[i], QString()});
   }
-  const int acidCell = m_pAcidBaseDlg->m_nCell;
-  section.rows.append({platform::ToQString(res::kReportAcidBase),
-                       acidCell < 0 ? notChosen : CAcidBaseDlg::CellText(acidCell), points.acidBase,
-                       QString()});
-  const int neuroCell = m_pNeuroStatusDlg->m_nCell;
-  section.rows.append({platform::ToQString(res::kReportNeuro),
-                       neuroCell < 0 ? notChosen : CNeuroStatusDlg::CellText(neuroCell),
-                       points.neuro, QString()});
-  const QComboBox* age = combo(res::IDC_AGE);
-  section.rows.append({platform::ToQString(res::kReportAge),
-                       sheet.agePoints ? age->itemText(age->currentIndex()) : notChosen, points.age,
-                       QString()});
-  const QComboBox* chronic = combo(res::IDC_CHRONIC);
   section.rows.append(
-      {platform::ToQString(res::kReportChronic),
-       sheet.chronicHealthPoints ? chronic->itemText(chronic->currentIndex()) : notChosen,
-       points.chronicHealth, QString()});
-  const auto* operated = form()->control<QRadioButton>(res::IDC_OPERATED);
-  const auto* nonOperated = form()->control<QRadioButton>(res::IDC_NONOPERATED);
-  section.rows.append({platform::ToQString(res::kReportGroup),
-                       (operated->isChecked() ? operated : nonOperated)->text(), std::nullopt,
-                       QString()});
-  const QList<QListWidgetItem*> selected = diagnosisList()->selectedItems();
+      {platform::ToQString(res::kReportAcidBase),
+       record.acidBaseCell < 0 ? notChosen : CAcidBaseDlg::CellText(record.acidBaseCell),
+       points.acidBase, QString()});
+  section.rows.append(
+      {platform::ToQString(res::kReportNeuro),
+       record.neuroCell < 0 ? notChosen : CNeuroStatusDlg::CellText(record.neuroCell), points.neuro,
+       QString()});
+  section.rows.append(
+      {platform::ToQString(res::kReportAge),
+       record.ageBand < 0 ? notChosen : platform::ToQString(AgeBands[record.ageBand].label),
+       points.age, QString()});
+  section.rows.append({platform::ToQString(res::kReportChronic),
+                       record.chronicCondition < 0
+                           ? notChosen
+                           : platform::ToQString(ChronicConditions[record.chronicCondition].label),
+                       points.chronicHealth, QString()});
+  const auto* group = form()->control<QRadioButton>(
+      record.group == PatientGroup::Operated ? res::IDC_OPERATED : res::IDC_NONOPERATED);
+  section.rows.append(
+      {platform::ToQString(res::kReportGroup), group->text(), std::nullopt, QString()});
+  const auto diagnoses = GetDiagnosisList(record.group);
   section.rows.append(
       {platform::ToQString(res::kReportDiagnosis),
-       selected.isEmpty() ? notChosen : selected.first()->text(), std::nullopt,
-       sheet.diagnosisWeightPercent
-           ? platform::ToQString(res::kReportWeight).arg(*sheet.diagnosisWeightPercent)
+       score.diagnosisWeightPercent
+           ? platform::ToQString(diagnoses[static_cast<std::size_t>(record.diagnosis)].text)
+           : notChosen,
+       std::nullopt,
+       score.diagnosisWeightPercent
+           ? platform::ToQString(res::kReportWeight).arg(*score.diagnosisWeightPercent)
            : QString()});
   section.sum = QString::number(points.Sum());
-  const float total = ComputeTotalScore(sheet);
-  section.total = QString::fromStdString(FormatScore(total));
-  if (const auto row = FindOutcomeRow(total)) {
+  section.total = QString::fromStdString(FormatScore(score.total));
+  if (const auto row = FindOutcomeRow(score.total)) {
     section.outcome = platform::ToQString(OutcomeTable[*row].lineText).simplified();
   }
   return section;
@@ -348,22 +399,19 @@ void CScaleView::ShowGridCaption(int button, std::optional<std::int16_t> points)
 
 void CScaleView::OnAcidBaseClicked() {
   m_pAcidBaseDlg->DoModal();
+  apache().acidBaseCell = m_pAcidBaseDlg->m_nCell;
   ShowGridPoints(res::IDC_ACIDBASE, m_pAcidBaseDlg->m_nPoints);
 }
 
 void CScaleView::OnNeuroClicked() {
   m_pNeuroStatusDlg->DoModal();
+  apache().neuroCell = m_pNeuroStatusDlg->m_nCell;
   ShowGridPoints(res::IDC_NEURO, m_pNeuroStatusDlg->m_nPoints);
-}
-
-void CScaleView::OnSelChange() {
-  RecomputeTotal();
 }
 
 void CScaleView::FillDiagnosisList(PatientGroup group) {
   QListWidget* list = diagnosisList();
   list->clear();
-  m_listedGroup = group;
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
     auto* item = new QListWidgetItem(platform::ToQString(entry.text), list);
     item->setData(Qt::UserRole, entry.weightPercent);
@@ -373,18 +421,17 @@ void CScaleView::FillDiagnosisList(PatientGroup group) {
 // Choosing the other group refills the list with no row selected. The total is computed again
 // at once, so the bar never goes on showing a weight that no visible row has. A click on the
 // group shown changes nothing.
-void CScaleView::OnNonOperatedClicked() {
-  if (m_listedGroup != PatientGroup::NonOperated) {
-    FillDiagnosisList(PatientGroup::NonOperated);
-    RecomputeTotal();
+void CScaleView::OnGroupClicked(PatientGroup group) {
+  if (apache().group == group) {
+    return;
   }
-}
-
-void CScaleView::OnOperatedClicked() {
-  if (m_listedGroup != PatientGroup::Operated) {
-    FillDiagnosisList(PatientGroup::Operated);
-    RecomputeTotal();
+  apache().group = group;
+  apache().diagnosis = -1;
+  {
+    const QSignalBlocker block(diagnosisList());
+    FillDiagnosisList(group);
   }
+  RecomputeTotal();
 }
 
 }  // namespace triagon

@@ -1,9 +1,10 @@
-// The form in the lower pane that gathers every input: fifteen sliders with their value
-// texts, the acid-base and neurological buttons, the age and chronic-health lists, and the
-// diagnosis list of the chosen patient group. Every change of an input builds a fresh
-// ScoreSheet from the controls, computes the total and announces it (totalChanged); the
-// form does not know who shows it. Beside each finding stand the points it adds, from the
-// model's ComputeScorePoints of the same sheet.
+// The APACHE III form in the lower pane: fifteen sliders with their value texts, the
+// acid-base and neurological buttons, the age and chronic-health lists, and the diagnosis
+// list of the chosen patient group. Each control writes its one finding into the patient
+// record's APACHE III part; a value can also be typed, or set to not measured
+// (platform/value_editor.h). Every change scores the record (ScoreApache), shows the points
+// beside each finding and announces the total (totalChanged); the form does not know who
+// shows it.
 #pragma once
 
 #include <QString>
@@ -13,8 +14,8 @@
 #include <optional>
 
 #include "model/diagnosis_catalogue.h"
+#include "model/patient_record.h"
 #include "model/physiology_variables.h"
-#include "model/score_sheet.h"
 #include "shell/score_form.h"
 
 class QComboBox;
@@ -24,7 +25,8 @@ namespace triagon {
 
 namespace platform {
 class TrackBar;
-}
+class ValueEditor;
+}  // namespace platform
 class CAcidBaseDlg;
 class CNeuroStatusDlg;
 
@@ -35,48 +37,48 @@ class CScaleView : public CScoreForm {
   explicit CScaleView(QWidget* parent = nullptr);
   ~CScaleView() override;
 
-  // Set-up at the first initial update only: slider positions and bands, the lists' points,
-  // the non-operated diagnosis list; then the value texts and the first total.
+  // Set-up at the first initial update only: the sliders' bands, the lists' points; then the
+  // record's findings, the value texts and the first total.
   void OnInitialUpdate() override;
 
-  // The inputs on screen, as the total is computed from them.
-  ScoreSheet BuildScoreSheet() const;
-
   bool IsStartState() const override;
-  void ResetToStart() override;
+  void ShowPatient() override;
   ReportSection Report() const override;
   void SetPointsVisible(bool visible) override;
 
   platform::TrackBar* slider(VariableId id) const;
+  platform::ValueEditor* valueEditor(VariableId id) const;
   CAcidBaseDlg& acidBaseDialog() const { return *m_pAcidBaseDlg; }
   CNeuroStatusDlg& neuroStatusDialog() const { return *m_pNeuroStatusDlg; }
 
  private:
-  void OnCustomDrawSlider(VariableId id);
+  ApacheRecord& apache() const { return patient().apache; }
+  Finding& finding(VariableId id) const;
+  // The value text of a finding: as FindingText writes it, or "не измерено".
+  QString valueText(VariableId id) const;
+  void showValue(VariableId id);
+  void onSliderMoved(VariableId id);
+  void onValueTyped(VariableId id, const QString& text);
+  void onNotMeasured(VariableId id);
   void OnAcidBaseClicked();
   void OnNeuroClicked();
   void ShowGridPoints(int button, std::int16_t points);
   // A grid button's caption, the points it holds or none, and its name for screen readers:
   // its finding and the points in words, or "не выбрано".
   void ShowGridCaption(int button, std::optional<std::int16_t> points);
-  void OnSelChange();
-  void OnNonOperatedClicked();
-  void OnOperatedClicked();
+  // The other group refills the list with no row chosen; the group shown changes nothing.
+  void OnGroupClicked(PatientGroup group);
   void FillDiagnosisList(PatientGroup group);
   void RecomputeTotal();
-  void UpdateData();
-  void StartInputs();
-  void ShowPoints(const ScoreSheet& sheet);
+  void ShowPoints(const ApacheScore& score);
 
   QComboBox* combo(int id) const;
   QListWidget* diagnosisList() const;
 
   std::unique_ptr<CAcidBaseDlg> m_pAcidBaseDlg;
   std::unique_ptr<CNeuroStatusDlg> m_pNeuroStatusDlg;
-  std::array<QString, kVariableCount> m_strValue;
+  std::array<platform::ValueEditor*, kVariableCount> m_editors{};
   bool m_bInitialized = false;
-  // The group whose diagnoses the list holds.
-  PatientGroup m_listedGroup = PatientGroup::NonOperated;
 };
 
 }  // namespace triagon

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "model/acid_base_table.h"
@@ -31,6 +32,28 @@ ModRecord StartModRecord() {
 
 PatientRecord StartPatientRecord() {
   return {StartApacheRecord(), StartModRecord()};
+}
+
+std::int32_t NearestPosition(VariableId id, double value) {
+  std::int32_t nearest = 0;
+  double distance = std::numeric_limits<double>::infinity();
+  for (std::int32_t p = 0; p <= 100; ++p) {
+    const double d = std::fabs(ValueFromPosition(id, p) - value);
+    if (d < distance) {
+      distance = d;
+      nearest = p;
+    }
+  }
+  return nearest;
+}
+
+std::int32_t NearestPosition(ModInput input, double value) {
+  const ModInputScale& scale = GetModInputScale(input);
+  if (std::isnan(value)) {
+    return scale.startValue;
+  }
+  return static_cast<std::int32_t>(std::round(
+      std::clamp(value, static_cast<double>(scale.minValue), static_cast<double>(scale.maxValue))));
 }
 
 std::optional<double> FindingValue(VariableId id, const Finding& finding) {

@@ -69,6 +69,13 @@ ApacheRecord StartApacheRecord();
 ModRecord StartModRecord();
 PatientRecord StartPatientRecord();
 
+// The slider position nearest `value` of variable `id`: at the slider's end for a value beyond
+// its range; a position's own value gives that position back.
+std::int32_t NearestPosition(VariableId id, double value);
+
+// The same for a MOD measurement: its whole value, held to the slider's range.
+std::int32_t NearestPosition(ModInput input, double value);
+
 // The value of finding `id` in the scale's unit: its slider position's or the typed one; none
 // when it is not measured.
 std::optional<double> FindingValue(VariableId id, const Finding& finding);

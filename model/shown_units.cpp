@@ -107,6 +107,14 @@ const ShownUnit& GetShownUnit(VariableId id) {
   return IsValidVariable(id) ? kShownUnits[static_cast<std::size_t>(VariableIndex(id))] : kNoUnit;
 }
 
+std::string ShownUnitName(VariableId id) {
+  // What the format writes after its number, without a number: "%%" stands for "%".
+  const std::string_view format = GetShownUnit(id).format;
+  const std::size_t space = format.find(' ');
+  return space == std::string_view::npos ? std::string()
+                                         : ApplyFixedFormat(format.substr(space + 1), 0);
+}
+
 LivingLimits GetLivingLimits(VariableId id) {
   return IsValidVariable(id) ? kLivingLimits[static_cast<std::size_t>(VariableIndex(id))]
                              : LivingLimits{0, 0};

@@ -24,6 +24,9 @@ struct ShownUnit {
 // are shown in the unit they are kept in. An unknown id gets no format.
 const ShownUnit& GetShownUnit(VariableId id);
 
+// The unit alone, as the text shows it after the number ("уд./мин.", "мкмоль/л").
+std::string ShownUnitName(VariableId id);
+
 // The least and the most a living patient can show, in the unit shown. A typed value outside
 // them is refused. They hold every slider's whole range.
 struct LivingLimits {

@@ -28,6 +28,19 @@ inline constexpr std::string_view kModPointsHeading = "Баллы";
 inline constexpr std::string_view kModTotalLabel = "Сумма баллов:";
 inline constexpr std::string_view kModPointsName = "%1: баллы";
 
+// Typed values. A finding not measured, as its value field, the report and screen readers give
+// it; one left at its start, in the report; the value field's context menu; the note on a
+// typed text that is refused: what was typed, then the finding, its living limits and unit.
+inline constexpr std::string_view kNotMeasured = "не измерено";
+inline constexpr std::string_view kStartValueNote = "%1 (исходное значение, не введено)";
+inline constexpr std::string_view kTypeValue = "Ввести значение\tF2";
+inline constexpr std::string_view kSetNotMeasured = "Не измерено\tDel";
+inline constexpr std::string_view kTypedRefused =
+    "«%1» не принято: %2 вводится числом от %3 до %4 %5";
+// What a value field is, for screen readers: how to type into it.
+inline constexpr std::string_view kValueFieldDescription =
+    "%1. Enter или F2: ввести значение, Delete: не измерено";
+
 // A grid button once its dialog has closed: the points the dialog holds.
 inline constexpr std::string_view kGridPoints = "%1 баллов";
 

@@ -178,9 +178,10 @@ void CMainFrame::makeScaleForm(int scale) {
   }
   m_scaleForms[scale] = form;
   m_formStack->addWidget(form);
-  // The form announces its totals; the result bar shows them while its scale is active, from
-  // the form's first one on.
+  // The form shows and writes the patient on screen, and announces its totals; the result bar
+  // shows them while its scale is active, from the form's first one on.
   if (auto* scoreForm = qobject_cast<CScoreForm*>(form)) {
+    scoreForm->setPatient(&m_patient);
     connect(scoreForm, &CScoreForm::totalChanged, this, [this, scale](float total) {
       if (scale == m_activeScale) {
         resultView()->SetScore(total);
@@ -353,9 +354,9 @@ void CMainFrame::CommitTyping() {
 bool CMainFrame::mayDropInputs(std::string_view question) {
   CommitTyping();
   const QList<CScoreForm*> forms = scoreForms();
-  const bool entered = std::any_of(forms.cbegin(), forms.cend(),
-                                   [](const CScoreForm* f) { return !f->IsStartState(); });
-  if (!entered) {
+  if (m_patient == StartPatientRecord() &&
+      std::all_of(forms.cbegin(), forms.cend(),
+                  [](const CScoreForm* form) { return form->IsStartState(); })) {
     return true;
   }
   QMessageBox ask(QMessageBox::Question, windowTitle(), platform::ToQString(question),
@@ -373,8 +374,13 @@ void CMainFrame::OnNewPatient() {
   if (!mayDropInputs(res::kNewPatientQuestion)) {
     return;
   }
+  showPatient(StartPatientRecord());
+}
+
+void CMainFrame::showPatient(const PatientRecord& record) {
+  m_patient = record;
   for (CScoreForm* form : scoreForms()) {
-    form->ResetToStart();
+    form->ShowPatient();
   }
 }
 

@@ -55,6 +55,7 @@
 #include <functional>
 #include <string_view>
 
+#include "model/patient_record.h"
 #include "platform/command_table.h"
 #include "shell/patient_report.h"
 
@@ -115,6 +116,11 @@ class CMainFrame : public QMainWindow {
   // The forms of the lower pane, in the order they were made.
   QList<CScoreForm*> scoreForms() const;
 
+  // The patient on screen: every form shows and writes its scale's part.
+  const PatientRecord& patient() const { return m_patient; }
+  // Shows `record` on every form, as the patient on screen.
+  void showPatient(const PatientRecord& record);
+
   // The report of the patient on the forms, made at the clock's time (the system's by
   // default; tests set a fixed one).
   PatientReport BuildReport() const;
@@ -151,6 +157,7 @@ class CMainFrame : public QMainWindow {
   void CreateBedsideCommands();
 
   platform::CommandTable m_commands;
+  PatientRecord m_patient = StartPatientRecord();
   std::array<FormMaker, kScaleCount> m_makeForms;
   std::array<QWidget*, kScaleCount> m_scaleForms{};
   int m_activeScale = kApache3;

@@ -1,11 +1,13 @@
-// What the main frame expects of a form in its lower pane: a template form that announces
-// every total it computes, can go back to its start for a new patient, tells its inputs for
-// the report, and shows or hides the points of each finding. The frame connects the
-// announcement to the result bar before the form's first initial update, so the form never
-// needs to know who shows its total. The form keeps the last total it announced, for the bar
-// to show again when the form comes back.
+// What the main frame expects of a form in its lower pane: a template form that shows and
+// writes one scale's part of the patient record, announces every total it computes, can show
+// the record anew (a new patient, an assessment opened), tells the findings for the report,
+// and shows or hides the points of each finding. The frame owns the record and hands it to
+// the form, and connects the announcement to the result bar, before the form's first initial
+// update, so the form never needs to know who shows its total. The form keeps the last total
+// it announced, for the bar to show again when the form comes back.
 #pragma once
 
+#include "model/patient_record.h"
 #include "platform/form_view.h"
 #include "shell/patient_report.h"
 
@@ -26,10 +28,14 @@ class CScoreForm : public platform::FormView {
   // The last total announced; 0 before the first.
   float total() const { return m_total; }
 
-  // Whether every input is as at start, so a new patient loses nothing.
+  // The record the form shows and writes; a form no frame shows keeps one of its own.
+  PatientRecord& patient() const { return *m_patient; }
+  void setPatient(PatientRecord* patient) { m_patient = patient != nullptr ? patient : &m_own; }
+
+  // Whether the form's findings are all as at start, so a new patient loses nothing.
   virtual bool IsStartState() const { return true; }
-  // Puts every input back to its start and announces the total.
-  virtual void ResetToStart() {}
+  // Shows the record's findings on every control anew and announces the total.
+  virtual void ShowPatient() {}
   // The inputs, their points and the total, as the report gives them.
   virtual ReportSection Report() const { return {}; }
   // Shows or hides the points beside each finding.
@@ -41,6 +47,8 @@ class CScoreForm : public platform::FormView {
 
  private:
   float m_total = 0;
+  PatientRecord m_own = StartPatientRecord();
+  PatientRecord* m_patient = &m_own;
 };
 
 }  // namespace triagon

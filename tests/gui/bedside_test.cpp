@@ -39,6 +39,7 @@
 #include "forms/scale_view.h"
 #include "model/acid_base_table.h"
 #include "model/number_text.h"
+#include "model/patient_record.h"
 #include "model/score_sheet.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -322,7 +323,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     QFETCH(Answer, answer);
     FillCase(fill);
     const QString before = total();
-    const ScoreSheet sheetBefore = form()->BuildScoreSheet();
+    const PatientRecord recordBefore = frame()->patient();
     bool asked = false;
     const auto run = WithModal(
         [this] { QTest::keyClick(frame(), Qt::Key_N, Qt::ControlModifier); },
@@ -338,9 +339,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     QCOMPARE(asked, answer != Answer::NotAsked);
     if (answer == Answer::No || answer == Answer::Escape || answer == Answer::Enter) {
       QCOMPARE(total(), before);
-      const ScoreSheet after = form()->BuildScoreSheet();
-      QCOMPARE(after.sliderPositions, sheetBefore.sliderPositions);
-      QCOMPARE(after.diagnosisWeightPercent, sheetBefore.diagnosisWeightPercent);
+      QVERIFY(frame()->patient() == recordBefore);
       QVERIFY(!form()->IsStartState());
     } else {
       VerifyStartState();
@@ -510,8 +509,9 @@ class BedsideTest : public triagon::testing::AppFixture {
         if (step % 13 == 0) {
           diagnoses()->setCurrentRow(step / 13 % diagnoses()->count());
         }
-        const ScoreSheet sheet = form()->BuildScoreSheet();
-        const ScorePoints model = ComputeScorePoints(sheet);
+        const ApacheRecord& record = form()->patient().apache;
+        const ApacheScore score = ScoreApache(record);
+        const ScorePoints& model = score.points;
         std::int64_t sum = 0;
         for (VariableId v : kAllVariables) {
           const auto points = shown(res::kPointsIds[VariableIndex(v)]);
@@ -520,10 +520,10 @@ class BedsideTest : public triagon::testing::AppFixture {
           sum += *points;
         }
         QCOMPARE(shown(res::IDC_AGE_POINTS),
-                 sheet.agePoints ? std::optional<std::int64_t>(model.age) : std::nullopt);
+                 record.ageBand >= 0 ? std::optional<std::int64_t>(model.age) : std::nullopt);
         QCOMPARE(shown(res::IDC_CHRONIC_POINTS),
-                 sheet.chronicHealthPoints ? std::optional<std::int64_t>(model.chronicHealth)
-                                           : std::nullopt);
+                 record.chronicCondition >= 0 ? std::optional<std::int64_t>(model.chronicHealth)
+                                              : std::nullopt);
         sum += shown(res::IDC_AGE_POINTS).value_or(0) + shown(res::IDC_CHRONIC_POINTS).value_or(0);
         std::optional<std::uint32_t> weight;
         if (const QString text = control<QLabel>(res::IDC_DIAGNOSIS_WEIGHT)->text();
@@ -531,7 +531,7 @@ class BedsideTest : public triagon::testing::AppFixture {
           QVERIFY(text.endsWith('%'));
           weight = text.chopped(1).toUInt();
         }
-        QCOMPARE(weight, sheet.diagnosisWeightPercent);
+        QCOMPARE(weight, score.diagnosisWeightPercent);
         QCOMPARE(total(), QString::fromStdString(FormatScore(WeightedTotal(sum, weight))));
       }
     }
@@ -598,63 +598,65 @@ class BedsideTest : public triagon::testing::AppFixture {
     QTest::addColumn<Fill>("fill");
     QTest::addColumn<QString>("expected");
     const QString physiologyAtStart = QStringLiteral(
-        "САД: 84 мм Hg (0 баллов)\n"
-        "T тела: 36.5 oC (0 баллов)\n"
-        "ЧД: 18 дых./мин. (0 баллов)\n"
-        "PaO2: 80 мм рт. ст. (0 баллов)\n"
-        "AaPO2: 50 мм рт. ст. (0 баллов)\n"
-        "Гематокрит: 44.8 % (0 баллов)\n"
-        "Лейкоциты: 7.3 тыс./мм3 (0 баллов)\n"
-        "Креатинин: 70 мкмоль/л (0 баллов)\n"
-        "Диурез: 2456 мл/сут. (0 баллов)\n"
-        "Мочевина: 7.4 ммоль/л (0 баллов)\n");
-    QTest::newRow("filled") << Fill::Everything
-                            << QStringLiteral(
-                                   "Triagon: отчёт о пациенте\n"
-                                   "Дата и время: 16.12.2026 08:05\n"
-                                   "\n"
-                                   "Шкала: Apache III\n"
-                                   "Пульс: 170 уд./мин. (17 баллов)\n") +
-                                   physiologyAtStart +
-                                   QStringLiteral(
-                                       "Na: 170.0 ммоль/л (4 балла)\n"
-                                       "Белок: 74.8 г/л (0 баллов)\n"
-                                       "Билирубин: 15.4 мкмоль/л (0 баллов)\n"
-                                       "Глюкоза: 4.3 ммоль/л (0 баллов)\n"
-                                       "КЩР: pH 7,20 - 7,24, pCO2 40 - 44 (3 балла)\n"
-                                       "Неврология: Децеребрационная ригидность / нет реакции; "
-                                       "Бессмысленные слова и звуки (29 баллов)\n"
-                                       "Возраст: > 84 лет (24 балла)\n"
-                                       "Хрон. патология: СПИД (23 балла)\n"
-                                       "Группа: Оперированные больные\n"
-                                       "Диагноз: Каротидная эндартерэктомия (вес 178%)\n"
-                                       "Сумма баллов: 100\n"
-                                       "Итого (Apache III): 178\n"
-                                       "Прогноз: 120,0 баллов - летальность 90,0% - "
-                                       "продолжительность в РАО 5,9 дней\n");
-    QTest::newRow("empty") << Fill::Nothing
-                           << QStringLiteral(
-                                  "Triagon: отчёт о пациенте\n"
-                                  "Дата и время: 16.12.2026 08:05\n"
-                                  "\n"
-                                  "Шкала: Apache III\n"
-                                  "Пульс: 69 уд./мин. (0 баллов)\n") +
-                                  physiologyAtStart +
-                                  QStringLiteral(
-                                      "Na: 144.8 ммоль/л (0 баллов)\n"
-                                      "Белок: 74.8 г/л (0 баллов)\n"
-                                      "Билирубин: 15.4 мкмоль/л (0 баллов)\n"
-                                      "Глюкоза: 4.3 ммоль/л (0 баллов)\n"
-                                      "КЩР: не выбрано (0 баллов)\n"
-                                      "Неврология: не выбрано (0 баллов)\n"
-                                      "Возраст: не выбрано (0 баллов)\n"
-                                      "Хрон. патология: не выбрано (0 баллов)\n"
-                                      "Группа: Неоперированные больные\n"
-                                      "Диагноз: не выбрано\n"
-                                      "Сумма баллов: 0\n"
-                                      "Итого (Apache III): 0\n"
-                                      "Прогноз: 0,0 баллов - летальность 1,4% - "
-                                      "продолжительность в РАО 3,2 дней\n");
+        "САД: 84 мм Hg (исходное значение, не введено) (0 баллов)\n"
+        "T тела: 36.5 oC (исходное значение, не введено) (0 баллов)\n"
+        "ЧД: 18 дых./мин. (исходное значение, не введено) (0 баллов)\n"
+        "PaO2: 80 мм рт. ст. (исходное значение, не введено) (0 баллов)\n"
+        "AaPO2: 50 мм рт. ст. (исходное значение, не введено) (0 баллов)\n"
+        "Гематокрит: 44.8 % (исходное значение, не введено) (0 баллов)\n"
+        "Лейкоциты: 7.3 тыс./мм3 (исходное значение, не введено) (0 баллов)\n"
+        "Креатинин: 70 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
+        "Диурез: 2456 мл/сут. (исходное значение, не введено) (0 баллов)\n"
+        "Мочевина: 7.4 ммоль/л (исходное значение, не введено) (0 баллов)\n");
+    QTest::newRow("filled")
+        << Fill::Everything
+        << QStringLiteral(
+               "Triagon: отчёт о пациенте\n"
+               "Дата и время: 16.12.2026 08:05\n"
+               "\n"
+               "Шкала: Apache III\n"
+               "Пульс: 170 уд./мин. (17 баллов)\n") +
+               physiologyAtStart +
+               QStringLiteral(
+                   "Na: 170.0 ммоль/л (4 балла)\n"
+                   "Белок: 74.8 г/л (исходное значение, не введено) (0 баллов)\n"
+                   "Билирубин: 15.4 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
+                   "Глюкоза: 4.3 ммоль/л (исходное значение, не введено) (0 баллов)\n"
+                   "КЩР: pH 7,20 - 7,24, pCO2 40 - 44 (3 балла)\n"
+                   "Неврология: Децеребрационная ригидность / нет реакции; "
+                   "Бессмысленные слова и звуки (29 баллов)\n"
+                   "Возраст: > 84 лет (24 балла)\n"
+                   "Хрон. патология: СПИД (23 балла)\n"
+                   "Группа: Оперированные больные\n"
+                   "Диагноз: Каротидная эндартерэктомия (вес 178%)\n"
+                   "Сумма баллов: 100\n"
+                   "Итого (Apache III): 178\n"
+                   "Прогноз: 120,0 баллов - летальность 90,0% - "
+                   "продолжительность в РАО 5,9 дней\n");
+    QTest::newRow("empty")
+        << Fill::Nothing
+        << QStringLiteral(
+               "Triagon: отчёт о пациенте\n"
+               "Дата и время: 16.12.2026 08:05\n"
+               "\n"
+               "Шкала: Apache III\n"
+               "Пульс: 69 уд./мин. (исходное значение, не введено) (0 баллов)\n") +
+               physiologyAtStart +
+               QStringLiteral(
+                   "Na: 144.8 ммоль/л (исходное значение, не введено) (0 баллов)\n"
+                   "Белок: 74.8 г/л (исходное значение, не введено) (0 баллов)\n"
+                   "Билирубин: 15.4 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
+                   "Глюкоза: 4.3 ммоль/л (исходное значение, не введено) (0 баллов)\n"
+                   "КЩР: не выбрано (0 баллов)\n"
+                   "Неврология: не выбрано (0 баллов)\n"
+                   "Возраст: не выбрано (0 баллов)\n"
+                   "Хрон. патология: не выбрано (0 баллов)\n"
+                   "Группа: Неоперированные больные\n"
+                   "Диагноз: не выбрано\n"
+                   "Сумма баллов: 0\n"
+                   "Итого (Apache III): 0\n"
+                   "Прогноз: 0,0 баллов - летальность 1,4% - "
+                   "продолжительность в РАО 3,2 дней\n");
   }
   void reportOnTheClipboard() {
     QFETCH(Fill, fill);

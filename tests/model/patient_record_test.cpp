@@ -198,5 +198,28 @@ TEST(PatientRecord, ModTypedAndNotMeasured) {
   EXPECT_FALSE(score.assessed[static_cast<std::size_t>(S::Haematological)]);
 }
 
+// A typed value moves the slider to the nearest position; beyond the range to its end.
+TEST(PatientRecord, NearestPositions) {
+  const struct {
+    VariableId id;
+    double value;
+    std::int32_t position;
+  } cases[] = {
+      {VariableId::HeartRate, 40, 7},     // 39.8 at 7, 41.2 at 8
+      {VariableId::HeartRate, 69.2, 28},  // a position's own value
+      {VariableId::HeartRate, 190, 100},  // beyond 170
+      {VariableId::HeartRate, 10, 0},     // below 30
+      {VariableId::Creatinine, 400 / 88.4, 100},
+      {VariableId::Urea, 0, 0},
+      {VariableId::Temperature, 38.5, 65},  // 38.5 at 65
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NearestPosition(c.id, c.value), c.position) << c.value;
+  }
+  EXPECT_EQ(NearestPosition(ModInput::HeartRate, 260), 220);
+  EXPECT_EQ(NearestPosition(ModInput::PaO2, 95.4), 95);
+  EXPECT_EQ(NearestPosition(ModInput::FiO2, 10), 21);
+}
+
 }  // namespace
 }  // namespace triagon

@@ -114,6 +114,14 @@ TEST(ShownUnits, EveryShownNumberReadsBackInItsBand) {
   }
 }
 
+TEST(ShownUnits, UnitNames) {
+  EXPECT_EQ(ShownUnitName(VariableId::HeartRate), "уд./мин.");
+  EXPECT_EQ(ShownUnitName(VariableId::Haematocrit), "%");
+  EXPECT_EQ(ShownUnitName(VariableId::Creatinine), "мкмоль/л");
+  EXPECT_EQ(ShownUnitName(VariableId::Temperature), "oC");
+  EXPECT_EQ(ShownUnitName(static_cast<VariableId>(0)), "");
+}
+
 TEST(ShownUnits, TypedNumbers) {
   const struct {
     const char* text;

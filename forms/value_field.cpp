@@ -1,0 +1,29 @@
+#include "forms/value_field.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+#include "platform/qt_text.h"
+#include "platform/value_editor.h"
+#include "res/texts.h"
+
+namespace triagon {
+
+platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
+                                      const QString& unit, ValueFieldHandlers handlers) {
+  field->setAccessibleName(slider->accessibleName());
+  field->setAccessibleDescription(platform::ToQString(res::kValueFieldDescription).arg(unit));
+  auto* editor = new platform::ValueEditor(slider, field, platform::ToQString(res::kTypeValue),
+                                           platform::ToQString(res::kSetNotMeasured), owner);
+  editor->setTextForTyping([shown = handlers.shown] {
+    const QString text = shown();
+    return text == platform::ToQString(res::kNotMeasured) ? QString() : text.section(' ', 0, 0);
+  });
+  QObject::connect(editor, &platform::ValueEditor::committed, owner, handlers.typed);
+  QObject::connect(editor, &platform::ValueEditor::cancelled, owner,
+                   [editor, shown = handlers.shown] { editor->end(shown()); });
+  QObject::connect(editor, &platform::ValueEditor::notMeasuredAsked, owner, handlers.notMeasured);
+  return editor;
+}
+
+}  // namespace triagon

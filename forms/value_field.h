@@ -1,0 +1,29 @@
+// A slider's value field made ready for typing, the same on both forms: named for screen
+// readers by its row's label and described by its unit and keys, with the value editor's
+// menu texts; typing begins on the number shown without its unit (on nothing where the
+// finding is not measured), and the editor's signals go to the form.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QObject;
+class QSlider;
+
+namespace triagon {
+
+namespace platform {
+class ValueEditor;
+}
+
+struct ValueFieldHandlers {
+  std::function<void(const QString& text)> typed;  // a text typed and committed
+  std::function<QString()> shown;                  // the value's text as it stands
+  std::function<void()> notMeasured;               // not measured asked for
+};
+
+platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
+                                      const QString& unit, ValueFieldHandlers handlers);
+
+}  // namespace triagon

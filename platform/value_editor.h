@@ -1,0 +1,72 @@
+// Typing a slider's value: its read-only value field opens for typing on a click, on Enter or
+// F2 in the field or on the slider, or on a digit, a separator or a sign typed while the slider
+// has the focus (that key starts the text). Enter or leaving the field offers the text typed
+// (committed); the owner checks it and shows the value it took, or refuses it and shows the
+// old one: either way the field is read-only again. Esc restores the text at once. Delete
+// while typing, and the field's context menu, ask for the finding to be not measured. Nothing
+// here knows what a value means.
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QSlider>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace triagon::platform {
+
+class ValueEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  // `typeText` and `notMeasuredText` name the field's context menu items.
+  ValueEditor(QSlider* slider, QLineEdit* field, QString typeText, QString notMeasuredText,
+              QObject* parent);
+
+  QLineEdit* field() const { return m_field; }
+  // What the field holds when typing begins without a key: the number shown, without its
+  // unit; by default the text shown.
+  void setTextForTyping(std::function<QString()> text) { m_textForTyping = std::move(text); }
+  bool isEditing() const { return m_editing; }
+
+  // Opens the field for typing, with `start` as its text (all of it selected when empty: the
+  // text shown is typed over).
+  void begin(const QString& start = QString());
+  // Back to read-only with `text` shown; the slider takes the focus back where the field had
+  // it. A note of an earlier refusal goes.
+  void end(const QString& text);
+  // Back to read-only with `text`, the value as it was, shown; `why` stands in the field's
+  // tooltip, shown at once, and in the status bar.
+  void refuse(const QString& text, const QString& why);
+
+ signals:
+  // The text typed, when Enter is pressed or the field is left.
+  void committed(const QString& text);
+  // Esc while typing, or typing ended with the text as it began: the owner shows the value as
+  // it was.
+  void cancelled();
+  // Delete while typing or the context menu's item.
+  void notMeasuredAsked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool fieldEvent(QEvent* event);
+  bool sliderEvent(QEvent* event);
+  void commit();
+  void showMenu(const QPoint& globalPos);
+
+  QPointer<QSlider> m_slider;
+  QPointer<QLineEdit> m_field;
+  QString m_typeText;
+  QString m_notMeasuredText;
+  std::function<QString()> m_textForTyping;
+  std::optional<QString> m_begun;  // the text as typing began, where no key began it
+  bool m_editing = false;
+  bool m_ending = false;  // the field loses the focus because typing ended, not to commit
+};
+
+}  // namespace triagon::platform

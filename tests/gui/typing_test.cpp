@@ -1,0 +1,324 @@
+// Values typed on both forms: how a field opens for typing, what a typed value shows and
+// scores, what is refused and how it is said, not measured, and the report after each; and
+// the patient record through a change of scale and a new patient.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "forms/mod_view.h"
+#include "forms/scale_view.h"
+#include "platform/track_bar.h"
+#include "platform/value_editor.h"
+#include "res/resource.h"
+#include "shell/main_frame.h"
+#include "shell/patient_report.h"
+#include "tests/gui/app_fixture.h"
+#include "tests/gui/gui_test_support.h"
+
+using namespace triagon;
+
+namespace {
+
+// How the field is opened for typing.
+enum class Open { Click, F2OnSlider, EnterOnSlider, DigitOnSlider };
+// How typing ends.
+enum class End { Enter, Tab, Esc };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Open)
+Q_DECLARE_METATYPE(End)
+
+class TypingTest : public triagon::testing::AppFixture {
+  Q_OBJECT
+
+  QLineEdit* apacheField(int variable) const {
+    return control<QLineEdit>(res::kValueIds[variable - 1]);
+  }
+  QString apachePoints(int variable) const {
+    return control<QLabel>(res::kPointsIds[variable - 1])->text();
+  }
+  QString report() const { return ReportText(frame()->BuildReport()); }
+
+  // Opens `field` of `slider` for typing as `how` says, types `text` (after the first key where
+  // a digit opened it) and ends as `end` says.
+  static void Type(QSlider* slider, QLineEdit* field, const QString& text, Open how = Open::Click,
+                   End end = End::Enter) {
+    QString rest = text;
+    switch (how) {
+      case Open::Click:
+        QTest::mouseClick(field, Qt::LeftButton);
+        break;
+      case Open::F2OnSlider:
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_F2);
+        break;
+      case Open::EnterOnSlider:
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Return);
+        break;
+      case Open::DigitOnSlider:
+        slider->setFocus();
+        QTest::keyClicks(slider, text.left(1));
+        rest = text.mid(1);
+        break;
+    }
+    QVERIFY(!field->isReadOnly());
+    QVERIFY(field->hasFocus());
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Backspace);  // the number shown, selected, goes
+    }
+    QTest::keyClicks(field, rest);
+    switch (end) {
+      case End::Enter:
+        QTest::keyClick(field, Qt::Key_Return);
+        break;
+      case End::Tab:
+        QTest::keyClick(field, Qt::Key_Tab);
+        break;
+      case End::Esc:
+        QTest::keyClick(field, Qt::Key_Escape);
+        break;
+    }
+    QVERIFY(field->isReadOnly());
+  }
+
+ private slots:
+  void init() {
+    triagon::testing::FailOnWarnings();
+    QVERIFY(StartApp());
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+  void cleanup() { StopApp(); }
+
+  // Typed on the APACHE III form: the text shown, the points beside it, where the slider
+  // rests, the total and the report's line; a refused text leaves everything as it was (pulse
+  // 69, slider 28, total 0) and says why.
+  void apacheTyping_data() {
+    QTest::addColumn<int>("variable");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Open>("how");
+    QTest::addColumn<End>("end");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<bool>("refused");
+    const QString start = QStringLiteral("69 уд./мин.");
+    const QString startLine =
+        QStringLiteral("Пульс: 69 уд./мин. (исходное значение, не введено) (0 баллов)");
+    QTest::newRow("pulse 40, a band edge")
+        << 1 << "40" << Open::Click << End::Enter << "40 уд./мин."
+        << "+5" << 7 << "5"
+        << "Пульс: 40 уд./мин. (5 баллов)" << false;
+    QTest::newRow("pulse 39.9 just below")
+        << 1 << "39,9" << Open::F2OnSlider << End::Enter << "39.9 уд./мин."
+        << "+8" << 7 << "8"
+        << "Пульс: 39.9 уд./мин. (8 баллов)" << false;
+    QTest::newRow("pulse 190, beyond the slider")
+        << 1 << "190" << Open::DigitOnSlider << End::Enter << "190 уд./мин."
+        << "+17" << 100 << "17"
+        << "Пульс: 190 уд./мин. (17 баллов)" << false;
+    QTest::newRow("pulse 155.4, left by Tab")
+        << 1 << "155.4" << Open::EnterOnSlider << End::Tab << "155 уд./мин."
+        << "+17" << 90 << "17"
+        << "Пульс: 155 уд./мин. (17 баллов)" << false;
+    QTest::newRow("temperature 38,5") << 3 << "38,5" << Open::Click << End::Enter << "38.5 oC"
+                                      << "+2" << 65 << "2"
+                                      << "T тела: 38.5 oC (2 балла)" << false;
+    QTest::newRow("creatinine 150.3 µmol/l, 1.7 mg/dl")
+        << 9 << "150.3" << Open::Click << End::Enter << "150.3 мкмоль/л"
+        << "+7" << 83 << "7"
+        << "Креатинин: 150.3 мкмоль/л (7 баллов)" << false;
+    QTest::newRow("creatinine 400 µmol/l")
+        << 9 << "400" << Open::Click << End::Enter << "400 мкмоль/л"
+        << "+7" << 100 << "7"
+        << "Креатинин: 400 мкмоль/л (7 баллов)" << false;
+    QTest::newRow("urine 9000 ml") << 10 << "9000" << Open::Click << End::Enter << "9000 мл/сут."
+                                   << "+1" << 100 << "1"
+                                   << "Диурез: 9000 мл/сут. (1 балл)" << false;
+    for (const char* bad : {"400", "5", "abc", "", "1e308", "nan", "inf", "1,2,3", "7..0", "-"}) {
+      QTest::newRow(qPrintable(QStringLiteral("pulse refused: \"%1\"").arg(bad)))
+          << 1 << bad << Open::Click << End::Enter << start << "+0" << 28 << "0" << startLine
+          << true;
+    }
+    // The number shown typed again: nothing changes, the start value stays not entered.
+    QTest::newRow("pulse opened and left as it was")
+        << 1 << "69" << Open::F2OnSlider << End::Tab << start << "+0" << 28 << "0" << startLine
+        << false;
+    QTest::newRow("pulse typed and Esc")
+        << 1 << "40" << Open::Click << End::Esc << start << "+0" << 28 << "0" << startLine << false;
+  }
+  void apacheTyping() {
+    QFETCH(int, variable);
+    QFETCH(QString, typed);
+    QFETCH(Open, how);
+    QFETCH(End, end);
+    QFETCH(QString, shown);
+    QFETCH(QString, points);
+    QFETCH(int, position);
+    QFETCH(QString, total);
+    QFETCH(QString, reported);
+    QFETCH(bool, refused);
+    QLineEdit* field = apacheField(variable);
+    auto* bar = form()->slider(static_cast<VariableId>(variable));
+    Type(bar, field, typed, how, end);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(bar->valueText(), shown);
+    QCOMPARE(apachePoints(variable), points);
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(this->total(), total);
+    QVERIFY2(report().contains(reported + QLatin1Char('\n')), qPrintable(report()));
+    if (refused) {
+      const QString note =
+          QStringLiteral("«%1» не принято: Пульс вводится числом от 10 до 300 уд./мин.").arg(typed);
+      QCOMPARE(field->toolTip(), note);
+      QCOMPARE(frame()->statusBar()->currentMessage(), note);
+    } else {
+      QVERIFY(field->toolTip().isEmpty());
+    }
+  }
+
+  // A typed value stays while the slider rests at its nearest position; a later slider move
+  // takes the slider's value again. An accepted value takes away an earlier refusal's note.
+  void sliderAfterTyping() {
+    QLineEdit* field = apacheField(1);
+    auto* bar = form()->slider(VariableId::HeartRate);
+    Type(bar, field, QStringLiteral("x"));
+    QVERIFY(!field->toolTip().isEmpty());
+    Type(bar, field, QStringLiteral("40"));
+    QVERIFY(field->toolTip().isEmpty());
+    QCOMPARE(bar->value(), 7);
+    QCOMPARE(field->text(), QStringLiteral("40 уд./мин."));
+    QVERIFY(bar->hasFocus());  // typing ends where it began
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->value(), 8);
+    QCOMPARE(field->text(), QStringLiteral("41 уд./мин."));  // 41.2
+    QCOMPARE(total(), QStringLiteral("5"));
+  }
+
+  // Not measured: by Delete while typing, or by the field's context menu. It shows and is read
+  // "не измерено", scores 0 and is reported so; typing a value measures it again.
+  void notMeasured_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Delete") << false;
+    QTest::newRow("context menu") << true;
+  }
+  void notMeasured() {
+    QFETCH(bool, byMenu);
+    QLineEdit* field = apacheField(5);  // PaO2
+    auto* bar = form()->slider(VariableId::PaO2);
+    bar->setValue(0);  // 40 mm Hg, 15 points
+    QCOMPARE(total(), QStringLiteral("15"));
+    if (byMenu) {
+      // The menu is chosen from with a click, once it shows.
+      auto* poll = new QTimer(this);
+      connect(poll, &QTimer::timeout, this, [poll] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+          return;
+        }
+        poll->stop();
+        if (menu->actions().size() == 2 &&
+            menu->actions().at(1)->text() == QStringLiteral("Не измерено\tDel")) {
+          QTest::mouseClick(menu, Qt::LeftButton, {},
+                            menu->actionGeometry(menu->actions().at(1)).center());
+        } else {
+          menu->close();
+        }
+      });
+      poll->start(10);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                              field->mapToGlobal(field->rect().center()));
+      QApplication::sendEvent(field, &event);
+    } else {
+      QTest::mouseClick(field, Qt::LeftButton);
+      QTest::keyClick(field, Qt::Key_Delete);
+    }
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(field->text(), QStringLiteral("не измерено"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value),
+             QStringLiteral("не измерено"));
+    QCOMPARE(apachePoints(5), QStringLiteral("+0"));
+    QCOMPARE(total(), QStringLiteral("0"));
+    QVERIFY(report().contains(QStringLiteral("PaO2: не измерено (0 баллов)\n")));
+    Type(bar, field, QStringLiteral("45"));
+    QCOMPARE(field->text(), QStringLiteral("45 мм рт. ст."));
+    QCOMPARE(total(), QStringLiteral("15"));
+  }
+
+  // The MOD form: a heart rate typed beyond its slider counts as typed (260 x 10 / 85 = 30.6,
+  // 4 points, where the slider's end would give 25.9 and 3); PaO2 not measured leaves P/F
+  // unassessed; FiO2 below room air is refused.
+  void modTyping() {
+    frame()->selectScale(CMainFrame::kMod);
+    ModView* mod = modForm();
+    const auto type = [mod](ModInput input, const QString& text) {
+      Type(mod->slider(input), mod->field(res::kModValueIds[static_cast<int>(input)]), text);
+    };
+    mod->slider(ModInput::CentralVenousPressure)->setValue(10);
+    type(ModInput::HeartRate, QStringLiteral("260"));
+    QCOMPARE(mod->field(res::kModValueIds[4])->text(), QStringLiteral("260 уд./мин."));
+    QCOMPARE(mod->slider(ModInput::HeartRate)->value(), 220);
+    QCOMPARE(mod->field(res::IDC_PAR)->text(), QStringLiteral("30.6"));
+    QCOMPARE(total(), QStringLiteral("4"));
+
+    mod->slider(ModInput::FiO2)->setValue(100);  // P/F 95: 3 points
+    QCOMPARE(total(), QStringLiteral("7"));
+    QLineEdit* pao2 = mod->field(res::kModValueIds[0]);
+    QTest::mouseClick(pao2, Qt::LeftButton);
+    QTest::keyClick(pao2, Qt::Key_Delete);
+    QCOMPARE(pao2->text(), QStringLiteral("не измерено"));
+    QCOMPARE(mod->field(res::IDC_PF_RATIO)->text(), QStringLiteral("не измерено"));
+    QCOMPARE(total(), QStringLiteral("4"));
+
+    type(ModInput::FiO2, QStringLiteral("20"));
+    QCOMPARE(mod->field(res::kModValueIds[1])->text(), QStringLiteral("100 %"));
+    QCOMPARE(frame()->statusBar()->currentMessage(),
+             QStringLiteral("«20» не принято: FiO2 вводится числом от 21 до 100 %"));
+    const QString text = report();
+    for (const char* line :
+         {"PaO2: не измерено\n", "ЧСС: 260 уд./мин.\n", "PaO2/FiO2: не измерено (0 баллов)\n",
+          "ЧСС x ЦВД / САД: 30.6 (4 балла)\n", "Итого (MOD): 4\n"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + QString(" in ") + text));
+    }
+  }
+
+  // Typed values live in the patient record: they stay through a change of scale, and a new
+  // patient takes every form back to its start.
+  void recordThroughScalesAndNewPatient() {
+    Type(form()->slider(VariableId::HeartRate), apacheField(1), QStringLiteral("190"));
+    frame()->selectScale(CMainFrame::kMod);
+    Type(modForm()->slider(ModInput::HeartRate), modForm()->field(res::kModValueIds[4]),
+         QStringLiteral("150"));
+    frame()->selectScale(CMainFrame::kApache3);
+    QCOMPARE(apacheField(1)->text(), QStringLiteral("190 уд./мин."));
+    QCOMPARE(total(), QStringLiteral("17"));
+    frame()->selectScale(CMainFrame::kMod);
+    QCOMPARE(modForm()->field(res::kModValueIds[4])->text(), QStringLiteral("150 уд./мин."));
+    frame()->showPatient(StartPatientRecord());
+    QCOMPARE(modForm()->field(res::kModValueIds[4])->text(), QStringLiteral("70 уд./мин."));
+    QCOMPARE(total(), QStringLiteral("0"));
+    frame()->selectScale(CMainFrame::kApache3);
+    QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
+    QCOMPARE(form()->slider(VariableId::HeartRate)->value(), 28);
+    QVERIFY(form()->IsStartState());
+  }
+
+  // Screen readers: the field is named by its finding and described by its unit and keys.
+  void fieldsForScreenReaders() {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(apacheField(9));
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Креатинин"));
+    QCOMPARE(field->text(QAccessible::Description),
+             QStringLiteral("мкмоль/л. Enter или F2: ввести значение, Delete: не измерено"));
+  }
+};
+
+QTEST_MAIN(TypingTest)
+#include "typing_test.moc"
