@@ -43,6 +43,24 @@ Q_DECLARE_METATYPE(Dialog)
 class SmallScreenTest : public triagon::testing::AppFixture {
   Q_OBJECT
 
+ private:
+  void Open(Dialog dialog) {
+    switch (dialog) {
+      case Dialog::About:
+        app().OnAppAbout();
+        break;
+      case Dialog::Interpretation:
+        frame()->resultView()->interpretationDialog().DoModal();
+        break;
+      case Dialog::AcidBase:
+        form()->acidBaseDialog().DoModal();
+        break;
+      case Dialog::Neuro:
+        form()->neuroStatusDialog().DoModal();
+        break;
+    }
+  }
+
  private slots:
   void init() {
     triagon::testing::FailOnWarnings();
@@ -60,22 +78,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
   }
   void dialogsFitTheScreen() {
     QFETCH(Dialog, dialog);
-    const std::function<void()> open = [&] {
-      switch (dialog) {
-        case Dialog::About:
-          app().OnAppAbout();
-          break;
-        case Dialog::Interpretation:
-          frame()->resultView()->interpretationDialog().DoModal();
-          break;
-        case Dialog::AcidBase:
-          form()->acidBaseDialog().DoModal();
-          break;
-        case Dialog::Neuro:
-          form()->neuroStatusDialog().DoModal();
-          break;
-      }
-    };
+    const std::function<void()> open = [&] { Open(dialog); };
     const auto run = triagon::testing::WithModal(open, [](QDialog* window) {
       QVERIFY(QTest::qWaitForWindowExposed(window));
       const QRect available = window->screen()->availableGeometry();
@@ -131,22 +134,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
   void scrollingPaneShowsItsFocus_data() { dialogsFitTheScreen_data(); }
   void scrollingPaneShowsItsFocus() {
     QFETCH(Dialog, dialog);
-    const std::function<void()> open = [&] {
-      switch (dialog) {
-        case Dialog::About:
-          app().OnAppAbout();
-          break;
-        case Dialog::Interpretation:
-          frame()->resultView()->interpretationDialog().DoModal();
-          break;
-        case Dialog::AcidBase:
-          form()->acidBaseDialog().DoModal();
-          break;
-        case Dialog::Neuro:
-          form()->neuroStatusDialog().DoModal();
-          break;
-      }
-    };
+    const std::function<void()> open = [&] { Open(dialog); };
     bool scrolls = false;
     const auto run = triagon::testing::WithModal(open, [&scrolls](QDialog* window) {
       QVERIFY(QTest::qWaitForWindowExposed(window));
