@@ -338,7 +338,8 @@ void CScaleView::ShowGridCaption(int button, std::optional<std::int16_t> points)
   if (caption == nullptr) {
     return;
   }
-  caption->setText(points ? platform::ToQString(res::kGridPoints).arg(*points) : QString());
+  caption->setText(points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
+                          : QString());
   const QString finding =
       platform::ToQString(button == res::IDC_ACIDBASE ? res::kReportAcidBase : res::kReportNeuro);
   const QString spoken = points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
