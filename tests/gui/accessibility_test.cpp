@@ -30,9 +30,9 @@ using triagon::testing::WithModal;
 
 namespace {
 
-// Where a control is reached: a toolbar button or a File menu item by its command, a control
-// of a form or of the result bar by its resource number.
-enum class Place { Toolbar, ToolbarMore, FileMenu, ApacheForm, ModForm, ResultBar };
+// Where a control is reached: a toolbar button or a menu item by its command, a control of a
+// form or of the result bar by its resource number.
+enum class Place { Toolbar, ToolbarMore, Menu, ApacheForm, ModForm, ResultBar };
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -55,12 +55,15 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       case Place::ToolbarMore:
         return Accessible(
             frame()->toolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")));
-      case Place::FileMenu: {
-        QMenu* file = frame()->menuBar()->actions().constFirst()->menu();
-        QAccessibleInterface* menu = Accessible(file);
-        const int index = static_cast<int>(file->actions().indexOf(command(id)));
-        return index >= 0 ? menu->child(index) : nullptr;
-      }
+      case Place::Menu:
+        for (const QAction* popup : frame()->menuBar()->actions()) {
+          QMenu* items = popup->menu();
+          const int index = static_cast<int>(items->actions().indexOf(command(id)));
+          if (index >= 0) {
+            return Accessible(items)->child(index);
+          }
+        }
+        return nullptr;
       case Place::ApacheForm:
         return Accessible(control(id));
       case Place::ModForm:
@@ -205,9 +208,12 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::newRow("About button") << Place::Toolbar << res::ID_APP_ABOUT
                                   << QStringLiteral("О программе \"Triagon\"");
     QTest::newRow("new patient menu item")
-        << Place::FileMenu << res::ID_NEW_PATIENT << QStringLiteral("Triagon");
+        << Place::Menu << res::ID_NEW_PATIENT << QStringLiteral("Triagon");
     QTest::newRow("print menu item")
-        << Place::FileMenu << res::ID_FILE_PRINT << QStringLiteral("Печать отчёта");
+        << Place::Menu << res::ID_FILE_PRINT << QStringLiteral("Печать отчёта");
+    QTest::newRow("exit menu item") << Place::Menu << res::ID_APP_EXIT << QStringLiteral("Triagon");
+    QTest::newRow("About menu item")
+        << Place::Menu << res::ID_APP_ABOUT << QStringLiteral("О программе \"Triagon\"");
     QTest::newRow("Интерпретация")
         << Place::ResultBar << res::IDC_INTERPRETATION << QStringLiteral("Шкала <Apache III>");
   }
