@@ -100,6 +100,13 @@ class AccessibilityTest : public triagon::testing::AppFixture {
                                   << "Напечатать отчёт о пациенте";
     QTest::newRow("About button") << Place::Toolbar << res::ID_APP_ABOUT << "About"
                                   << "Display program information, version number and copyright";
+    // A menu item by its text alone; its keys are its accelerator.
+    QTest::newRow("new patient menu item")
+        << Place::Menu << res::ID_NEW_PATIENT << "Новый пациент" << QString();
+    QTest::newRow("copy report menu item")
+        << Place::Menu << res::ID_COPY_REPORT << "Копировать отчёт" << QString();
+    QTest::newRow("About menu item")
+        << Place::Menu << res::ID_APP_ABOUT << "О программе..." << QString();
     QTest::newRow("toolbar's hidden buttons")
         << Place::ToolbarMore << 0 << "Другие кнопки панели" << QString();
     QTest::newRow("acid-base grid")
