@@ -71,6 +71,7 @@ CScaleView::CScaleView(QWidget* parent)
     return FindChronicCondition(typed.toStdString()).value_or(-1);
   });
   connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] { OnSelChange(); });
+  diagnosisList()->setAccessibleName(platform::ToQString(res::kReportDiagnosis));
   for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
     ShowGridCaption(id, std::nullopt);
   }

@@ -116,6 +116,8 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::newRow("age") << Place::ApacheForm << res::IDC_AGE << "Возраст:" << QString();
     QTest::newRow("chronic health")
         << Place::ApacheForm << res::IDC_CHRONIC << "Хрон. патология:" << QString();
+    QTest::newRow("diagnosis list")
+        << Place::ApacheForm << res::IDC_DIAGNOSIS << "Диагноз" << QString();
     QTest::newRow("eye opening") << Place::ModForm << res::kGlasgowListIds[0] << "Открывание глаз"
                                  << QString();
     QTest::newRow("verbal response")
