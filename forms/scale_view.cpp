@@ -84,6 +84,7 @@ CScaleView::CScaleView(QWidget* parent)
     apache().diagnosis = selected.isEmpty() ? -1 : diagnosisList()->row(selected.first());
     RecomputeTotal();
   });
+  diagnosisList()->setAccessibleName(platform::ToQString(res::kReportDiagnosis));
   for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
     ShowGridCaption(id, std::nullopt);
   }
@@ -389,7 +390,8 @@ void CScaleView::ShowGridCaption(int button, std::optional<std::int16_t> points)
   if (caption == nullptr) {
     return;
   }
-  caption->setText(points ? platform::ToQString(res::kGridPoints).arg(*points) : QString());
+  caption->setText(points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
+                          : QString());
   const QString finding =
       platform::ToQString(button == res::IDC_ACIDBASE ? res::kReportAcidBase : res::kReportNeuro);
   const QString spoken = points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)

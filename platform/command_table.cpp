@@ -101,11 +101,15 @@ class CommandMenuItemAccessible : public QAccessibleObject, public QAccessibleAc
     return QRect(m_menu->mapToGlobal(place.topLeft()), place.size());
   }
   QString text(QAccessible::Text t) const override {
+    // The item's text shows its keys after a tab; they are its accelerator, not its name.
+    const QString text = action()->text();
     if (t == QAccessible::Name) {
-      return QString(action()->text()).remove(QLatin1Char('&'));
+      return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     }
     if (t == QAccessible::Accelerator) {
-      return action()->shortcut().toString(QKeySequence::NativeText);
+      return action()->shortcut().isEmpty()
+                 ? text.section(QLatin1Char('\t'), 1)
+                 : action()->shortcut().toString(QKeySequence::NativeText);
     }
     return QString();
   }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -61,6 +63,57 @@ class KeepUp : public QObject {
   }
 };
 
+// Shows that the pane has the focus: a dashed frame round its visible part, in the colour of
+// the dialog's text. The pane takes the focus by Tab only where its controls scroll, and then
+// its arrow keys scroll them.
+class PaneFocusMark : public QWidget {
+ public:
+  explicit PaneFocusMark(QScrollArea* pane) : QWidget(pane), m_pane(pane) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    pane->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+      case QEvent::Resize:
+      case QEvent::LayoutRequest:
+        Follow();
+        break;
+      default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    constexpr int kWidth = 2;
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::WindowText), kWidth, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+  }
+
+ private:
+  void Follow() {
+    if (m_pane->hasFocus()) {
+      setGeometry(m_pane->viewport()->geometry());
+      raise();
+      show();
+    } else {
+      hide();
+    }
+  }
+
+  QScrollArea* m_pane;
+};
+
 }  // namespace
 
 void SetMainWindow(QWidget* window) {
@@ -91,6 +144,7 @@ class TemplateDialog::Window : public QDialog {
     m_pane->setFrameShape(QFrame::NoFrame);
     m_pane->setWidgetResizable(true);  // the form fills the pane; its minimum is the template
     m_pane->setWidget(m_form);
+    new PaneFocusMark(m_pane);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pane);

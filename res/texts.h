@@ -41,10 +41,8 @@ inline constexpr std::string_view kTypedRefused =
 inline constexpr std::string_view kValueFieldDescription =
     "%1. Enter или F2: ввести значение, Delete: не измерено";
 
-// A grid button once its dialog has closed: the points the dialog holds.
-inline constexpr std::string_view kGridPoints = "%1 баллов";
-
-// A number of points in words: "1 балл", "3 балла", "12 баллов", "21 балл".
+// A number of points in words: "1 балл", "3 балла", "12 баллов", "21 балл"; also a grid
+// button's caption once its dialog has closed, with the points the dialog holds.
 constexpr std::string_view PointsInWords(long long n) {
   const long long units = (n < 0 ? -n : n) % 10;
   const long long tens = (n < 0 ? -n : n) % 100;

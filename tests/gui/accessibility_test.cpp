@@ -30,9 +30,9 @@ using triagon::testing::WithModal;
 
 namespace {
 
-// Where a control is reached: a toolbar button or a File menu item by its command, a control
-// of a form or of the result bar by its resource number.
-enum class Place { Toolbar, ToolbarMore, FileMenu, ApacheForm, ModForm, ResultBar };
+// Where a control is reached: a toolbar button or a menu item by its command, a control of a
+// form or of the result bar by its resource number.
+enum class Place { Toolbar, ToolbarMore, Menu, ApacheForm, ModForm, ResultBar };
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -55,12 +55,15 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       case Place::ToolbarMore:
         return Accessible(
             frame()->toolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")));
-      case Place::FileMenu: {
-        QMenu* file = frame()->menuBar()->actions().constFirst()->menu();
-        QAccessibleInterface* menu = Accessible(file);
-        const int index = static_cast<int>(file->actions().indexOf(command(id)));
-        return index >= 0 ? menu->child(index) : nullptr;
-      }
+      case Place::Menu:
+        for (const QAction* popup : frame()->menuBar()->actions()) {
+          QMenu* items = popup->menu();
+          const int index = static_cast<int>(items->actions().indexOf(command(id)));
+          if (index >= 0) {
+            return Accessible(items)->child(index);
+          }
+        }
+        return nullptr;
       case Place::ApacheForm:
         return Accessible(control(id));
       case Place::ModForm:
@@ -97,6 +100,13 @@ class AccessibilityTest : public triagon::testing::AppFixture {
                                   << "Напечатать отчёт о пациенте";
     QTest::newRow("About button") << Place::Toolbar << res::ID_APP_ABOUT << "About"
                                   << "Display program information, version number and copyright";
+    // A menu item by its text alone; its keys are its accelerator.
+    QTest::newRow("new patient menu item")
+        << Place::Menu << res::ID_NEW_PATIENT << "Новый пациент" << QString();
+    QTest::newRow("copy report menu item")
+        << Place::Menu << res::ID_COPY_REPORT << "Копировать отчёт" << QString();
+    QTest::newRow("About menu item")
+        << Place::Menu << res::ID_APP_ABOUT << "О программе..." << QString();
     QTest::newRow("toolbar's hidden buttons")
         << Place::ToolbarMore << 0 << "Другие кнопки панели" << QString();
     QTest::newRow("acid-base grid")
@@ -106,6 +116,8 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::newRow("age") << Place::ApacheForm << res::IDC_AGE << "Возраст:" << QString();
     QTest::newRow("chronic health")
         << Place::ApacheForm << res::IDC_CHRONIC << "Хрон. патология:" << QString();
+    QTest::newRow("diagnosis list")
+        << Place::ApacheForm << res::IDC_DIAGNOSIS << "Диагноз" << QString();
     QTest::newRow("eye opening") << Place::ModForm << res::kGlasgowListIds[0] << "Открывание глаз"
                                  << QString();
     QTest::newRow("verbal response")
@@ -205,9 +217,12 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::newRow("About button") << Place::Toolbar << res::ID_APP_ABOUT
                                   << QStringLiteral("О программе \"Triagon\"");
     QTest::newRow("new patient menu item")
-        << Place::FileMenu << res::ID_NEW_PATIENT << QStringLiteral("Triagon");
+        << Place::Menu << res::ID_NEW_PATIENT << QStringLiteral("Triagon");
     QTest::newRow("print menu item")
-        << Place::FileMenu << res::ID_FILE_PRINT << QStringLiteral("Печать отчёта");
+        << Place::Menu << res::ID_FILE_PRINT << QStringLiteral("Печать отчёта");
+    QTest::newRow("exit menu item") << Place::Menu << res::ID_APP_EXIT << QStringLiteral("Triagon");
+    QTest::newRow("About menu item")
+        << Place::Menu << res::ID_APP_ABOUT << QStringLiteral("О программе \"Triagon\"");
     QTest::newRow("Интерпретация")
         << Place::ResultBar << res::IDC_INTERPRETATION << QStringLiteral("Шкала <Apache III>");
   }

@@ -819,8 +819,8 @@ class BedsideTest : public triagon::testing::AppFixture {
       QCOMPARE(dialog.m_nCell, k);
       const std::int16_t byKeys = dialog.m_nPoints;
       QCOMPARE(byKeys, GetAcidBasePoints(k));
-      QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(),
-               QStringLiteral("%1 баллов").arg(byKeys));
+      QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text().section(' ', 0, 0),
+               QString::number(byKeys));
       QCOMPARE(total(), QString::number(byKeys));
       if (k % 9 == 4) {  // and a double-click in the same cell agrees
         ChooseAcidBase(k == 0 ? 1 : 0);

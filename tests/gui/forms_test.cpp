@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -821,6 +822,16 @@ class FormsTest : public triagon::testing::AppFixture {
     }
   }
 
+  // A grid button's caption for the points these tests choose, in the number's own form.
+  static QString GridCaption(int points) {
+    static const QMap<int, QString> captions{
+        {0, QStringLiteral("0 баллов")},   {2, QStringLiteral("2 балла")},
+        {3, QStringLiteral("3 балла")},    {8, QStringLiteral("8 баллов")},
+        {12, QStringLiteral("12 баллов")}, {13, QStringLiteral("13 баллов")},
+        {24, QStringLiteral("24 балла")},  {29, QStringLiteral("29 баллов")}};
+    return captions.value(points, QStringLiteral("no caption written for %1").arg(points));
+  }
+
   void acidBaseDoubleClicks_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<Spot>("where");
@@ -868,8 +879,7 @@ class FormsTest : public triagon::testing::AppFixture {
     }
     QVERIFY(DoubleClickInAcidBase(point));
     QCOMPARE(form()->acidBaseDialog().m_nPoints, points);
-    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(),
-             QStringLiteral("%1 баллов").arg(points));
+    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), GridCaption(points));
     QCOMPARE(total(), QString::number(points));
   }
 
@@ -1112,7 +1122,7 @@ class FormsTest : public triagon::testing::AppFixture {
       UseNeuro(second, *secondWay);
     }
     QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
-    QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("%1 баллов").arg(points));
+    QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), GridCaption(points));
     QCOMPARE(total(), QString::number(points));
   }
 

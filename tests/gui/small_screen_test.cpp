@@ -6,6 +6,7 @@
 // size, window frames on).
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -42,6 +43,24 @@ Q_DECLARE_METATYPE(Dialog)
 class SmallScreenTest : public triagon::testing::AppFixture {
   Q_OBJECT
 
+ private:
+  void Open(Dialog dialog) {
+    switch (dialog) {
+      case Dialog::About:
+        app().OnAppAbout();
+        break;
+      case Dialog::Interpretation:
+        frame()->resultView()->interpretationDialog().DoModal();
+        break;
+      case Dialog::AcidBase:
+        form()->acidBaseDialog().DoModal();
+        break;
+      case Dialog::Neuro:
+        form()->neuroStatusDialog().DoModal();
+        break;
+    }
+  }
+
  private slots:
   void init() {
     triagon::testing::FailOnWarnings();
@@ -59,22 +78,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
   }
   void dialogsFitTheScreen() {
     QFETCH(Dialog, dialog);
-    const std::function<void()> open = [&] {
-      switch (dialog) {
-        case Dialog::About:
-          app().OnAppAbout();
-          break;
-        case Dialog::Interpretation:
-          frame()->resultView()->interpretationDialog().DoModal();
-          break;
-        case Dialog::AcidBase:
-          form()->acidBaseDialog().DoModal();
-          break;
-        case Dialog::Neuro:
-          form()->neuroStatusDialog().DoModal();
-          break;
-      }
-    };
+    const std::function<void()> open = [&] { Open(dialog); };
     const auto run = triagon::testing::WithModal(open, [](QDialog* window) {
       QVERIFY(QTest::qWaitForWindowExposed(window));
       const QRect available = window->screen()->availableGeometry();
@@ -123,6 +127,47 @@ class SmallScreenTest : public triagon::testing::AppFixture {
       window->reject();
     });
     QVERIFY(run.seen && run.closedInTime);
+  }
+
+  // The pane is a tab stop only where its controls scroll; there it shows that it has the
+  // focus, inside the part of it in view.
+  void scrollingPaneShowsItsFocus_data() { dialogsFitTheScreen_data(); }
+  void scrollingPaneShowsItsFocus() {
+    QFETCH(Dialog, dialog);
+    const std::function<void()> open = [&] { Open(dialog); };
+    bool scrolls = false;
+    const auto run = triagon::testing::WithModal(open, [&scrolls](QDialog* window) {
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      auto* pane = window->findChild<QScrollArea*>();
+      QVERIFY(pane != nullptr);
+      scrolls = pane->horizontalScrollBar()->isVisible() || pane->verticalScrollBar()->isVisible();
+      QCOMPARE((pane->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, scrolls);
+      if (scrolls) {
+        pane->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pane->hasFocus());
+        const QImage focused = window->grab().toImage();
+        pane->clearFocus();
+        QTRY_VERIFY(!pane->hasFocus());
+        const QImage unfocused = window->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        const qreal ratio = focused.devicePixelRatio();
+        const QRect inView(pane->viewport()->mapTo(window, QPoint(0, 0)), pane->viewport()->size());
+        const QRect pixels(QPointF(inView.topLeft() * ratio).toPoint(),
+                           QPointF(inView.bottomRight() * ratio).toPoint());
+        int marked = 0;
+        for (int y = pixels.top(); y <= pixels.bottom() && y < focused.height(); ++y) {
+          for (int x = pixels.left(); x <= pixels.right() && x < focused.width(); ++x) {
+            marked += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+          }
+        }
+        QVERIFY2(marked > 0, "the focused pane looks as it does without the focus");
+      }
+      window->reject();
+    });
+    QVERIFY(run.seen && run.closedInTime);
+    if (!scrolls) {
+      QSKIP("nothing scrolls in this dialog on this screen");
+    }
   }
 
   // The main window shows maximised; the place it keeps to be restored to (where a window
