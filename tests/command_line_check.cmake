@@ -17,6 +17,8 @@ set(cases
   "unknown short option|-x|2|^$|${one_line}"
   "Qt option without its value|-platform|2|^$|${one_line}"
   "stray argument|patient.txt|2|^$|^triagon: unexpected argument 'patient.txt'\n$"
+  "database with a password|--database postgresql://nurse:secret@ward/triagon|2|^$|^triagon: --database: [^\n]+\n$"
+  "database without its value|--database|2|^$|${one_line}"
   "no display||1|^$|^Triagon needs a graphical display[^\n]+\n$"
 )
 foreach(case IN LISTS cases)
