@@ -7,6 +7,7 @@
 
 #include "platform/qt_text.h"
 #include "res/texts.h"
+#include "store/database_target.h"
 
 namespace triagon {
 namespace {
@@ -37,6 +38,13 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
   parser.setApplicationDescription(platform::ToQString(res::kCommandLineDescription));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption database(
+      QStringLiteral("database"),
+      QStringLiteral("Keep assessments in FILE or on a PostgreSQL server "
+                     "(postgresql://host/dbname; the password comes from ~/.pgpass or "
+                     "PGPASSWORD)."),
+      QStringLiteral("FILE|URI"));
+  parser.addOption(database);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -70,7 +78,16 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
     std::printf("Triagon %s\n", TRIAGON_VERSION);
     return {0};
   }
-  return {std::nullopt, parser.isSet(QStringLiteral("platform"))};
+  std::optional<QString> store;
+  if (parser.isSet(database)) {
+    const DatabaseChoice choice = ParseDatabase(parser.value(database));
+    if (!choice.target) {
+      PrintLine(stderr, program + QStringLiteral(": --database: ") + choice.error);
+      return {kUsageError};
+    }
+    store = parser.value(database);
+  }
+  return {std::nullopt, parser.isSet(QStringLiteral("platform")), store};
 }
 
 }  // namespace triagon

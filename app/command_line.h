@@ -1,7 +1,9 @@
 // The command line: --help and --version answer on standard output without a display; an
-// option or argument the program does not know is refused in one line with status 2.
+// option or argument the program does not know, or a --database that names no usable store, is
+// refused in one line with status 2.
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace triagon {
@@ -13,6 +15,8 @@ struct CommandLineAnswer {
   std::optional<int> exitStatus;
   // Qt's -platform option names the platform plugin, so no display need be set.
   bool platformNamed = false;
+  // --database: the store to use instead of the setting's, already checked.
+  std::optional<QString> database = std::nullopt;
 };
 
 CommandLineAnswer AnswerCommandLine(int argc, char** argv);

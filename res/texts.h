@@ -111,6 +111,50 @@ inline constexpr std::string_view kPrintToFileFailed = "Отчёт не запи
 inline constexpr std::string_view kPrintToPrinterFailed = "Отчёт не отправлен на принтер %1.\n\n%2";
 inline constexpr std::string_view kPrinterRefused = "Принтер не принял задание.";
 
+// The store of assessments. A message names the file or the server ("%1") and says why; a
+// file the program cannot use is left as it is.
+inline constexpr std::string_view kStoreOpenFailed = "Не удалось открыть базу оценок %1: %2";
+inline constexpr std::string_view kStoreNotAFile = "это не файл";
+inline constexpr std::string_view kStoreUnreadable = "нет доступа на чтение";
+inline constexpr std::string_view kStoreCorrupt =
+    "файл повреждён или не является базой оценок Triagon; он оставлен как есть";
+inline constexpr std::string_view kStoreNewer =
+    "база записана более новой версией Triagon (схема %1, эта версия знает схему %2); "
+    "она оставлена как есть";
+inline constexpr std::string_view kStoreLocked = "база занята другой программой";
+inline constexpr std::string_view kStoreDiskFull = "на диске нет места";
+inline constexpr std::string_view kStoreDriverMissing = "нет драйвера Qt %1 (пакет Debian %2)";
+inline constexpr std::string_view kStoreMigrationFailed =
+    "не удалось обновить схему базы (%1); база осталась прежней, копия до обновления: %2";
+inline constexpr std::string_view kStoreSaveFailed = "Оценка не сохранена в %1: %2";
+inline constexpr std::string_view kStoreReadFailed = "Не удалось прочитать базу оценок %1: %2";
+inline constexpr std::string_view kStoreDamagedRow = "запись пациента «%1» за день %2 повреждена";
+inline constexpr std::string_view kStoreWriteFailed = "Не удалось изменить базу оценок %1: %2";
+inline constexpr std::string_view kStoreExportFailed = "Не удалось записать CSV: %1";
+inline constexpr std::string_view kStoreServer = "PostgreSQL %1";
+// The label and day of an assessment as given.
+inline constexpr std::string_view kLabelMissing =
+    "Укажите метку пациента: номер койки или истории болезни";
+inline constexpr std::string_view kLabelTooLong = "Метка пациента длиннее %1 знаков";
+inline constexpr std::string_view kLabelControl = "В метке пациента есть управляющие знаки";
+inline constexpr std::string_view kDayInvalid = "День пребывания должен быть от 1 до %1";
+inline constexpr std::string_view kTimeInvalid = "Не указаны дата и время оценки";
+// The database setting or --database: a file or a PostgreSQL connection string.
+inline constexpr std::string_view kDatabaseBadUri = "строка подключения не читается";
+inline constexpr std::string_view kDatabasePassword =
+    "пароль не указывают в строке подключения: libpq берёт его из ~/.pgpass или PGPASSWORD";
+inline constexpr std::string_view kDatabaseNoName =
+    "в строке подключения нет имени базы: postgresql://сервер/база";
+inline constexpr std::string_view kDatabaseBadParameter =
+    "параметр «%1» строки подключения не поддерживается или его значение недопустимо";
+
+// The CSV export: headings of the columns; a finding not measured is kNotMeasured.
+inline constexpr std::string_view kCsvPatient = "Пациент";
+inline constexpr std::string_view kCsvDay = "День";
+inline constexpr std::string_view kCsvPointsOf = "%1, баллы";
+inline constexpr std::string_view kCsvWeightOf = "%1, вес %";
+inline constexpr std::string_view kCsvScaleFinding = "%1: %2";
+
 // Said on standard error, in one line, when there is no display to start on.
 inline constexpr std::string_view kNoDisplay =
     "Triagon needs a graphical display and none is set (DISPLAY and WAYLAND_DISPLAY are "

@@ -19,6 +19,8 @@ set(cases
   "unknown short option|-x|2|^$|${one_line}"
   "Qt option without its value|-platform|2|^$|${one_line}"
   "stray argument|patient.txt|2|^$|^triagon: unexpected argument 'patient.txt'\n$"
+  "database with a password|--database postgresql://nurse:secret@ward/triagon|2|^$|^triagon: --database: [^\n]+\n$"
+  "database without its value|--database|2|^$|${one_line}"
   "no display||1|^$|^Triagon needs a graphical display[^\n]+\n$"
   "display that does not answer||1|^$|^Triagon could not open the display \":32767\"[^\n]+\n$|:32767"
 )

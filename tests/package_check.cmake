@@ -17,7 +17,9 @@ endif()
 set(cases
   "Depends=(^|, )fonts-liberation2(,|$)"
   "Depends=(^|, )libqt6widgets6( |,|$)"
-  "Recommends=^qt6-translations-l10n$"
+  "Depends=(^|, )libqt6sql6-sqlite(,|$)"
+  "Recommends=(^|, )qt6-translations-l10n(,|$)"
+  "Recommends=(^|, )libqt6sql6-psql(,|$)"
   "Description=^APACHE III and MOD .*Multiple Organ Dysfunction \\(MOD\\)"
 )
 foreach(case IN LISTS cases)

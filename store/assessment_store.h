@@ -1,0 +1,127 @@
+// The store of assessments: each patient's records of both scales, one per day of stay, kept
+// with the totals they scored when saved. One row per assessment, written in one transaction,
+// so a save is whole or absent whatever happens to the program or the disk.
+//
+// The same store runs on a SQLite file (WAL mode, created 0600) and on a ward's PostgreSQL
+// server. The schema carries its version: a store of a newer version is refused and left as it
+// is; an older one is migrated in a transaction after a copy of the file is made. Labels are
+// user text and only ever bound as values.
+//
+// A QSqlDatabase connection belongs to the thread that opened it: use a store from one thread.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "model/patient_record.h"
+#include "store/database_target.h"
+
+class QIODevice;
+
+namespace triagon {
+
+inline constexpr int kMaxLabelLength = 64;
+inline constexpr int kMaxDay = 9999;
+
+// A patient's record on one day of stay. No name: the label is a bed or case number.
+struct Assessment {
+  QString label;
+  int day = 1;
+  QDateTime takenAt;
+  PatientRecord record;
+};
+
+// One row of a patient's course: the totals as saved, and the change of the MOD total from the
+// day before, none where that day is not stored.
+struct CourseDay {
+  int day = 0;
+  QDateTime takenAt;
+  float apacheTotal = 0;
+  int modTotal = 0;
+  std::optional<int> modChange;
+};
+
+// A patient in the list: the number of assessments and the last day's.
+struct PatientSummary {
+  QString label;
+  int assessments = 0;
+  CourseDay last;  // modChange is not filled in
+};
+
+struct SaveResult {
+  enum class Outcome {
+    Saved,
+    Exists,    // that patient and day are stored: ask, then save again replacing `revision`
+    LostRace,  // another workstation saved or changed that patient and day in the meantime
+    Failed,
+  };
+  Outcome outcome = Outcome::Failed;
+  qint64 revision = 0;      // Saved: the new one; Exists: the stored one
+  QDateTime storedTakenAt;  // Exists: when the stored assessment was taken
+  QString error;            // Failed: the message, naming the store
+};
+
+// An answer that may have failed: `error` names the store and says why.
+template <typename T>
+struct StoreAnswer {
+  T value{};
+  QString error;
+  bool ok() const { return error.isEmpty(); }
+};
+
+// A step from one schema version to the next: statements run in one transaction.
+struct SchemaStep {
+  int toVersion;
+  std::span<const char* const> statements;
+};
+
+// The steps this program knows; its schema version is 1 plus their number.
+std::span<const SchemaStep> ProgramSchemaSteps();
+
+// The label as stored (trimmed), or why it cannot be one: empty, too long, control characters.
+StoreAnswer<QString> CheckLabel(const QString& label);
+
+class AssessmentStore {
+ public:
+  AssessmentStore();
+  ~AssessmentStore();
+  AssessmentStore(const AssessmentStore&) = delete;
+  AssessmentStore& operator=(const AssessmentStore&) = delete;
+
+  // Opens the store, creating a new SQLite file or the tables on an empty server database.
+  // Returns the message when it cannot be used; the file is then left untouched.
+  QString open(const DatabaseTarget& target,
+               std::span<const SchemaStep> steps = ProgramSchemaSteps());
+  bool isOpen() const;
+  const DatabaseTarget& target() const;
+  // The Qt SQL connection's name, for QSqlDatabase::database().
+  QString connectionName() const;
+
+  // Saves a new assessment, or with `replacing` the stored one of that revision.
+  SaveResult save(const Assessment& assessment, std::optional<qint64> replacing = std::nullopt);
+
+  // Every patient with the last assessment, the most recently taken first.
+  StoreAnswer<QList<PatientSummary>> patients();
+  // One patient's assessments by day.
+  StoreAnswer<QList<CourseDay>> course(const QString& label);
+  // The assessment of that patient and day, none where it is not stored.
+  StoreAnswer<std::optional<Assessment>> load(const QString& label, int day);
+
+  // Both return an empty text when done (also when there was nothing to remove).
+  QString remove(const QString& label, int day);
+  QString removePatient(const QString& label);
+
+  // Writes the assessments of `label`, or of every patient, as CSV. Returns the message on
+  // failure.
+  QString exportCsv(QIODevice& device, const std::optional<QString>& label = std::nullopt);
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> connection;
+};
+
+}  // namespace triagon

@@ -1,0 +1,124 @@
+#include "store/database_target.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "res/texts.h"
+
+namespace triagon {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// libpq parameters a ward may need beside host, port, user and dbname. "password" is not
+// among them, and nor is anything that names a program to run.
+constexpr std::array<const char*, 10> kPassedParameters{
+    "sslmode",  "sslrootcert",     "sslcert",          "sslkey",  "sslcrl",
+    "passfile", "connect_timeout", "application_name", "options", "target_session_attrs",
+};
+
+// Qt hands the connect options to libpq as "key=value" joined by spaces, unquoted: a value
+// with a space, quote, backslash or semicolon could add a parameter of its own.
+bool SafeValue(const QString& value) {
+  static const QRegularExpression kSafe(QStringLiteral("^[A-Za-z0-9_./:@+=,%-]*$"));
+  return kSafe.match(value).hasMatch();
+}
+
+DatabaseChoice Refuse(const QString& why) {
+  return {std::nullopt, why};
+}
+
+DatabaseChoice ParsePostgresql(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  // The text is not repeated in the message: it may hold a password.
+  if (!url.isValid()) {
+    return Refuse(Text(res::kDatabaseBadUri));
+  }
+  if (url.userInfo().contains(QLatin1Char(':'))) {
+    return Refuse(Text(res::kDatabasePassword));
+  }
+  DatabaseTarget target;
+  target.engine = DatabaseTarget::Engine::Postgresql;
+  target.host = url.host(QUrl::FullyDecoded);
+  target.port = url.port(-1);
+  target.user = url.userName(QUrl::FullyDecoded);
+  target.database = url.path(QUrl::FullyDecoded).mid(1);
+  QStringList options;
+  const QUrlQuery query(url);
+  for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+    if (key == QLatin1String("password")) {
+      return Refuse(Text(res::kDatabasePassword));
+    }
+    if (key == QLatin1String("host")) {
+      target.host = value;
+    } else if (key == QLatin1String("port")) {
+      bool ok = false;
+      target.port = value.toInt(&ok);
+      if (!ok || target.port <= 0 || target.port > 65535) {
+        return Refuse(Text(res::kDatabaseBadParameter).arg(key));
+      }
+    } else if (key == QLatin1String("user")) {
+      target.user = value;
+    } else if (key == QLatin1String("dbname")) {
+      target.database = value;
+    } else {
+      const bool known =
+          std::find_if(kPassedParameters.begin(), kPassedParameters.end(), [&](const char* name) {
+            return key == QLatin1String(name);
+          }) != kPassedParameters.end();
+      if (!known || !SafeValue(value)) {
+        return Refuse(Text(res::kDatabaseBadParameter).arg(key));
+      }
+      options << key + QLatin1Char('=') + value;
+    }
+  }
+  if (target.database.isEmpty() || target.database.contains(QLatin1Char('/'))) {
+    return Refuse(Text(res::kDatabaseNoName));
+  }
+  target.options = options.join(QLatin1Char(';'));
+  return {target, {}};
+}
+
+}  // namespace
+
+QString DatabaseTarget::name() const {
+  if (engine == Engine::Sqlite) {
+    return QDir::toNativeSeparators(file);
+  }
+  QString server = host.isEmpty() ? QStringLiteral("localhost") : host;
+  if (port > 0) {
+    server += QLatin1Char(':') + QString::number(port);
+  }
+  return Text(res::kStoreServer).arg(server + QLatin1Char('/') + database);
+}
+
+QString DefaultDatabaseFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/assessments.sqlite");
+}
+
+DatabaseChoice ParseDatabase(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+      trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+    return ParsePostgresql(trimmed);
+  }
+  DatabaseTarget target;
+  target.file = QFileInfo(trimmed.isEmpty() ? DefaultDatabaseFile() : trimmed).absoluteFilePath();
+  return {target, {}};
+}
+
+DatabaseChoice ChooseDatabase(const std::optional<QString>& commandLine, const QString& setting) {
+  return ParseDatabase(commandLine ? *commandLine : setting);
+}
+
+}  // namespace triagon

@@ -1,0 +1,875 @@
+// The store of assessments against a real engine: SQLite always, and PostgreSQL where the test
+// fixture has started a server (TRIAGON_TEST_POSTGRESQL names the file with its connection
+// string). Tests of a file's faults, its mode, migration and of a save killed midway run on
+// SQLite only. Run with "--save-loop FILE LABEL", the program saves until it is killed.
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <barrier>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "model/patient_record.h"
+#include "store/assessment_store.h"
+#include "store/database_target.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace triagon;
+
+Q_DECLARE_METATYPE(triagon::PatientRecord)
+Q_DECLARE_METATYPE(triagon::DatabaseTarget)
+
+namespace {
+
+QString PostgresqlConnection() {
+  QFile file(qEnvironmentVariable("TRIAGON_TEST_POSTGRESQL"));
+  if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+Finding Typed(double value, std::int32_t position = 50) {
+  return {FindingSource::Typed, position, value};
+}
+
+Finding OnSlider(std::int32_t position) {
+  return {FindingSource::Slider, position, 0};
+}
+
+constexpr Finding kNotMeasured{FindingSource::NotMeasured, 0, 0};
+
+Finding& At(PatientRecord& record, VariableId id) {
+  return record.apache.physiology[static_cast<std::size_t>(VariableIndex(id))];
+}
+
+Finding& At(PatientRecord& record, ModInput input) {
+  return record.mod.values[static_cast<std::size_t>(input)];
+}
+
+// A record every field of which follows from (n, day): a save cut in half could not pass for
+// one of these.
+PatientRecord Generated(int n, int day) {
+  PatientRecord record = StartPatientRecord();
+  for (std::size_t k = 0; k < record.apache.physiology.size(); ++k) {
+    record.apache.physiology[k] = Typed(day + 0.1 * static_cast<double>(k) + n / 7.0, day % 101);
+  }
+  for (std::size_t k = 0; k < record.mod.values.size(); ++k) {
+    record.mod.values[k] = Typed(20 + day + n / 3.0 + static_cast<double>(k), day);
+  }
+  record.apache.acidBaseCell = (n + day) % 108;
+  record.apache.neuroCell = day % 16;
+  record.apache.ageBand = n % 7;
+  record.apache.chronicCondition = day % 7;
+  record.mod.eyeOpening = 1 + day % 4;
+  record.mod.verbalResponse = 1 + n % 5;
+  record.mod.motorResponse = 1 + (n + day) % 6;
+  return record;
+}
+
+Assessment Taken(const QString& label, int day, const PatientRecord& record,
+                 const char* time = "2024-03-05T08:30:00.250Z") {
+  return {label, day, QDateTime::fromString(QString::fromLatin1(time), Qt::ISODateWithMs), record};
+}
+
+// RFC 4180 fields of a CSV text, line by line.
+QList<QStringList> ParseCsv(const QString& text) {
+  QList<QStringList> lines;
+  QStringList fields;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += c;
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields << field;
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      fields << field;
+      field.clear();
+      lines << fields;
+      fields.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  return lines;
+}
+
+int SaveLoop(const QString& file, const QString& label, int n) {
+  AssessmentStore store;
+  DatabaseTarget target;
+  target.file = file;
+  if (!store.open(target).isEmpty()) {
+    return 1;
+  }
+  for (int day = 1; day <= kMaxDay; ++day) {
+    const SaveResult saved = store.save(Taken(label, day, Generated(n, day)));
+    if (saved.outcome != SaveResult::Outcome::Saved) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class StoreTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString postgresql = PostgresqlConnection();
+  std::unique_ptr<QTemporaryDir> folder;
+
+  bool onPostgresql() const { return !postgresql.isEmpty(); }
+
+  DatabaseTarget freshTarget() const {
+    if (onPostgresql()) {
+      return *ParseDatabase(postgresql).target;
+    }
+    DatabaseTarget target;
+    target.file = folder->filePath(QStringLiteral("ward/assessments.sqlite"));
+    return target;
+  }
+
+  void openFresh(AssessmentStore& store) const {
+    const QString error = store.open(freshTarget());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+  }
+
+ private slots:
+  void init() {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    if (onPostgresql()) {
+      const DatabaseTarget target = freshTarget();
+      {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "cleanup");
+        db.setHostName(target.host);
+        db.setPort(target.port);
+        db.setDatabaseName(target.database);
+        db.setUserName(target.user);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery drop(db);
+        QVERIFY(drop.exec("SET client_min_messages = warning"));
+        QVERIFY(drop.exec("DROP TABLE IF EXISTS assessment, triagon_schema"));
+      }
+      QSqlDatabase::removeDatabase("cleanup");
+    }
+  }
+
+  void roundTrip_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<PatientRecord>("record");
+
+    QTest::newRow("every finding at its start") << "Койка 1" << StartPatientRecord();
+
+    PatientRecord typed = StartPatientRecord();
+    At(typed, VariableId::Creatinine) = Typed(150.3 / 88.4);
+    At(typed, VariableId::WhiteCells) = Typed(0.1);
+    At(typed, VariableId::Temperature) = Typed(std::nextafter(37.0, 38.0));
+    At(typed, VariableId::Glucose) = Typed(1.0 / 3.0);
+    At(typed, VariableId::HeartRate) = Typed(154.6, 89);
+    At(typed, VariableId::Bilirubin) = Typed(10.0000001);
+    At(typed, VariableId::UrineOutput) = Typed(9000, 100);  // beyond the slider's end
+    At(typed, ModInput::FiO2) = Typed(0.1 + 0.2);
+    At(typed, ModInput::Platelets) = Typed(1e-7 + 5);
+    QTest::newRow("typed values, bit for bit") << "ИБ 2024/117" << typed;
+
+    PatientRecord mixed = StartPatientRecord();
+    At(mixed, VariableId::MeanArterialPressure) = OnSlider(0);
+    At(mixed, VariableId::Sodium) = OnSlider(100);
+    At(mixed, VariableId::PaO2) = kNotMeasured;
+    At(mixed, VariableId::AaPO2) = kNotMeasured;
+    At(mixed, ModInput::CentralVenousPressure) = kNotMeasured;
+    At(mixed, ModInput::PaO2) = OnSlider(31);
+    // A slider moved after a value was typed keeps that value in the record.
+    At(mixed, VariableId::Urea) = {FindingSource::Slider, 40, 12.5};
+    At(mixed, VariableId::Protein) = {FindingSource::Slider,
+                                      std::numeric_limits<std::int32_t>::min(), 0};
+    QTest::newRow("sliders and not measured") << "12" << mixed;
+
+    PatientRecord grids = StartPatientRecord();
+    grids.apache.acidBaseCell = 107;
+    grids.apache.neuroCell = 15;
+    grids.apache.ageBand = 6;
+    grids.apache.chronicCondition = 0;
+    grids.apache.group = PatientGroup::NonOperated;
+    grids.apache.diagnosis =
+        static_cast<int>(GetDiagnosisList(PatientGroup::NonOperated).size()) - 1;
+    grids.mod.eyeOpening = 1;
+    grids.mod.verbalResponse = 1;
+    grids.mod.motorResponse = 1;
+    QTest::newRow("both grids, last choices, non-operated diagnosis") << "Реанимация-3" << grids;
+
+    PatientRecord operated = grids;
+    operated.apache.acidBaseCell = 0;
+    operated.apache.neuroCell = 0;
+    operated.apache.ageBand = 0;
+    operated.apache.chronicCondition = 6;
+    operated.apache.group = PatientGroup::Operated;
+    operated.apache.diagnosis = 0;
+    QTest::newRow("operated diagnosis") << "B'7\"; DROP TABLE assessment; --" << operated;
+
+    PatientRecord operatedNone = operated;
+    operatedNone.apache.diagnosis = -1;
+    operatedNone.apache.group = PatientGroup::Operated;
+    QTest::newRow("operated, no diagnosis") << "  койка 9  " << operatedNone;
+  }
+
+  void roundTrip() {
+    QFETCH(QString, label);
+    QFETCH(PatientRecord, record);
+    AssessmentStore store;
+    openFresh(store);
+    const Assessment saved = Taken(label, 3, record);
+    QCOMPARE(store.save(saved).outcome, SaveResult::Outcome::Saved);
+
+    // A fresh connection reads it back: nothing comes from a cache.
+    AssessmentStore again;
+    openFresh(again);
+    const auto loaded = again.load(label, 3);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QVERIFY(loaded.value.has_value());
+    QCOMPARE(loaded.value->label, label.trimmed());
+    QCOMPARE(loaded.value->day, 3);
+    QCOMPARE(loaded.value->takenAt, saved.takenAt);
+    QVERIFY(loaded.value->record == record);
+    for (std::size_t k = 0; k < record.apache.physiology.size(); ++k) {
+      QCOMPARE(std::bit_cast<std::uint64_t>(loaded.value->record.apache.physiology[k].typed),
+               std::bit_cast<std::uint64_t>(record.apache.physiology[k].typed));
+    }
+    // The totals kept are those the record scored when saved.
+    const auto course = again.course(label);
+    QVERIFY2(course.ok(), qPrintable(course.error));
+    QCOMPARE(course.value.size(), 1);
+    QCOMPARE(course.value[0].apacheTotal, ScoreApache(record.apache).total);
+    QCOMPARE(course.value[0].modTotal, ScoreMod(record.mod).total);
+  }
+
+  // MOD totals by the Glasgow coma score alone, the other systems healthy: 15 scores 0,
+  // 12 scores 2, 3 scores 4.
+  void courseAndPatients() {
+    AssessmentStore store;
+    openFresh(store);
+    PatientRecord gcs15 = StartPatientRecord();
+    PatientRecord gcs12 = gcs15;
+    gcs12.mod.eyeOpening = 3;
+    gcs12.mod.verbalResponse = 4;
+    gcs12.mod.motorResponse = 5;
+    PatientRecord gcs3 = gcs15;
+    gcs3.mod.eyeOpening = 1;
+    gcs3.mod.verbalResponse = 1;
+    gcs3.mod.motorResponse = 1;
+    const struct {
+      const char* label;
+      int day;
+      const PatientRecord& record;
+      const char* time;
+    } saves[] = {
+        {"A", 2, gcs12, "2024-03-02T09:00:00Z"}, {"A", 1, gcs15, "2024-03-01T09:00:00Z"},
+        {"A", 4, gcs3, "2024-03-04T09:00:00Z"},  {"A", 5, gcs15, "2024-03-05T09:00:00Z"},
+        {"B", 1, gcs3, "2024-03-06T10:00:00Z"},  {"C", 7, gcs12, "2024-02-01T10:00:00Z"},
+    };
+    for (const auto& s : saves) {
+      QCOMPARE(store.save(Taken(s.label, s.day, s.record, s.time)).outcome,
+               SaveResult::Outcome::Saved);
+    }
+
+    const auto course = store.course("A");
+    QVERIFY2(course.ok(), qPrintable(course.error));
+    const struct {
+      int day;
+      int mod;
+      std::optional<int> change;
+    } expected[] = {{1, 0, {}}, {2, 2, 2}, {4, 4, {}}, {5, 0, -4}};
+    QCOMPARE(course.value.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+      const CourseDay& day = course.value[static_cast<qsizetype>(i)];
+      QCOMPARE(day.day, expected[i].day);
+      QCOMPARE(day.modTotal, expected[i].mod);
+      QCOMPARE(day.modChange, expected[i].change);
+    }
+    QVERIFY(store.course("nobody").value.isEmpty());
+
+    const auto patients = store.patients();
+    QVERIFY2(patients.ok(), qPrintable(patients.error));
+    QCOMPARE(patients.value.size(), 3);
+    // The most recently taken first.
+    QCOMPARE(patients.value[0].label, "B");
+    QCOMPARE(patients.value[1].label, "A");
+    QCOMPARE(patients.value[1].assessments, 4);
+    QCOMPARE(patients.value[1].last.day, 5);
+    QCOMPARE(patients.value[1].last.takenAt,
+             QDateTime::fromString("2024-03-05T09:00:00Z", Qt::ISODate));
+    QCOMPARE(patients.value[2].label, "C");
+    QCOMPARE(patients.value[2].last.modTotal, 2);
+
+    QVERIFY(store.remove("A", 5).isEmpty());
+    QCOMPARE(store.course("A").value.size(), 3);
+    QVERIFY(!store.load("A", 5).value.has_value());
+    QVERIFY(store.removePatient("A").isEmpty());
+    QVERIFY(store.course("A").value.isEmpty());
+    QCOMPARE(store.patients().value.size(), 2);
+  }
+
+  void existsAndReplace() {
+    AssessmentStore store;
+    openFresh(store);
+    const PatientRecord first = Generated(1, 1);
+    const PatientRecord second = Generated(2, 1);
+    const SaveResult saved = store.save(Taken("7", 1, first));
+    QCOMPARE(saved.outcome, SaveResult::Outcome::Saved);
+
+    const SaveResult again = store.save(Taken("7", 1, second, "2024-03-05T10:00:00Z"));
+    QCOMPARE(again.outcome, SaveResult::Outcome::Exists);
+    QCOMPARE(again.revision, saved.revision);
+    QCOMPARE(again.storedTakenAt, Taken("7", 1, first).takenAt);
+    QVERIFY(store.load("7", 1).value->record == first);
+
+    QCOMPARE(store.save(Taken("7", 1, second), saved.revision + 1).outcome,
+             SaveResult::Outcome::LostRace);
+    const SaveResult replaced = store.save(Taken("7", 1, second), again.revision);
+    QCOMPARE(replaced.outcome, SaveResult::Outcome::Saved);
+    QVERIFY(replaced.revision != saved.revision);
+    QVERIFY(store.load("7", 1).value->record == second);
+    // The revision the user was asked about is gone: replacing it again is refused.
+    QCOMPARE(store.save(Taken("7", 1, first), saved.revision).outcome,
+             SaveResult::Outcome::LostRace);
+    QVERIFY(store.load("7", 1).value->record == second);
+    // Replacing a day that was removed meanwhile is refused too.
+    QVERIFY(store.remove("7", 1).isEmpty());
+    QCOMPARE(store.save(Taken("7", 1, first), replaced.revision).outcome,
+             SaveResult::Outcome::LostRace);
+    QVERIFY(!store.load("7", 1).value.has_value());
+  }
+
+  void refusedInput_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("empty label") << "   " << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("label too long") << QString(65, 'x') << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("control character") << "4\nb" << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("day 0") << "4" << 0 << "2024-03-05T08:30:00Z";
+    QTest::newRow("no time") << "4" << 1 << "";
+  }
+
+  void refusedInput() {
+    QFETCH(QString, label);
+    QFETCH(int, day);
+    QFETCH(QString, time);
+    AssessmentStore store;
+    openFresh(store);
+    const SaveResult result =
+        store.save({label, day, QDateTime::fromString(time, Qt::ISODate), StartPatientRecord()});
+    QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(store.patients().value.isEmpty());
+  }
+
+  // Two workstations save the same patient and day at once, then both replace it having been
+  // asked about the same revision: each time exactly one wins and the other is told.
+  void concurrentSaves() {
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore create;
+      QVERIFY(create.open(target).isEmpty());
+    }
+    constexpr int kRounds = 15;
+    std::array<std::array<SaveResult, 2>, kRounds> inserts;
+    std::array<std::array<SaveResult, 2>, kRounds> replaces;
+    std::array<qint64, kRounds> revisions{};
+    std::array<QString, 2> errors;
+    // Each round both start together.
+    std::barrier together(2);
+    const auto workstation = [&](int w, bool replace) {
+      AssessmentStore store;
+      errors[w] = store.open(target);
+      together.arrive_and_wait();
+      for (int r = 0; r < kRounds; ++r) {
+        together.arrive_and_wait();
+        if (!errors[w].isEmpty()) {
+          continue;
+        }
+        if (replace) {
+          replaces[r][w] = store.save(Taken("race", r + 1, Generated(10 + w, r + 1)), revisions[r]);
+        } else {
+          inserts[r][w] = store.save(Taken("race", r + 1, Generated(w, r + 1)));
+          if (inserts[r][w].outcome == SaveResult::Outcome::Saved) {
+            revisions[r] = inserts[r][w].revision;
+          }
+        }
+      }
+    };
+    for (const bool replace : {false, true}) {
+      std::thread a(workstation, 0, replace);
+      std::thread b(workstation, 1, replace);
+      a.join();
+      b.join();
+      QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(), qPrintable(errors[0] + errors[1]));
+    }
+
+    AssessmentStore store;
+    QVERIFY(store.open(target).isEmpty());
+    for (int round = 0; round < kRounds; ++round) {
+      const auto winner = [](const std::array<SaveResult, 2>& results) {
+        int saved = 0;
+        int told = 0;
+        int index = -1;
+        for (int w = 0; w < 2; ++w) {
+          if (results[w].outcome == SaveResult::Outcome::Saved) {
+            ++saved;
+            index = w;
+          } else if (results[w].outcome == SaveResult::Outcome::Exists ||
+                     results[w].outcome == SaveResult::Outcome::LostRace) {
+            ++told;
+          }
+        }
+        return saved == 1 && told == 1 ? index : -1;
+      };
+      const int inserted = winner(inserts[round]);
+      QVERIFY2(inserted >= 0, qPrintable(QString("insert round %1").arg(round)));
+      const int replaced = winner(replaces[round]);
+      QVERIFY2(replaced >= 0, qPrintable(QString("replace round %1").arg(round)));
+      QCOMPARE(replaces[round][1 - replaced].outcome, SaveResult::Outcome::LostRace);
+      QVERIFY(store.load("race", round + 1).value->record == Generated(10 + replaced, round + 1));
+    }
+  }
+
+  void csvExport() {
+    AssessmentStore store;
+    openFresh(store);
+    PatientRecord record = StartPatientRecord();
+    At(record, VariableId::HeartRate) = Typed(154.6, 89);
+    At(record, VariableId::PaO2) = kNotMeasured;
+    At(record, ModInput::CentralVenousPressure) = kNotMeasured;
+    record.apache.acidBaseCell = 1 * 9 + 1;  // pH 7,15 - 7,19, pCO2 25 - 29
+    QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, record)).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 2, StartPatientRecord(), "2024-03-06T08:30:00Z"))
+                 .outcome,
+             SaveResult::Outcome::Saved);
+    QCOMPARE(store.save(Taken("Койка 4, слева", 1, StartPatientRecord())).outcome,
+             SaveResult::Outcome::Saved);
+
+    QBuffer all;
+    all.open(QIODevice::WriteOnly);
+    QVERIFY(store.exportCsv(all).isEmpty());
+    QVERIFY(all.data().startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(all.data().mid(3)));
+    QCOMPARE(lines.size(), 4);
+    const QStringList& header = lines[0];
+    for (const QStringList& line : lines) {
+      QCOMPARE(line.size(), header.size());
+    }
+    const auto cell = [&](int line, const char* heading) {
+      const qsizetype column = header.indexOf(QString::fromUtf8(heading));
+      return column < 0 ? QStringLiteral("no column %1").arg(QString::fromUtf8(heading))
+                        : lines[line][column];
+    };
+    // Ordered by label: "=" sorts before "К".
+    QCOMPARE(cell(1, "Пациент"), "'=HYPERLINK(\"x\")");
+    QCOMPARE(cell(1, "День"), "1");
+    QCOMPARE(cell(1, "Дата и время"), "2024-03-05T08:30:00Z");
+    QCOMPARE(cell(1, "Apache III: Пульс"), "154.6 уд./мин.");
+    QCOMPARE(cell(1, "Apache III: Пульс, баллы"), "13");
+    QCOMPARE(cell(1, "Apache III: PaO2"), "не измерено");
+    QCOMPARE(cell(1, "Apache III: PaO2, баллы"), "0");
+    QCOMPARE(cell(1, "Apache III: КЩР"), "pH 7,15 - 7,19, pCO2 25 - 29");
+    QCOMPARE(cell(1, "Apache III: Возраст"), "не выбрано");
+    QCOMPARE(cell(1, "Apache III: Группа"), "Неоперированные больные");
+    QCOMPARE(cell(1, "MOD: ЦВД"), "не измерено");
+    QCOMPARE(cell(1, "MOD: PaO2"), "95 мм рт. ст.");
+    QCOMPARE(cell(1, "MOD: Неврологическая, баллы"), "0");
+    QCOMPARE(cell(1, "MOD"), "0");
+    QCOMPARE(cell(2, "День"), "2");
+    QCOMPARE(cell(3, "Пациент"), "Койка 4, слева");
+    QVERIFY(all.data().contains("\"Койка 4, слева\""));
+    QVERIFY(all.data().contains("\r\n"));
+    QVERIFY(!all.data().contains("Пульс\n"));
+
+    QBuffer one;
+    one.open(QIODevice::WriteOnly);
+    QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева")).isEmpty());
+    QCOMPARE(ParseCsv(QString::fromUtf8(one.data().mid(3))).size(), 2);
+  }
+
+  void databaseOption_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<DatabaseTarget>("expected");
+    const auto server = [](QString host, int port, QString database, QString user,
+                           QString options) {
+      DatabaseTarget target;
+      target.engine = DatabaseTarget::Engine::Postgresql;
+      target.host = host;
+      target.port = port;
+      target.database = database;
+      target.user = user;
+      target.options = options;
+      return target;
+    };
+    DatabaseTarget file;
+    file.file = "/var/lib/ward/a.sqlite";
+    QTest::newRow("a file") << "/var/lib/ward/a.sqlite" << true << file;
+    QTest::newRow("host and database")
+        << "postgresql://ward-db/triagon" << true << server("ward-db", -1, "triagon", "", "");
+    QTest::newRow("user, port and TLS")
+        << "postgres://nurse@ward-db:5433/triagon?sslmode=verify-full&connect_timeout=5" << true
+        << server("ward-db", 5433, "triagon", "nurse", "sslmode=verify-full;connect_timeout=5");
+    QTest::newRow("socket folder")
+        << "postgresql:///triagon?host=/run/postgresql&port=5499&user=nurse" << true
+        << server("/run/postgresql", 5499, "triagon", "nurse", "");
+    QTest::newRow("password in the user part")
+        << "postgresql://nurse:secret@ward-db/triagon" << false << DatabaseTarget{};
+    QTest::newRow("empty password")
+        << "postgresql://nurse:@ward-db/triagon" << false << DatabaseTarget{};
+    QTest::newRow("password parameter")
+        << "postgresql://ward-db/triagon?password=secret" << false << DatabaseTarget{};
+    QTest::newRow("a parameter smuggled in a value")
+        << "postgresql://ward-db/triagon?sslmode=disable%20password%3Dsecret" << false
+        << DatabaseTarget{};
+    QTest::newRow("unknown parameter")
+        << "postgresql://ward-db/triagon?krbsrvname=x" << false << DatabaseTarget{};
+    QTest::newRow("no database") << "postgresql://ward-db/" << false << DatabaseTarget{};
+    QTest::newRow("bad port") << "postgresql://ward-db/triagon?port=0" << false << DatabaseTarget{};
+  }
+
+  void databaseOption() {
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(DatabaseTarget, expected);
+    const DatabaseChoice choice = ParseDatabase(text);
+    QCOMPARE(choice.target.has_value(), accepted);
+    if (accepted) {
+      QCOMPARE(choice.target->engine, expected.engine);
+      QCOMPARE(choice.target->file, expected.file);
+      QCOMPARE(choice.target->host, expected.host);
+      QCOMPARE(choice.target->port, expected.port);
+      QCOMPARE(choice.target->database, expected.database);
+      QCOMPARE(choice.target->user, expected.user);
+      QCOMPARE(choice.target->options, expected.options);
+    } else {
+      QVERIFY(!choice.error.isEmpty());
+      QVERIFY(!choice.error.contains("secret"));
+    }
+  }
+
+  void databaseChoice() {
+    QVERIFY(ParseDatabase("").target->file.endsWith("/assessments.sqlite"));
+    QCOMPARE(ChooseDatabase(std::nullopt, "/a.sqlite").target->file, "/a.sqlite");
+    QCOMPARE(ChooseDatabase(QString("/b.sqlite"), "/a.sqlite").target->file, "/b.sqlite");
+    QCOMPARE(ParseDatabase("postgresql://ward-db:5433/triagon").target->name(),
+             "PostgreSQL ward-db:5433/triagon");
+  }
+
+  void serverUnreachable() {
+    if (!onPostgresql()) {
+      QSKIP("needs the test server");
+    }
+    DatabaseTarget target = freshTarget();
+    target.database = "no_such_database";
+    AssessmentStore store;
+    const QString error = store.open(target);
+    QVERIFY(error.contains("/no_such_database"));
+    QVERIFY(!store.isOpen());
+  }
+
+  // -- SQLite files ---------------------------------------------------------------------
+
+  void newFileIsPrivateAndInWalMode() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    AssessmentStore store;
+    openFresh(store);
+    QCOMPARE(store.save(Taken("1", 1, StartPatientRecord())).outcome, SaveResult::Outcome::Saved);
+    const QString file = store.target().file;
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+    QCOMPARE(::stat(QFile::encodeName(file + "-wal").constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+#endif
+    QSqlQuery mode(QSqlDatabase::database(store.connectionName()));
+    QVERIFY(mode.exec("PRAGMA journal_mode") && mode.next());
+    QCOMPARE(mode.value(0).toString(), "wal");
+  }
+
+  void faultyFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QByteArray garbage(8192, '\0');
+    for (qsizetype i = 0; i < garbage.size(); ++i) {
+      garbage[i] = static_cast<char>(i * 37 % 251);
+    }
+    QTest::newRow("garbage") << garbage << "повреждён";
+    QTest::newRow("text file") << QByteArray("Койка 1; 2024-03-05\n") << "повреждён";
+    QByteArray header("SQLite format 3\0", 16);
+    QTest::newRow("cut after the header") << header + QByteArray(84, '\x01') << "повреждён";
+  }
+
+  void faultyFile() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    const QString path = folder->filePath("damaged.sqlite");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    DatabaseTarget target;
+    target.file = path;
+    AssessmentStore store;
+    const QString error = store.open(target);
+    QVERIFY2(error.contains(path) && error.contains(why), qPrintable(error));
+    QVERIFY(!store.isOpen());
+    QCOMPARE(Bytes(path), bytes);
+  }
+
+  void notOurFile() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    const QString path = folder->filePath("other.sqlite");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+      db.setDatabaseName(path);
+      QVERIFY(db.open());
+      QVERIFY(QSqlQuery(db).exec("CREATE TABLE notes (text TEXT)"));
+    }
+    QSqlDatabase::removeDatabase("other");
+    const QByteArray before = Bytes(path);
+    DatabaseTarget target;
+    target.file = path;
+    AssessmentStore store;
+    QVERIFY(store.open(target).contains(path));
+    QCOMPARE(Bytes(path), before);
+
+    DatabaseTarget folderTarget;
+    folderTarget.file = folder->path();
+    QVERIFY(store.open(folderTarget).contains(folder->path()));
+  }
+
+  void lockedFile() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).isEmpty());
+    }
+    {
+      QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+      other.setDatabaseName(target.file);
+      QVERIFY(other.open());
+      QSqlQuery hold(other);
+      QVERIFY(hold.exec("PRAGMA locking_mode = EXCLUSIVE"));
+      QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+      AssessmentStore store;
+      const QString error = store.open(target);
+      QVERIFY2(error.contains(target.file) && error.contains("занята"), qPrintable(error));
+      QVERIFY(hold.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("holder");
+  }
+
+  // A synthetic second version: the step adds a column. The file is copied first, migrated
+  // in one transaction, and afterwards refused by a program that knows only version 1.
+  void migrationAndNewerSchema() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).isEmpty());
+      QCOMPARE(store.save(Taken("5", 1, Generated(5, 1))).outcome, SaveResult::Outcome::Saved);
+    }
+    static constexpr const char* kBroken[] = {"ALTER TABLE assessment ADD COLUMN note TEXT",
+                                              "ALTER TABLE no_such_table ADD COLUMN x TEXT"};
+    static constexpr const char* kAddNote[] = {"ALTER TABLE assessment ADD COLUMN note TEXT"};
+    const SchemaStep broken[] = {{2, kBroken}};
+    const SchemaStep addNote[] = {{2, kAddNote}};
+    const auto version = [](const QString& file) {
+      int value = -1;
+      {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version");
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery query(db);
+        if (query.exec("SELECT version FROM triagon_schema") && query.next()) {
+          value = query.value(0).toInt();
+        }
+      }
+      QSqlDatabase::removeDatabase("version");
+      return value;
+    };
+
+    {
+      AssessmentStore store;
+      const QString error = store.open(target, broken);
+      QVERIFY2(error.contains(target.file + ".v1.bak"), qPrintable(error));
+    }
+    QCOMPARE(version(target.file), 1);
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).isEmpty());
+      QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
+    }
+
+    {
+      AssessmentStore store;
+      const QString error = store.open(target, addNote);
+      QVERIFY2(error.isEmpty(), qPrintable(error));
+      QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
+    }
+    QCOMPARE(version(target.file), 2);
+    const QString copy = target.file + ".v1-1.bak";
+    QCOMPARE(version(copy), 1);
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(copy).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+#endif
+
+    const QByteArray before = Bytes(target.file);
+    AssessmentStore older;
+    const QString error = older.open(target);
+    QVERIFY2(error.contains(target.file) && error.contains("схема 2"), qPrintable(error));
+    QCOMPARE(Bytes(target.file), before);
+  }
+
+  // The database grows no further (as on a full disk): the save that does not fit is reported
+  // and every earlier one is still there.
+  void fullDisk() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    AssessmentStore store;
+    openFresh(store);
+    for (int day = 1; day <= 5; ++day) {
+      QCOMPARE(store.save(Taken("full", day, Generated(0, day))).outcome,
+               SaveResult::Outcome::Saved);
+    }
+    QSqlQuery pragma(QSqlDatabase::database(store.connectionName()));
+    QVERIFY(pragma.exec("PRAGMA page_count") && pragma.next());
+    const int pages = pragma.value(0).toInt();
+    QVERIFY(pragma.exec(QString("PRAGMA max_page_count = %1").arg(pages)));
+    pragma.finish();
+    int day = 6;
+    SaveResult result;
+    for (; day < 500; ++day) {
+      result = store.save(Taken("full", day, Generated(0, day)));
+      if (result.outcome != SaveResult::Outcome::Saved) {
+        break;
+      }
+    }
+    QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
+    QVERIFY2(result.error.contains("нет места") && result.error.contains(store.target().file),
+             qPrintable(result.error));
+    for (int earlier = 1; earlier < day; ++earlier) {
+      QVERIFY(store.load("full", earlier).value->record == Generated(0, earlier));
+    }
+    QVERIFY(!store.load("full", day).value.has_value());
+    QVERIFY(pragma.exec("PRAGMA max_page_count = 1000000"));
+    pragma.finish();
+    QCOMPARE(store.save(Taken("full", day, Generated(0, day))).outcome, SaveResult::Outcome::Saved);
+  }
+
+  // A program killed at random moments while it saves leaves the store as before or after
+  // each save: the file passes SQLite's integrity check and every assessment is whole.
+  void killedWhileSaving() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).isEmpty());
+    }
+    constexpr int kKills = 6;
+    for (int n = 0; n < kKills; ++n) {
+      QProcess child;
+      child.start(QCoreApplication::applicationFilePath(),
+                  {"--save-loop", target.file, QString("killed %1").arg(n)});
+      QVERIFY(child.waitForStarted());
+      QTest::qWait(150 + QRandomGenerator::global()->bounded(250));
+      QCOMPARE(child.state(), QProcess::Running);
+      child.kill();
+      QVERIFY(child.waitForFinished());
+    }
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+      db.setDatabaseName(target.file);
+      QVERIFY(db.open());
+      QSqlQuery check(db);
+      QVERIFY(check.exec("PRAGMA integrity_check") && check.next());
+      QCOMPARE(check.value(0).toString(), "ok");
+    }
+    QSqlDatabase::removeDatabase("check");
+
+    AssessmentStore store;
+    QVERIFY(store.open(target).isEmpty());
+    int assessments = 0;
+    for (int n = 0; n < kKills; ++n) {
+      const QString label = QString("killed %1").arg(n);
+      const auto course = store.course(label);
+      for (qsizetype i = 0; i < course.value.size(); ++i) {
+        // Days saved one after the other, none missing before the last.
+        QCOMPARE(course.value[i].day, static_cast<int>(i) + 1);
+        QVERIFY(store.load(label, course.value[i].day).value->record ==
+                Generated(n, course.value[i].day));
+        ++assessments;
+      }
+    }
+    QVERIFY2(assessments > 0, "the children saved nothing before they were killed");
+  }
+};
+
+int main(int argc, char** argv) {
+  if (argc == 4 && QByteArray(argv[1]) == "--save-loop") {
+    QCoreApplication application(argc, argv);
+    const QString label = QString::fromLocal8Bit(argv[3]);
+    return SaveLoop(QString::fromLocal8Bit(argv[2]), label, label.section(' ', 1).toInt());
+  }
+  QCoreApplication application(argc, argv);
+  StoreTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "store_test.moc"
