@@ -206,6 +206,11 @@ class TemplateDialog::Window : public QDialog {
       }
     }
     setFixedSize(size.boundedTo(room));
+    // Scroll bars only on a side that scrolls: left to decide by themselves, they can stay
+    // from a moment when the window was not yet its size.
+    m_pane->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_pane->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
     // The pane is a tab stop (its arrow keys scroll) only where something scrolls; elsewhere
     // Tab would stop on it with nothing to show.
     m_pane->setFocusPolicy(vertical || horizontal ? Qt::StrongFocus : Qt::NoFocus);
