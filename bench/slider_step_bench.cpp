@@ -71,8 +71,9 @@ void SendKey(QWidget* to, int key, const QString& text) {
 
 // Opens the pulse field as F2 on its slider does, types one of a round of values key by key
 // and presses Enter, `steps` times; prints the median processor time from Enter to the value
-// text and the total repainted.
-void MeasureTyping(triagon::CScaleView* form, int steps) {
+// text and the total repainted. Never inlined, so that callgrind can count it alone
+// (--toggle-collect='*MeasureTyping*').
+Q_NEVER_INLINE void MeasureTyping(triagon::CScaleView* form, int steps) {
   const QString values[] = {QStringLiteral("40"), QStringLiteral("154,6"), QStringLiteral("190"),
                             QStringLiteral("72.5")};
   triagon::platform::ValueEditor* editor = form->valueEditor(triagon::VariableId::HeartRate);
