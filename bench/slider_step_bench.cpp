@@ -1,19 +1,25 @@
 // One slider step to the new value text and total on screen, in process: the handlers alone,
 // and the handlers with the repaint they cause, on the APACHE III form and on the MOD form.
-// Then the first switch to MOD: making its form, setting it up and painting it, in fresh
-// main windows. Medians over many steps and windows.
+// Then a value typed into a field and committed with Enter, as the keys a user types, to the
+// value text and total repainted, in processor time. Then the first switch to MOD: making its
+// form, setting it up and painting it, in fresh main windows. Medians over many steps and
+// windows.
 // Usage: slider_step_bench [STEPS]   (run offscreen by bench/run)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
 #include <vector>
 
 #include "forms/mod_view.h"
 #include "forms/scale_view.h"
 #include "platform/track_bar.h"
+#include "platform/value_editor.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
@@ -49,6 +55,52 @@ void MeasureSteps(const char* what, const std::vector<Slider*>& bars, const QLin
               sink > 0 ? "" : " (no text?)");
 }
 
+// The processor time of the whole process so far, in nanoseconds.
+qint64 ProcessorNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void SendKey(QWidget* to, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(to, &release);
+}
+
+// Opens the pulse field as F2 on its slider does, types one of a round of values key by key
+// and presses Enter, `steps` times; prints the median processor time from Enter to the value
+// text and the total repainted. Never inlined, so that callgrind can count it alone
+// (--toggle-collect='*MeasureTyping*').
+Q_NEVER_INLINE void MeasureTyping(triagon::CScaleView* form, int steps) {
+  const QString values[] = {QStringLiteral("40"), QStringLiteral("154,6"), QStringLiteral("190"),
+                            QStringLiteral("72.5")};
+  triagon::platform::ValueEditor* editor = form->valueEditor(triagon::VariableId::HeartRate);
+  QLineEdit* field = editor->field();
+  form->slider(triagon::VariableId::HeartRate)->setFocus();
+  std::vector<qint64> committed;
+  int leftOpen = 0;
+  for (int step = 0; step < steps; ++step) {
+    editor->begin();
+    const QString& value = values[static_cast<std::size_t>(step) % std::size(values)];
+    SendKey(field, Qt::Key_Backspace, QString());
+    for (const QChar c : value) {
+      SendKey(field, 0, QString(c));
+    }
+    QApplication::processEvents();
+    const qint64 start = ProcessorNanoseconds();
+    SendKey(field, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();  // the repaint of the field, the slider, points and total
+    committed.push_back(ProcessorNanoseconds() - start);
+    leftOpen += editor->isEditing() ? 1 : 0;
+  }
+  std::printf(
+      "APACHE III typed value committed with Enter and repainted, median of %d: %.1f us of "
+      "processor time%s\n",
+      steps, MedianMicroseconds(committed), leftOpen == 0 ? "" : " (an editor left open!)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +122,7 @@ int main(int argc, char** argv) {
       bars.push_back(form->slider(id));
     }
     MeasureSteps("APACHE III", bars, total, steps);
+    MeasureTyping(form, steps);
 
     frame->selectScale(triagon::CMainFrame::kMod);
     QApplication::processEvents();

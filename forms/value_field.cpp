@@ -12,7 +12,10 @@ namespace triagon {
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers) {
   field->setAccessibleName(slider->accessibleName());
-  field->setAccessibleDescription(platform::ToQString(res::kValueFieldDescription).arg(unit));
+  // The description puts a full stop after the unit, which may end in its own ("уд./мин.").
+  field->setAccessibleDescription(
+      platform::ToQString(res::kValueFieldDescription)
+          .arg(unit.endsWith(QLatin1Char('.')) ? unit.chopped(1) : unit));
   auto* editor = new platform::ValueEditor(slider, field, platform::ToQString(res::kTypeValue),
                                            platform::ToQString(res::kSetNotMeasured), owner);
   editor->setTextForTyping([shown = handlers.shown] {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -86,6 +87,28 @@ constexpr bool HoldsEverySlider() {
 }
 static_assert(HoldsEverySlider(), "a slider's every value must be one a patient can show");
 
+// A number in the unit shown, in the scale's unit. The division alone can miss by a step of
+// the last binary digit: 35.36 µmol/l, exactly 0.4 mg/dl, would come out just below 0.4 and
+// score the band below. A quotient within a few such steps of a decimal of at most twelve
+// significant digits, as a band edge is, is taken as that decimal; any other stays as divided.
+double FromShownUnit(double shown, double factor) {
+  if (factor == 1.0) {
+    return shown;
+  }
+  const double quotient = shown / factor;
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), quotient,
+                                     std::chars_format::general, 12);
+  double shortDecimal = quotient;
+  if (written.ec != std::errc{} ||
+      std::from_chars(digits.data(), written.ptr, shortDecimal).ec != std::errc{}) {
+    return quotient;
+  }
+  constexpr double kDivisionError = 4 * std::numeric_limits<double>::epsilon();
+  return std::abs(shortDecimal - quotient) <= kDivisionError * std::abs(quotient) ? shortDecimal
+                                                                                  : quotient;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -137,7 +160,7 @@ std::string FormatShownValue(VariableId id, double value, float points) {
     double read = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), read);
     if (error != std::errc{} || end != number.data() + number.size() ||
-        GetPhysiologyPointsOfValue(id, read / unit.factor) == points) {
+        GetPhysiologyPointsOfValue(id, FromShownUnit(read, unit.factor)) == points) {
       break;
     }
   }
@@ -187,7 +210,7 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
 
 TypedValue ReadTypedValue(VariableId id, std::string_view text) {
   TypedValue typed = ReadWithin(text, GetLivingLimits(id));
-  typed.value /= GetShownUnit(id).factor;
+  typed.value = FromShownUnit(typed.value, GetShownUnit(id).factor);
   return typed;
 }
 

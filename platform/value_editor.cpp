@@ -1,11 +1,13 @@
 #include "platform/value_editor.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QSlider>
 #include <QStatusTipEvent>
 #include <QToolTip>
@@ -55,6 +57,11 @@ void ValueEditor::begin(const QString& start) {
   }
   m_editing = true;
   m_field->setReadOnly(false);
+  // Read-only, the text stands on the form's background; typed, on a field's own.
+  m_readOnlyPalette = m_field->palette();
+  QPalette typing = m_readOnlyPalette;
+  typing.setBrush(QPalette::Base, QApplication::palette(m_field).base());
+  m_field->setPalette(typing);
   m_field->setFocus(Qt::OtherFocusReason);
   if (start.isEmpty()) {
     if (m_textForTyping) {
@@ -70,8 +77,16 @@ void ValueEditor::begin(const QString& start) {
 
 void ValueEditor::end(const QString& text) {
   const bool hadFocus = m_field->hasFocus();
+  if (m_editing) {
+    m_field->setPalette(m_readOnlyPalette);
+  }
   m_editing = false;
-  m_field->setToolTip(QString());
+  if (!m_field->toolTip().isEmpty()) {
+    // An earlier refusal's note goes from the status bar too.
+    m_field->setToolTip(QString());
+    QStatusTipEvent clear{QString()};
+    QCoreApplication::sendEvent(m_field, &clear);
+  }
   m_field->setReadOnly(true);
   m_field->deselect();
   if (m_field->text() != text) {

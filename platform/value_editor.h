@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QSlider>
 #include <QString>
@@ -64,6 +65,7 @@ class ValueEditor : public QObject {
   QString m_typeText;
   QString m_notMeasuredText;
   std::function<QString()> m_textForTyping;
+  QPalette m_readOnlyPalette;      // the field's palette when not typing
   std::optional<QString> m_begun;  // the text as typing began, where no key began it
   bool m_editing = false;
   bool m_ending = false;  // the field loses the focus because typing ended, not to commit

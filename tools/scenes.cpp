@@ -15,6 +15,7 @@
 #include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
 #include "platform/track_bar.h"
+#include "platform/value_editor.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
@@ -137,6 +138,14 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   take(QStringLiteral("mod-form"), Grab(frame));
   take(QStringLiteral("mod-interpretation"),
        GrabModal([frame] { frame->resultView()->interpretationDialog().DoModal(); }));
+  // Back on the APACHE III form, the pulse field open for typing with "154,6" typed over the
+  // number shown, not yet committed; Esc then puts the value back.
+  frame->selectScale(CMainFrame::kApache3);
+  platform::ValueEditor* pulse = form->valueEditor(VariableId::HeartRate);
+  pulse->begin();
+  pulse->field()->insert(QStringLiteral("154,6"));
+  take(QStringLiteral("typing"), Grab(frame));
+  emit pulse->cancelled();
 }
 
 }  // namespace triagon::scenes

@@ -136,6 +136,10 @@ class TypingTest : public triagon::testing::AppFixture {
         << 9 << "150.3" << Open::Click << End::Enter << "150.3 мкмоль/л"
         << "+7" << 83 << "7"
         << "Креатинин: 150.3 мкмоль/л (7 баллов)" << false;
+    QTest::newRow("creatinine 35.36 µmol/l, 0.4 mg/dl")
+        << 9 << "35,36" << Open::Click << End::Enter << "35.4 мкмоль/л"
+        << "+0" << 11 << "0"
+        << "Креатинин: 35.4 мкмоль/л (0 баллов)" << false;
     QTest::newRow("creatinine 400 µmol/l")
         << 9 << "400" << Open::Click << End::Enter << "400 мкмоль/л"
         << "+7" << 100 << "7"
@@ -186,14 +190,17 @@ class TypingTest : public triagon::testing::AppFixture {
   }
 
   // A typed value stays while the slider rests at its nearest position; a later slider move
-  // takes the slider's value again. An accepted value takes away an earlier refusal's note.
+  // takes the slider's value again. An accepted value takes away an earlier refusal's note,
+  // in the tooltip and in the status bar.
   void sliderAfterTyping() {
     QLineEdit* field = apacheField(1);
     auto* bar = form()->slider(VariableId::HeartRate);
     Type(bar, field, QStringLiteral("x"));
     QVERIFY(!field->toolTip().isEmpty());
+    QVERIFY(!frame()->statusBar()->currentMessage().isEmpty());
     Type(bar, field, QStringLiteral("40"));
     QVERIFY(field->toolTip().isEmpty());
+    QCOMPARE(frame()->statusBar()->currentMessage(), QString());
     QCOMPARE(bar->value(), 7);
     QCOMPARE(field->text(), QStringLiteral("40 уд./мин."));
     QVERIFY(bar->hasFocus());  // typing ends where it began
@@ -311,12 +318,24 @@ class TypingTest : public triagon::testing::AppFixture {
     QVERIFY(form()->IsStartState());
   }
 
-  // Screen readers: the field is named by its finding and described by its unit and keys.
+  // Screen readers: the field is named by its finding and described by its unit and keys, the
+  // unit's own full stop not doubled.
+  void fieldsForScreenReaders_data() {
+    QTest::addColumn<int>("variable");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("creatinine") << 9 << "Креатинин"
+                                << "мкмоль/л. Enter или F2: ввести значение, Delete: не измерено";
+    QTest::newRow("pulse") << 1 << "Пульс"
+                           << "уд./мин. Enter или F2: ввести значение, Delete: не измерено";
+  }
   void fieldsForScreenReaders() {
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(apacheField(9));
-    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Креатинин"));
-    QCOMPARE(field->text(QAccessible::Description),
-             QStringLiteral("мкмоль/л. Enter или F2: ввести значение, Delete: не измерено"));
+    QFETCH(int, variable);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(apacheField(variable));
+    QCOMPARE(field->text(QAccessible::Name), name);
+    QCOMPARE(field->text(QAccessible::Description), description);
   }
 };
 

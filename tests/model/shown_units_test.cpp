@@ -214,5 +214,23 @@ TEST(ShownUnits, TypedValuesWithinTheLivingLimits) {
   }
 }
 
+// Creatinine typed in µmol/l on its band edges, 0.4, 1.2 and 1.7 mg/dl at 35.36, 106.08 and
+// 150.28 µmol/l, scores the band above, as the same value in mg/dl does; a hundredth below
+// scores the band below. 35.36 / 88.4 lies one step below 0.4 in binary: the edge must not be
+// lost to the division.
+TEST(ShownUnits, CreatinineTypedOnItsBandEdges) {
+  const struct {
+    const char* text;
+    float points;
+  } cases[] = {
+      {"35,36", 0}, {"35,35", 3}, {"106,08", 4}, {"106,07", 0}, {"150,28", 7}, {"150,27", 4},
+  };
+  for (const auto& c : cases) {
+    const TypedValue typed = ReadTypedValue(VariableId::Creatinine, c.text);
+    ASSERT_EQ(typed.problem, TypedValue::Problem::None) << c.text;
+    EXPECT_EQ(GetPhysiologyPointsOfValue(VariableId::Creatinine, typed.value), c.points) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace triagon
