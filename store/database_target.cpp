@@ -72,9 +72,8 @@ DatabaseChoice ParsePostgresql(const QString& text) {
       target.database = value;
     } else {
       const bool known =
-          std::find_if(kPassedParameters.begin(), kPassedParameters.end(), [&](const char* name) {
-            return key == QLatin1String(name);
-          }) != kPassedParameters.end();
+          std::any_of(kPassedParameters.begin(), kPassedParameters.end(),
+                      [&name = key](const char* passed) { return name == QLatin1String(passed); });
       if (!known || !SafeValue(value)) {
         return Refuse(Text(res::kDatabaseBadParameter).arg(key));
       }
