@@ -206,6 +206,31 @@ class ApacheFormTest : public FormsFixture {
     QVERIFY(focused != target->grab().toImage());
   }
 
+  // A step repaints only round the thumb: after steps by the keys, the focused slider on
+  // screen is the slider painted whole, its mark round the thumb and nowhere else.
+  void focusMarkFollowsTheThumb() {
+    TrackBar* bar = slider(1);
+    bar->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(bar->hasFocus());
+    const int start = bar->value();
+    for (const auto& [key, presses] : {std::pair{Qt::Key_Right, 25}, std::pair{Qt::Key_Left, 7},
+                                       std::pair{Qt::Key_PageDown, 1}}) {
+      for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(bar, key);
+        QCoreApplication::processEvents();
+      }
+    }
+    QVERIFY(bar->value() != start);
+    const QPoint origin = bar->mapTo(frame(), QPoint(0, 0));
+    const QImage onScreen =
+        frame()
+            ->screen()
+            ->grabWindow(frame()->winId(), origin.x(), origin.y(), bar->width(), bar->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
   // With the form larger than its pane, the wheel over a control without the keyboard focus
   // scrolls the form and changes nothing; over a focused control it changes the value.
   void wheelScrollsUnlessFocused_data() {
