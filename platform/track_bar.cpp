@@ -161,16 +161,21 @@ void TrackBar::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing, false);
 
   // The focus mark round the thumb, where the eye already is: a frame in the highlight colour
-  // on a tint of it, drawn without antialiasing, so that a step repaints only the thumb's old
+  // on a tint of it, filled without antialiasing, so that a step repaints only the thumb's old
   // and new places at little cost.
   m_paintedThumbArea = thumbArea();
   if (hasFocus()) {
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(kFocusTintAlpha);
-    painter.fillRect(m_paintedThumbArea, tint);
-    painter.setPen(palette().color(QPalette::Highlight));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(m_paintedThumbArea.adjusted(0, 0, -1, -1));
+    const QRect& a = m_paintedThumbArea;
+    painter.fillRect(a, tint);
+    // The frame's edges as fills inside the area: a pen's line would reach past it at some
+    // display scales, outside what the next step repaints.
+    const QColor edge = palette().color(QPalette::Highlight);
+    painter.fillRect(QRect(a.left(), a.top(), a.width(), 1), edge);
+    painter.fillRect(QRect(a.left(), a.bottom(), a.width(), 1), edge);
+    painter.fillRect(QRect(a.left(), a.top(), 1, a.height()), edge);
+    painter.fillRect(QRect(a.right(), a.top(), 1, a.height()), edge);
   }
 }
 
