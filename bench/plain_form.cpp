@@ -168,6 +168,30 @@ void ShowStart(const QHash<int, QWidget*>& controls) {
       ->setText(QString::fromStdString(FormatScore(ComputeTotalScore(sheet))));
 }
 
+// What a hand-written form does on a slider step: the slider's value text, its points and the
+// total follow.
+void FollowSliders(const QHash<int, QWidget*>& controls) {
+  for (VariableId id : kAllVariables) {
+    const int i = VariableIndex(id);
+    auto* slider = qobject_cast<QSlider*>(controls.value(res::kSliderIds[i]));
+    QObject::connect(slider, &QSlider::valueChanged, slider, [controls, id, i](int position) {
+      ScoreSheet sheet = StartScoreSheet();
+      for (VariableId other : kAllVariables) {
+        const int k = VariableIndex(other);
+        sheet.sliderPositions[k] =
+            qobject_cast<QSlider*>(controls.value(res::kSliderIds[k]))->value();
+      }
+      const ScorePoints points = ComputeScorePoints(sheet);
+      qobject_cast<QLineEdit*>(controls.value(res::kValueIds[i]))
+          ->setText(QString::fromStdString(*FindingText(id, {FindingSource::Slider, position, 0})));
+      qobject_cast<QLabel*>(controls.value(res::kPointsIds[i]))
+          ->setText(ToQString(res::kFindingPoints).arg(points.physiology[i]));
+      qobject_cast<QLineEdit*>(controls.value(res::IDC_SCORE))
+          ->setText(QString::fromStdString(FormatScore(ComputeTotalScore(sheet))));
+    });
+  }
+}
+
 }  // namespace
 
 QMainWindow* MakePlainWindow() {
@@ -261,6 +285,7 @@ QMainWindow* MakePlainWindow() {
   window->setCentralWidget(splitter);
 
   ShowStart(controls);
+  FollowSliders(controls);
   // The first slider holds the focus and shows its mark, as in Triagon.
   controls.value(res::kSliderIds[0])->setFocus();
   window->setAttribute(Qt::WA_KeyboardFocusChange);

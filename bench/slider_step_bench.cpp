@@ -4,17 +4,27 @@
 // value text and total repainted, in processor time. Then the first switch to MOD: making its
 // form, setting it up and painting it, in fresh main windows. Medians over many steps and
 // windows.
+// Then a step by the arrow keys on the focused slider, as a user makes it, with its repaint,
+// in Triagon and in the plain form side by side: medians and the median of the per-round
+// ratios. `slider_step_bench keys triagon|plain STEPS` makes only that program's key steps,
+// for callgrind: bench/run counts the instructions of MeasuredKeySteps alone.
 // Usage: slider_step_bench [STEPS]   (run offscreen by bench/run)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iterator>
+#include <memory>
 #include <vector>
+
+#include "bench/plain_form.h"
 
 #include "forms/mod_view.h"
 #include "forms/scale_view.h"
@@ -101,10 +111,101 @@ Q_NEVER_INLINE void MeasureTyping(triagon::CScaleView* form, int steps) {
       steps, MedianMicroseconds(committed), leftOpen == 0 ? "" : " (an editor left open!)");
 }
 
+// `steps` presses of an arrow key on the focused slider, each with the repaint it causes:
+// 20 to the right, 20 back, and so on. The times of the steps go to `times` if given.
+void KeySteps(int steps, std::vector<qint64>* times) {
+  QElapsedTimer clock;
+  for (int step = 0; step < steps; ++step) {
+    QWidget* focus = QApplication::focusWidget();
+    clock.start();
+    QTest::keyClick(focus, (step / 20) % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+    QApplication::processEvents();
+    if (times != nullptr) {
+      times->push_back(clock.nsecsElapsed());
+    }
+  }
+}
+
+// Shows `window` with its first slider (`slider`) focused as by the keyboard and settled.
+void FocusFirstSlider(QWidget* window, QWidget* slider) {
+  window->show();
+  window->activateWindow();
+  QApplication::processEvents();
+  slider->setFocus(Qt::TabFocusReason);
+  KeySteps(40, nullptr);  // the first steps paint what is painted once
+}
+
+triagon::CScoreApp* MakeTriagon() {
+  auto* app = new triagon::CScoreApp([] { return new triagon::CScaleView; },
+                                     [] { return new triagon::ModView; });
+  app->InitInstance();
+  QApplication::processEvents();
+  return app;
+}
+
+QWidget* TriagonPulse(triagon::CScoreApp* app) {
+  auto* form = qobject_cast<triagon::CScaleView*>(
+      app->mainFrame()->scaleForm(triagon::CMainFrame::kApache3));
+  return form->slider(triagon::VariableId::HeartRate);
+}
+
+QWidget* PlainFirstSlider(QMainWindow* window) {
+  return window->findChildren<QSlider*>().value(0);
+}
+
+// The steps that callgrind counts (--toggle-collect), after the unmeasured ones.
+Q_NEVER_INLINE void MeasuredKeySteps(int steps) {
+  KeySteps(steps, nullptr);
+}
+
+// The key steps of one program alone, for callgrind.
+int KeyStepsAlone(bool triagon, int steps) {
+  std::unique_ptr<triagon::CScoreApp> app;
+  std::unique_ptr<QMainWindow> plain;
+  if (triagon) {
+    app.reset(MakeTriagon());
+    FocusFirstSlider(app->mainFrame(), TriagonPulse(app.get()));
+  } else {
+    plain.reset(triagon::bench::MakePlainWindow());
+    FocusFirstSlider(plain.get(), PlainFirstSlider(plain.get()));
+  }
+  MeasuredKeySteps(steps);
+  return 0;
+}
+
+// Rounds of key steps in Triagon and in the plain form in turn.
+void CompareKeySteps(int steps) {
+  std::unique_ptr<triagon::CScoreApp> app(MakeTriagon());
+  std::unique_ptr<QMainWindow> plain(triagon::bench::MakePlainWindow());
+  const int rounds = 15;
+  const int perRound = std::max(40, steps / rounds);
+  std::vector<qint64> triagonTimes, plainTimes;
+  std::vector<qint64> ratios;  // per round, in thousandths
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<qint64> t, p;
+    FocusFirstSlider(app->mainFrame(), TriagonPulse(app.get()));
+    KeySteps(perRound, &t);
+    FocusFirstSlider(plain.get(), PlainFirstSlider(plain.get()));
+    KeySteps(perRound, &p);
+    const double ratio = MedianMicroseconds(t) / MedianMicroseconds(p);
+    ratios.push_back(static_cast<qint64>(ratio * 1000000.0));
+    triagonTimes.insert(triagonTimes.end(), t.begin(), t.end());
+    plainTimes.insert(plainTimes.end(), p.begin(), p.end());
+  }
+  std::printf(
+      "arrow key on the focused slider, with repaint, %d rounds of %d steps: Triagon %.1f us, "
+      "plain form %.1f us, median of per-round ratios %.2f x\n",
+      rounds, perRound, MedianMicroseconds(triagonTimes), MedianMicroseconds(plainTimes),
+      MedianMicroseconds(ratios) / 1000.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  if (argc > 3 && std::strcmp(argv[1], "keys") == 0) {
+    return KeyStepsAlone(std::strcmp(argv[2], "triagon") == 0, std::max(10, std::atoi(argv[3])));
+  }
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
   const auto makeApache = [] { return new triagon::CScaleView; };
   const auto makeMod = [] { return new triagon::ModView; };
@@ -149,5 +250,6 @@ int main(int argc, char** argv) {
   std::printf(
       "first switch to MOD (form made, set up and painted), median of %zu windows: %.2f ms\n",
       firstSwitch.size(), MedianMicroseconds(firstSwitch) / 1000.0);
+  CompareKeySteps(steps);
   return 0;
 }

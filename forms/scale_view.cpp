@@ -268,10 +268,15 @@ void CScaleView::ShowPoints(const ApacheScore& score) {
   const ScorePoints& points = score.points;
   const auto show = [this](int id, const QString& finding, std::optional<long long> n,
                            std::string_view format = res::kFindingPoints) {
+    const auto shown = m_shownPoints.constFind(id);
+    if (shown != m_shownPoints.cend() && *shown == n) {
+      return;
+    }
     auto* label = qobject_cast<QLabel*>(GetDlgItem(id));
     if (label == nullptr) {
       return;
     }
+    m_shownPoints.insert(id, n);
     const QString text = n ? platform::ToQString(format).arg(*n) : QString();
     if (label->text() != text) {
       label->setText(text);
@@ -292,7 +297,15 @@ void CScaleView::ShowPoints(const ApacheScore& score) {
        chosen(apache().ageBand, &ScorePoints::age));
   show(res::IDC_CHRONIC_POINTS, platform::ToQString(res::kReportChronic),
        chosen(apache().chronicCondition, &ScorePoints::chronicHealth));
+  const std::optional<long long> weightPercent =
+      score.diagnosisWeightPercent ? std::optional<long long>(*score.diagnosisWeightPercent)
+                                   : std::nullopt;
+  const auto shownWeight = m_shownPoints.constFind(res::IDC_DIAGNOSIS_WEIGHT);
+  if (shownWeight != m_shownPoints.cend() && *shownWeight == weightPercent) {
+    return;
+  }
   if (auto* weight = qobject_cast<QLabel*>(GetDlgItem(res::IDC_DIAGNOSIS_WEIGHT))) {
+    m_shownPoints.insert(res::IDC_DIAGNOSIS_WEIGHT, weightPercent);
     const QString text =
         score.diagnosisWeightPercent
             ? platform::ToQString(res::kDiagnosisWeight).arg(*score.diagnosisWeightPercent)

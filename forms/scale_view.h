@@ -7,6 +7,7 @@
 // shows it.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -79,6 +80,9 @@ class CScaleView : public CScoreForm {
   std::unique_ptr<CNeuroStatusDlg> m_pNeuroStatusDlg;
   std::array<platform::ValueEditor*, kVariableCount> m_editors{};
   bool m_bInitialized = false;
+  // The points each points label shows (its resource number, none where nothing is chosen):
+  // a slider step rewrites only the label whose points changed.
+  QHash<int, std::optional<long long>> m_shownPoints;
 };
 
 }  // namespace triagon

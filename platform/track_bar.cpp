@@ -5,13 +5,17 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPolygon>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <algorithm>
 
 namespace triagon::platform {
 namespace {
+
+// Pixels between the thumb and its focus mark.
+constexpr int kFocusMargin = 2;
+// How much of the highlight colour tints the focus mark's ground (of 255).
+constexpr int kFocusTintAlpha = 48;
 
 class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
@@ -113,10 +117,26 @@ QRect TrackBar::channelRect() const {
   return QRect(groove.left(), groove.center().y() - 3, groove.width(), 7);
 }
 
-void TrackBar::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
+QRect TrackBar::handleRect() const {
   QStyleOptionSlider option;
   initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+QRect TrackBar::thumbArea() const {
+  return handleRect().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin) & rect();
+}
+
+void TrackBar::sliderChange(SliderChange change) {
+  if (change != SliderValueChange || m_paintedThumbArea.isNull()) {
+    QSlider::sliderChange(change);
+    return;
+  }
+  update(QRegion(m_paintedThumbArea) + QRegion(thumbArea()));
+}
+
+void TrackBar::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
 
   // The channel: a sunken strip in the base colour, the band in the highlight colour.
   const QRect channel = channelRect();
@@ -128,8 +148,7 @@ void TrackBar::paintEvent(QPaintEvent*) {
   }
 
   // The thumb: a pentagon pointing up.
-  const QRect handle =
-      style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  const QRect handle = handleRect();
   const QRect r = handle.adjusted(1, 0, -1, -1);
   const int shoulder = r.top() + r.height() / 3;
   const QPolygon thumb({QPoint(r.left(), r.bottom()), QPoint(r.left(), shoulder),
@@ -141,11 +160,22 @@ void TrackBar::paintEvent(QPaintEvent*) {
   painter.drawPolygon(thumb);
   painter.setRenderHint(QPainter::Antialiasing, false);
 
+  // The focus mark round the thumb, where the eye already is: a frame in the highlight colour
+  // on a tint of it, filled without antialiasing, so that a step repaints only the thumb's old
+  // and new places at little cost.
+  m_paintedThumbArea = thumbArea();
   if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(0, 0, -1, -1);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(kFocusTintAlpha);
+    const QRect& a = m_paintedThumbArea;
+    painter.fillRect(a, tint);
+    // The frame's edges as fills inside the area: a pen's line would reach past it at some
+    // display scales, outside what the next step repaints.
+    const QColor edge = palette().color(QPalette::Highlight);
+    painter.fillRect(QRect(a.left(), a.top(), a.width(), 1), edge);
+    painter.fillRect(QRect(a.left(), a.bottom(), a.width(), 1), edge);
+    painter.fillRect(QRect(a.left(), a.top(), 1, a.height()), edge);
+    painter.fillRect(QRect(a.right(), a.top(), 1, a.height()), edge);
   }
 }
 

@@ -28,14 +28,20 @@ class TrackBar : public QSlider {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A step repaints only where the thumb and its focus mark were and are.
+  void sliderChange(SliderChange change) override;
 
  private:
   int xOfPosition(int position) const;
   QRect channelRect() const;
+  QRect handleRect() const;
+  // The thumb with its focus mark round it.
+  QRect thumbArea() const;
 
   int m_selectionStart = 0;
   int m_selectionEnd = 0;
   QString m_valueText;
+  QRect m_paintedThumbArea;
 };
 
 }  // namespace triagon::platform

@@ -35,14 +35,19 @@ triagon_install_packages() {
 # Our own trees treat warnings as errors; a later argument may turn that off. Where ccache is
 # installed it keeps the objects of every tree and clone: paths below the source folder are
 # taken as relative, so a fresh clone in another folder finds what an earlier one compiled.
+# Where lld is installed it links.
 triagon_build() {
   local dir=$1
   shift
-  local launcher=()
+  local tools=()
   if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    tools=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR="$TRIAGON_ROOT" CCACHE_NOHASHDIR=1
   fi
-  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja -DTRIAGON_WERROR=ON "${launcher[@]}" "$@" >/dev/null
+  # lld links a test in a fraction of GNU ld's time, so a one-line change relinks quickly.
+  if command -v ld.lld >/dev/null; then
+    tools+=(-DTRIAGON_LINKER=lld)
+  fi
+  cmake -S "$TRIAGON_ROOT" -B "$dir" -G Ninja -DTRIAGON_WERROR=ON "${tools[@]}" "$@" >/dev/null
   cmake --build "$dir"
 }

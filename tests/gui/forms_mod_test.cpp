@@ -1,0 +1,420 @@
+// The MOD form, switching between the two scales, the interpretation of the active one, a
+// long random sequence on both forms, and the template fonts.
+#include "tests/gui/forms_fixture.h"
+
+class ModFormTest : public FormsFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    triagon::testing::FailOnWarnings();
+    QVERIFY(StartApp());
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+  }
+  void cleanup() { StopApp(); }
+
+  // The first switch to MOD shows a healthy patient: every slider at its start with its text
+  // and band, the best Glasgow responses, every system at 0 points; total 0.
+  void modStartState() {
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(modForm() != nullptr);
+    QVERIFY(modForm()->isVisible());
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(caption(), QStringLiteral("MOD:"));
+    QCOMPARE(total(), QStringLiteral("0"));
+    QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked());
+    QVERIFY(!frame()->commands().action(res::ID_APACHE3)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), modForm()->slider(ModInput::PaO2));
+
+    const struct {
+      int min, max, value, bandLow, bandHigh;
+      const char* text;
+      const char* label;
+    } rows[] = {
+        {30, 600, 95, 80, 100, "95 мм рт. ст.", "PaO2"},
+        {21, 100, 21, 21, 21, "21 %", "FiO2"},
+        {20, 1000, 80, 53, 97, "80 мкмоль/л", "Креатинин"},
+        {2, 500, 10, 3, 20, "10 мкмоль/л", "Билирубин"},
+        {20, 220, 70, 60, 90, "70 уд./мин.", "ЧСС"},
+        {0, 30, 5, 2, 8, "5 мм рт. ст.", "ЦВД"},
+        {30, 180, 85, 70, 105, "85 мм рт. ст.", "САД"},
+        {5, 500, 250, 150, 400, "250 тыс./мкл", "Тромбоциты"},
+    };
+    for (int i = 0; i < kModInputCount; ++i) {
+      const auto& row = rows[i];
+      TrackBar* bar = modForm()->slider(static_cast<ModInput>(i));
+      QCOMPARE(bar->minimum(), row.min);
+      QCOMPARE(bar->maximum(), row.max);
+      QCOMPARE(bar->singleStep(), 1);
+      QCOMPARE(bar->value(), row.value);
+      QCOMPARE(bar->selectionStart(), row.bandLow);
+      QCOMPARE(bar->selectionEnd(), row.bandHigh);
+      QVERIFY(!bar->bandRect().isEmpty());
+      QCOMPARE(modText(res::kModValueIds[i]), QString::fromUtf8(row.text));
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+      QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(row.label));
+      QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(row.text));
+      QCOMPARE(QAccessible::queryAccessibleInterface(modForm()->field(res::kModValueIds[i]))
+                   ->text(QAccessible::Name),
+               QString::fromUtf8(row.label));
+    }
+    QCOMPARE(modText(res::IDC_PF_RATIO), QStringLiteral("452"));
+    QCOMPARE(modText(res::IDC_PAR), QStringLiteral("4.1"));
+    QCOMPARE(modText(res::IDC_GLASGOW), QStringLiteral("15"));
+    QCOMPARE(modText(res::IDC_MOD_TOTAL), QStringLiteral("0"));
+    for (int s = 0; s < kModSystemCount; ++s) {
+      QCOMPARE(modText(res::kModPointsIds[s]), QStringLiteral("0"));
+    }
+    const int counts[] = {4, 5, 6};
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      QComboBox* list = modForm()->glasgowList(k);
+      QCOMPARE(list->count(), counts[k]);
+      QCOMPARE(list->currentIndex(), 0);
+      QVERIFY(!list->isEditable());
+    }
+
+    // Every control a screen reader reaches has a name.
+    const QStringList names = {"PaO2/FiO2",
+                               "ЧСС x ЦВД / САД",
+                               "Шкала комы Глазго",
+                               "Сумма баллов:",
+                               "Открывание глаз",
+                               "Речевая реакция",
+                               "Двигательная реакция",
+                               "Дыхательная: баллы",
+                               "Неврологическая: баллы"};
+    const QList<int> ids = {res::IDC_PF_RATIO,       res::IDC_PAR,
+                            res::IDC_GLASGOW,        res::IDC_MOD_TOTAL,
+                            res::kGlasgowListIds[0], res::kGlasgowListIds[1],
+                            res::kGlasgowListIds[2], res::kModPointsIds[0],
+                            res::kModPointsIds[5]};
+    for (int n = 0; n < ids.size(); ++n) {
+      QWidget* control = modForm()->form()->control(ids[n]);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      if (qobject_cast<QComboBox*>(control) != nullptr) {
+        // A list says its choice as its text; its label is named as a relation.
+        QCOMPARE(control->accessibleName(), names[n]);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), names[n]);
+      } else {
+        QCOMPARE(accessible->text(QAccessible::Name), names[n]);
+      }
+    }
+    for (QWidget* w : modForm()->form()->findChildren<QWidget*>()) {
+      if (w->objectName().startsWith(QStringLiteral("control"))) {
+        QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(w->objectName()));
+      }
+    }
+  }
+
+  // Each MOD slider moved by keys, a click or a value: its text, the derived value it feeds,
+  // its system's points and the total follow at once.
+  void modSliderMoves_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("derived");
+    QTest::addColumn<QString>("derivedText");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("total");
+    const int pf = res::IDC_PF_RATIO;
+    const int par = res::IDC_PAR;
+    QTest::newRow("PaO2 Home") << 0 << "Home"
+                               << "30 мм рт. ст." << pf << "143" << 0 << "3"
+                               << "3";
+    QTest::newRow("PaO2 Left") << 0 << "Left"
+                               << "94 мм рт. ст." << pf << "448" << 0 << "0"
+                               << "0";
+    QTest::newRow("FiO2 End") << 1 << "End"
+                              << "100 %" << pf << "95" << 0 << "3"
+                              << "3";
+    QTest::newRow("FiO2 PageUp") << 1 << "PageUp"
+                                 << "31 %" << pf << "306" << 0 << "0"
+                                 << "0";
+    QTest::newRow("FiO2 Right x11") << 1 << "Right 11"
+                                    << "32 %" << pf << "297" << 0 << "1"
+                                    << "1";
+    QTest::newRow("creatinine 101") << 2 << "set 101"
+                                    << "101 мкмоль/л" << 0 << "" << 1 << "1"
+                                    << "1";
+    QTest::newRow("creatinine End") << 2 << "End"
+                                    << "1000 мкмоль/л" << 0 << "" << 1 << "4"
+                                    << "4";
+    QTest::newRow("bilirubin 21") << 3 << "set 21"
+                                  << "21 мкмоль/л" << 0 << "" << 2 << "1"
+                                  << "1";
+    QTest::newRow("bilirubin click right") << 3 << "click right"
+                                           << "60 мкмоль/л" << 0 << "" << 2 << "1"
+                                           << "1";
+    QTest::newRow("heart rate End") << 4 << "End"
+                                    << "220 уд./мин." << par << "12.9" << 3 << "1"
+                                    << "1";
+    QTest::newRow("CVP End") << 5 << "End"
+                             << "30 мм рт. ст." << par << "24.7" << 3 << "3"
+                             << "3";
+    QTest::newRow("CVP Home") << 5 << "Home"
+                              << "0 мм рт. ст." << par << "0.0" << 3 << "0"
+                              << "0";
+    QTest::newRow("MAP Home") << 6 << "Home"
+                              << "30 мм рт. ст." << par << "11.7" << 3 << "1"
+                              << "1";
+    QTest::newRow("platelets Home") << 7 << "Home"
+                                    << "5 тыс./мкл" << 0 << "" << 4 << "4"
+                                    << "4";
+    QTest::newRow("platelets 120") << 7 << "set 120"
+                                   << "120 тыс./мкл" << 0 << "" << 4 << "1"
+                                   << "1";
+  }
+  void modSliderMoves() {
+    QFETCH(int, input);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(int, derived);
+    QFETCH(QString, derivedText);
+    QFETCH(int, system);
+    QFETCH(QString, points);
+    QFETCH(QString, total);
+    frame()->selectScale(CMainFrame::kMod);
+    TrackBar* bar = modForm()->slider(static_cast<ModInput>(input));
+    bar->setFocus();
+    const std::map<QString, Qt::Key> keys{{"Left", Qt::Key_Left},
+                                          {"End", Qt::Key_End},
+                                          {"Home", Qt::Key_Home},
+                                          {"PageUp", Qt::Key_PageUp}};
+    if (keys.count(how) != 0) {
+      QTest::keyClick(bar, keys.at(how));
+    } else if (how.startsWith("Right ")) {
+      bool number = false;
+      const int times = how.mid(6).toInt(&number);
+      QVERIFY2(number, qPrintable(how));
+      for (int n = times; n > 0; --n) {
+        QTest::keyClick(bar, Qt::Key_Right);
+      }
+    } else if (how == "click right") {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    } else if (how.startsWith("set ")) {
+      bool number = false;
+      const int value = how.mid(4).toInt(&number);
+      QVERIFY2(number, qPrintable(how));
+      bar->setValue(value);
+    } else {
+      QFAIL(qPrintable(QStringLiteral("no way to move a slider called '%1'").arg(how)));
+    }
+    QCOMPARE(modText(res::kModValueIds[input]), text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Value), text);
+    if (derived != 0) {
+      QCOMPARE(modText(derived), derivedText);
+    }
+    QCOMPARE(modText(res::kModPointsIds[system]), points);
+    QCOMPARE(modText(res::IDC_MOD_TOTAL), total);
+    QCOMPARE(this->total(), total);
+  }
+
+  // The Glasgow lists by keyboard and by choice: the sum, the neurological points, the total.
+  void glasgowLists_data() {
+    QTest::addColumn<int>("eye");
+    QTest::addColumn<int>("verbal");
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("15") << 0 << 0 << 0 << "15"
+                        << "0";
+    QTest::newRow("13") << 1 << 1 << 0 << "13"
+                        << "1";
+    QTest::newRow("12") << 3 << 0 << 0 << "12"
+                        << "2";
+    QTest::newRow("10") << 3 << 2 << 0 << "10"
+                        << "2";
+    QTest::newRow("9") << 3 << 3 << 0 << "9"
+                       << "3";
+    QTest::newRow("7") << 3 << 4 << 1 << "7"
+                       << "3";
+    QTest::newRow("6") << 3 << 4 << 2 << "6"
+                       << "4";
+    QTest::newRow("3") << 3 << 4 << 5 << "3"
+                       << "4";
+  }
+  void glasgowLists() {
+    QFETCH(int, eye);
+    QFETCH(int, verbal);
+    QFETCH(int, motor);
+    QFETCH(QString, sum);
+    QFETCH(QString, points);
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    const int choices[] = {eye, verbal, motor};
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      QComboBox* list = modForm()->glasgowList(k);
+      list->setFocus();
+      for (int n = 0; n < choices[k]; ++n) {
+        QTest::keyClick(list, Qt::Key_Down);
+      }
+      QCOMPARE(list->currentIndex(), choices[k]);
+    }
+    QCOMPARE(modText(res::IDC_GLASGOW), sum);
+    QCOMPARE(modText(res::kModPointsIds[5]), points);
+    QCOMPARE(total(), points);
+  }
+
+  // Switching, by the toolbar's buttons and by Ctrl+1 / Ctrl+2, keeps each form's inputs and
+  // shows each scale's own total and name; the buttons show the active scale.
+  void switchingKeepsBothForms_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("toolbar") << false;
+    QTest::newRow("Ctrl+1, Ctrl+2") << true;
+  }
+  void switchingKeepsBothForms() {
+    QFETCH(bool, byKeys);
+    const auto select = [&](int scale) {
+      if (byKeys) {
+        QTest::keyClick(QApplication::focusWidget(),
+                        scale == CMainFrame::kMod ? Qt::Key_2 : Qt::Key_1, Qt::ControlModifier);
+      } else {
+        QAction* action =
+            frame()->commands().action(scale == CMainFrame::kMod ? res::ID_MOD : res::ID_APACHE3);
+        QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
+      }
+      QCOMPARE(frame()->activeScale(), scale);
+      QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked() == (scale == CMainFrame::kMod));
+      QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked() ==
+              (scale == CMainFrame::kApache3));
+      QCOMPARE(caption(),
+               scale == CMainFrame::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+      QCOMPARE(total(), TotalOfScreen());
+      QVERIFY(frame()->activePane() == 1);  // the shown form holds the focus
+    };
+    slider(1)->setValue(100);
+    control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
+    QCOMPARE(total(), QStringLiteral("41"));
+    select(CMainFrame::kMod);
+    QCOMPARE(total(), QStringLiteral("0"));
+    modForm()->slider(ModInput::Creatinine)->setValue(501);
+    modForm()->glasgowList(2)->setCurrentIndex(5);
+    QCOMPARE(total(), QStringLiteral("6"));  // creatinine 4, Glasgow 10: 2... and the sum
+    select(CMainFrame::kApache3);
+    QCOMPARE(total(), QStringLiteral("41"));
+    QCOMPARE(slider(1)->value(), 100);
+    select(CMainFrame::kApache3);  // the active one again: nothing changes
+    QCOMPARE(total(), QStringLiteral("41"));
+    slider(1)->setValue(0);
+    QCOMPARE(total(), QStringLiteral("32"));
+    select(CMainFrame::kMod);
+    QCOMPARE(total(), QStringLiteral("6"));
+    QCOMPARE(modText(res::kModValueIds[2]), QStringLiteral("501 мкмоль/л"));
+    QCOMPARE(modForm()->glasgowList(2)->currentIndex(), 5);
+    // The hidden form's changes do not reach the bar.
+    slider(1)->setValue(100);
+    QCOMPARE(total(), QStringLiteral("6"));
+    select(CMainFrame::kApache3);
+    QCOMPARE(total(), QStringLiteral("41"));
+  }
+
+  // "Интерпретация" shows the outcome table of the active scale.
+  void interpretationFollowsTheScale() {
+    for (const int scale : {CMainFrame::kMod, CMainFrame::kApache3, CMainFrame::kMod}) {
+      frame()->selectScale(scale);
+      QString title;
+      QStringList shown;
+      const auto run = WithModal(
+          [this] {
+            QTest::mouseClick(frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION),
+                              Qt::LeftButton);
+          },
+          [&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            for (int n = 1; n <= 13; ++n) {
+              auto* line = dialog->findChild<QLabel*>(
+                  QStringLiteral("control%1").arg(res::IDC_LINE_FIRST + n - 1));
+              if (line->isVisible()) {
+                shown << line->text();
+              }
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+          });
+      QVERIFY(run.seen && run.closedInTime);
+      if (scale == CMainFrame::kMod) {
+        QCOMPARE(title, QStringLiteral("Шкала <MOD>"));
+        QCOMPARE(shown.size(), static_cast<qsizetype>(ModOutcomeTable.size()));
+        QCOMPARE(shown.last(), QString::fromUtf8(ModOutcomeTable.back().lineText.data(),
+                                                 ModOutcomeTable.back().lineText.size()));
+      } else {
+        QCOMPARE(title, QStringLiteral("Шкала <Apache III>"));
+        QCOMPARE(shown.size(), 13);
+      }
+    }
+  }
+
+  // Every total shown equals the model's total of the inputs on screen, after every step of
+  // a long random sequence of user actions.
+  void randomSequenceKeepsTheTotalTrue() {
+    QRandomGenerator random(20261215);
+    for (int step = 0; step < 400; ++step) {
+      if (random.bounded(8) == 0) {
+        // Switch scales, by key or by toolbar button; sometimes to the one shown.
+        const int scale = random.bounded(2);
+        if (random.bounded(2) == 0) {
+          // Shortcuts reach the active window; a closed dialog may have left none active.
+          QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
+          QTest::keyClick(frame(), scale == 0 ? Qt::Key_1 : Qt::Key_2, Qt::ControlModifier);
+        } else {
+          QAction* action = frame()->commands().action(scale == 0 ? res::ID_APACHE3 : res::ID_MOD);
+          QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
+        }
+        QCOMPARE(frame()->activeScale(), scale);
+      } else if (random.bounded(16) == 0) {
+        // New patient, confirmed when asked.
+        WithModal([this] { frame()->commands().action(res::ID_NEW_PATIENT)->trigger(); },
+                  [](QDialog* dialog) {
+                    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+                      if (button->text() == QStringLiteral("Да")) {
+                        button->click();
+                      }
+                    }
+                  });
+        QVERIFY(form()->IsStartState());
+      } else if (random.bounded(16) == 0) {
+        // The report copied tells the total the bar shows.
+        frame()->commands().action(res::ID_COPY_REPORT)->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(": " + total() + "\n"));
+      } else if (random.bounded(16) == 0) {
+        frame()->commands().action(res::ID_VIEW_POINTS)->trigger();
+      } else if (frame()->activeScale() == CMainFrame::kMod) {
+        RandomModAction(random);
+      } else {
+        RandomApacheAction(random);
+      }
+      QCOMPARE(caption(), frame()->activeScale() == CMainFrame::kMod
+                              ? QStringLiteral("MOD:")
+                              : QStringLiteral("Apache III:"));
+      QCOMPARE(total(), TotalOfScreen());
+    }
+  }
+
+  // Each template font names one family, an installed one, which draws alone: a missing family
+  // named first would make the matcher sort every font on the system for it.
+  void templateFontsNameOneInstalledFamily_data() {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("substitute");
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+  }
+  void templateFontsNameOneInstalledFamily() {
+    QFETCH(QString, named);
+    QFETCH(QString, substitute);
+    const QFont font = platform::TemplateFont(named.toStdString(), 9);
+    const QString expected = QFontDatabase::hasFamily(named) ? named : substitute;
+    QCOMPARE(font.families(), QStringList{expected});
+    QCOMPARE(QFontInfo(font).family(), expected);
+    QCOMPARE(font.styleStrategy(), QFont::NoFontMerging);
+    QCOMPARE(font.pointSize(), 9);
+  }
+};
+
+QTEST_MAIN(ModFormTest)
+#include "forms_mod_test.moc"
