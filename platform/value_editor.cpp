@@ -10,6 +10,8 @@
 #include <QStatusTipEvent>
 #include <QToolTip>
 
+#include "platform/guidance.h"
+
 namespace triagon::platform {
 namespace {
 
@@ -71,7 +73,7 @@ void ValueEditor::begin(const QString& start) {
 void ValueEditor::end(const QString& text) {
   const bool hadFocus = m_field->hasFocus();
   m_editing = false;
-  m_field->setToolTip(QString());
+  m_field->setToolTip(GuidanceOf(m_field));
   m_field->setReadOnly(true);
   m_field->deselect();
   if (m_field->text() != text) {
@@ -87,7 +89,7 @@ void ValueEditor::end(const QString& text) {
 
 void ValueEditor::refuse(const QString& text, const QString& why) {
   end(text);
-  m_field->setToolTip(why);
+  m_field->setToolTip(NoteAboveGuidance(m_field, why));
   QToolTip::showText(m_field->mapToGlobal(m_field->rect().bottomLeft()), why, m_field);
   // Handed up to the main window's status bar, as a control's status tip is.
   QStatusTipEvent tip(why);

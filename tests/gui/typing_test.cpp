@@ -178,10 +178,13 @@ class TypingTest : public triagon::testing::AppFixture {
     if (refused) {
       const QString note =
           QStringLiteral("«%1» не принято: Пульс вводится числом от 10 до 300 уд./мин.").arg(typed);
-      QCOMPARE(field->toolTip(), note);
+      // The note above the field's guidance, which stays.
+      QCOMPARE(field->toolTip(), note + QLatin1Char('\n') + field->statusTip());
+      QVERIFY(field->statusTip().startsWith(QStringLiteral("Пульс — ")));
       QCOMPARE(frame()->statusBar()->currentMessage(), note);
     } else {
-      QVERIFY(field->toolTip().isEmpty());
+      QCOMPARE(field->toolTip(), field->statusTip());
+      QVERIFY(!field->toolTip().contains(QStringLiteral("не принято")));
     }
   }
 
@@ -191,9 +194,9 @@ class TypingTest : public triagon::testing::AppFixture {
     QLineEdit* field = apacheField(1);
     auto* bar = form()->slider(VariableId::HeartRate);
     Type(bar, field, QStringLiteral("x"));
-    QVERIFY(!field->toolTip().isEmpty());
+    QVERIFY(field->toolTip().contains(QStringLiteral("не принято")));
     Type(bar, field, QStringLiteral("40"));
-    QVERIFY(field->toolTip().isEmpty());
+    QCOMPARE(field->toolTip(), field->statusTip());  // the guidance alone again
     QCOMPARE(bar->value(), 7);
     QCOMPARE(field->text(), QStringLiteral("40 уд./мин."));
     QVERIFY(bar->hasFocus());  // typing ends where it began
