@@ -234,23 +234,24 @@ QString ModShown(ModSystem system, int value) {
 QString ModSection(ModSystem system, const ModScore& score) {
   const auto s = static_cast<std::size_t>(system);
   const ModSystemHelp& help = kModSystemHelp[s];
-  QString html = Heading(3, Anchor(system), Text(kModSystemNames[s]));
-  // The anchors of the measurements it is scored on, and their notes.
+  // The places of the measurements it is scored on stand at its heading, with its own.
+  QString anchors = QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(system));
   QString notes;
   for (const std::optional<ModInput>& input : help.inputs) {
     if (input) {
-      html += QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(*input));
+      anchors += QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(*input));
       notes += QStringLiteral("<li>%1</li>").arg(FindingNote(*input).toHtmlEscaped());
     }
   }
   if (system == ModSystem::Neurological) {
-    html += QStringLiteral("<a name=\"%1\"></a>").arg(kGlasgowAnchor);
+    anchors += QStringLiteral("<a name=\"%1\"></a>").arg(kGlasgowAnchor);
     for (const GlasgowComponent& component : kGlasgowComponents) {
       notes += QStringLiteral("<li>%1</li>")
                    .arg(ChoiceNote(component.label, res::kGlasgowComponentName, res::kGlasgowRule)
                             .toHtmlEscaped());
     }
   }
+  QString html = QStringLiteral("<h3>%1%2</h3>").arg(anchors, Text(kModSystemNames[s]));
   html += QStringLiteral("<ul>%1</ul>").arg(notes);
   QList<QStringList> rows;
   const auto ranges = GetModBandRanges(system);
