@@ -1,12 +1,15 @@
 #include "shell/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,6 +40,8 @@ HelpWindow::HelpWindow(const PatientRecord* patient, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_browser);
+  // The keys reach the page at once: the arrows and Page keys scroll, Tab goes to the links.
+  setFocusProxy(m_browser);
   auto* close = new QAction(this);
   close->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(close, &QAction::triggered, this, &QWidget::close);
@@ -66,6 +71,7 @@ void HelpWindow::showAt(const QString& anchor) {
   m_browser->scrollToAnchor(anchor);
   raise();
   activateWindow();
+  m_browser->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpWindow::refresh() {
@@ -75,6 +81,10 @@ void HelpWindow::refresh() {
   QScrollBar* scroll = m_browser->verticalScrollBar();
   const int kept = scroll->value();
   m_browser->setHtml(help::PageHtml(m_page, *m_patient));
+  // Laid out whole at once, not in steps while idle, so the scroll bar has its full range for
+  // the place kept and an anchor near the end.
+  QTextDocument* document = m_browser->document();
+  document->documentLayout()->blockBoundingRect(document->lastBlock());
   scroll->setValue(kept);
 }
 

@@ -1,10 +1,12 @@
 // The guidance at the bedside: each finding's note on its label and controls and in the status
 // bar, and the help window: its bands against the model's tables, the current band marked, F1
 // on a finding, links between the pages, its geometry kept, made only when asked for.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -94,8 +96,21 @@ class HelpTest : public triagon::testing::AppFixture {
     [&] { QVERIFY2(tables.contains(heading), qPrintable(heading)); }();
     return tables.value(heading);
   }
-  // The text of the block at the top of the browser's view.
-  QString topBlock() const { return browser()->cursorForPosition(QPoint(4, 4)).block().text(); }
+  // Whether the heading `text` stands in the browser's view, at its top unless the page ends
+  // first.
+  bool headingInView(const QString& text) const {
+    const QTextDocument* document = browser()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (block.text() == text) {
+        const QRectF place = document->documentLayout()->blockBoundingRect(block).translated(
+            0, -browser()->verticalScrollBar()->value());
+        const QScrollBar* scroll = browser()->verticalScrollBar();
+        return place.top() >= -1 && place.bottom() <= browser()->viewport()->height() &&
+               (place.top() <= 20 || scroll->value() == scroll->maximum());
+      }
+    }
+    return false;
+  }
 
  private slots:
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -264,13 +279,13 @@ class HelpTest : public triagon::testing::AppFixture {
     QTest::keyClick(widget, Qt::Key_F1);
     QVERIFY(help() != nullptr && help()->isVisible());
     QCOMPARE(help()->page(), scale == 0 ? help::Page::Apache : help::Page::Mod);
-    QTRY_COMPARE(topBlock(), place);
+    QTRY_VERIFY2(headingInView(place), qPrintable(place));
     // The same window again, from the menu, at the page's start.
     HelpWindow* first = help();
     frame()->commands().action(res::ID_HELP_APACHE)->trigger();
     QCOMPARE(help(), first);
     QCOMPARE(help()->page(), help::Page::Apache);
-    QTRY_COMPARE(topBlock(), QStringLiteral("Шкала APACHE III"));
+    QTRY_VERIFY(headingInView(QStringLiteral("Шкала APACHE III")));
   }
 
   // Links move between the pages and within them; nothing is opened outside.
@@ -281,7 +296,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QCOMPARE(help()->page(), help::Page::Mod);
     emit browser()->anchorClicked(QUrl(QStringLiteral("#apache-9")));
     QCOMPARE(help()->page(), help::Page::Apache);
-    QTRY_COMPARE(topBlock(), QStringLiteral("Креатинин"));
+    QTRY_VERIFY(headingInView(QStringLiteral("Креатинин")));
     // Keyboard: Tab reaches the links.
     QVERIFY(browser()->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
   }

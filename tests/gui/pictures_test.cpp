@@ -80,7 +80,7 @@ class PicturesTest : public triagon::testing::AppFixture {
       }
     });
     QCOMPARE(drawn, QStringList({"main-window", "about", "interpretation", "acid-base",
-                                 "neuro-status", "mod-form", "mod-interpretation"}));
+                                 "neuro-status", "mod-form", "mod-interpretation", "help"}));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
 };
