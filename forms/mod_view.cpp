@@ -12,8 +12,10 @@
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
+#include "res/help_texts.h"
 #include "res/resource.h"
 #include "res/texts.h"
+#include "shell/help_content.h"
 
 namespace triagon {
 namespace {
@@ -56,6 +58,7 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
       updateScore();
     });
   }
+  SetGuidance();
   // The points stand centred under the column's heading.
   if (QLineEdit* total = field(res::IDC_MOD_TOTAL)) {
     total->setAlignment(Qt::AlignHCenter);
@@ -67,6 +70,30 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
           platform::ToQString(res::kModPointsName).arg(platform::ToQString(kModSystemNames[s])));
     }
   }
+}
+
+// Each finding's note on its label and its controls, with its place in the help.
+void ModView::SetGuidance() {
+  const auto guide = [this](std::initializer_list<int> ids, const QString& note,
+                            const QString& anchor) { GuideControls(form(), ids, note, anchor); };
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto input = static_cast<ModInput>(i);
+    guide({res::kModSliderIds[i], res::kModValueIds[i]}, help::FindingNote(input),
+          help::Anchor(input));
+  }
+  guide({res::IDC_PF_RATIO}, help::ChoiceNote(kPfRatioLabel, res::kPfRatioName, res::kDerivedRule),
+        help::Anchor(ModSystem::Respiratory));
+  guide({res::IDC_PAR}, help::ChoiceNote(kParLabel, res::kParName, res::kDerivedRule),
+        help::Anchor(ModSystem::Cardiovascular));
+  for (int k = 0; k < kGlasgowComponentCount; ++k) {
+    guide({res::kGlasgowListIds[k]},
+          help::ChoiceNote(kGlasgowComponents[static_cast<std::size_t>(k)].label,
+                           res::kGlasgowComponentName, res::kGlasgowRule),
+          help::kGlasgowAnchor);
+  }
+  guide({res::IDC_GLASGOW},
+        help::ChoiceNote(kGlasgowLabel, res::kGlasgowTotalName, res::kGlasgowRule),
+        help::kGlasgowAnchor);
 }
 
 platform::TrackBar* ModView::slider(ModInput input) const {

@@ -44,6 +44,7 @@ class ModView : public CScoreForm {
   platform::ValueEditor* valueEditor(ModInput input) const;
 
  private:
+  void SetGuidance();
   ModRecord& record() const { return patient().mod; }
   Finding& finding(ModInput input) const;
   void onSliderMoved(ModInput input);

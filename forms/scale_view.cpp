@@ -22,8 +22,10 @@
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
+#include "res/help_texts.h"
 #include "res/resource.h"
 #include "res/texts.h"
+#include "shell/help_content.h"
 
 namespace triagon {
 namespace {
@@ -64,6 +66,7 @@ CScaleView::CScaleView(QWidget* parent)
       label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
+  SetGuidance();
   connect(combo(res::IDC_AGE), &QComboBox::currentIndexChanged, this, [this](int index) {
     apache().ageBand = index;
     RecomputeTotal();
@@ -109,6 +112,29 @@ CScaleView::CScaleView(QWidget* parent)
 }
 
 CScaleView::~CScaleView() = default;
+
+// Each finding's note on its label and its controls, with its place in the help.
+void CScaleView::SetGuidance() {
+  const auto guide = [this](std::initializer_list<int> ids, const QString& note,
+                            const QString& anchor) { GuideControls(form(), ids, note, anchor); };
+  for (const VariableId id : kAllVariables) {
+    const int i = VariableIndex(id);
+    guide({res::kSliderIds[i], res::kValueIds[i]}, help::FindingNote(id), help::Anchor(id));
+  }
+  guide({res::IDC_ACIDBASE},
+        help::ChoiceNote(res::kAcidBaseLabel, res::kAcidBaseName, res::kAcidBaseRule),
+        help::kAcidBaseAnchor);
+  guide({res::IDC_NEURO}, help::ChoiceNote(res::kNeuroLabel, res::kNeuroName, res::kNeuroRule),
+        help::kNeuroAnchor);
+  guide({res::IDC_AGE}, help::ChoiceNote(res::kAgeLabel, res::kAgeName, res::kAgeRule),
+        help::kAgeAnchor);
+  guide({res::IDC_CHRONIC},
+        help::ChoiceNote(res::kChronicLabel, res::kChronicName, res::kChronicRule),
+        help::kChronicAnchor);
+  guide({res::IDC_DIAGNOSIS, res::IDC_NONOPERATED, res::IDC_OPERATED},
+        help::ChoiceNote(res::kDiagnosisLabel, res::kDiagnosisName, res::kDiagnosisRule),
+        help::kDiagnosisAnchor);
+}
 
 platform::TrackBar* CScaleView::slider(VariableId id) const {
   return IsValidVariable(id)

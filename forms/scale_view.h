@@ -53,6 +53,7 @@ class CScaleView : public CScoreForm {
   CNeuroStatusDlg& neuroStatusDialog() const { return *m_pNeuroStatusDlg; }
 
  private:
+  void SetGuidance();
   ApacheRecord& apache() const { return patient().apache; }
   Finding& finding(VariableId id) const;
   // The value text of a finding: as FindingText writes it, or "не измерено".

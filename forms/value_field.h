@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QLineEdit;
 class QObject;
@@ -14,8 +15,9 @@ class QSlider;
 namespace triagon {
 
 namespace platform {
+class TemplateForm;
 class ValueEditor;
-}
+}  // namespace platform
 
 struct ValueFieldHandlers {
   std::function<void(const QString& text)> typed;  // a text typed and committed
@@ -25,5 +27,14 @@ struct ValueFieldHandlers {
 
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers);
+
+}  // namespace triagon
+
+namespace triagon {
+
+// Gives the controls `ids` of `form`, and the label before each, a finding's note and its
+// place in the help (platform/guidance.h).
+void GuideControls(const platform::TemplateForm* form, std::initializer_list<int> ids,
+                   const QString& note, const QString& helpAnchor);
 
 }  // namespace triagon

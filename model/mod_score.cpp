@@ -90,6 +90,37 @@ int ModSystemPoints(ModSystem system, int shownValue) {
   return points;
 }
 
+std::array<ModBandRange, kModBandCount> GetModBandRanges(ModSystem system) {
+  std::array<ModBandRange, kModBandCount> ranges{};
+  const int n = static_cast<int>(system);
+  if (n < 0 || n >= kModSystemCount) {
+    return ranges;
+  }
+  const ModBands& bands = kModBands[static_cast<std::size_t>(n)];
+  // A band runs from just past one bound to the next: the shown values are whole units.
+  for (std::size_t points = 0; points < ranges.size(); ++points) {
+    const std::optional<int> nearer =
+        points == 0 ? std::nullopt : std::optional(bands.bounds[points - 1]);
+    const std::optional<int> further =
+        points == bands.bounds.size() ? std::nullopt : std::optional(bands.bounds[points]);
+    ModBandRange& range = ranges[points];
+    if (bands.higherIsWorse) {
+      range = {nearer ? std::optional(*nearer + 1) : std::nullopt, further};
+    } else {
+      range = {further ? std::optional(*further + 1) : std::nullopt, nearer};
+    }
+  }
+  if (system == ModSystem::Neurological) {
+    int best = 0;
+    for (const GlasgowComponent& component : kGlasgowComponents) {
+      best += component.choices[0].score;
+    }
+    ranges.front().highest = best;
+    ranges.back().lowest = kGlasgowComponentCount;  // each component's least is 1
+  }
+  return ranges;
+}
+
 ModScore ComputeModScore(const ModSheet& sheet) {
   std::array<std::optional<int>, kModInputCount> values;
   for (int i = 0; i < kModInputCount; ++i) {

@@ -137,6 +137,15 @@ int GlasgowComponentScore(int component, int score);
 // тыс./мкл, the Glasgow coma score 3..15.
 int ModSystemPoints(ModSystem system, int shownValue);
 
+// The shown values that score `points` (0..4) in a system, both ends included, in the units of
+// ModSystemPoints; an end that is open has none. The Glasgow coma score's run from 3 to 15.
+struct ModBandRange {
+  std::optional<int> lowest;
+  std::optional<int> highest;
+};
+inline constexpr int kModBandCount = 5;
+std::array<ModBandRange, kModBandCount> GetModBandRanges(ModSystem system);
+
 struct ModScore {
   std::array<int, kModInputCount> values{};   // each measurement as scored
   int pfRatio = 0;                            // PaO2 / FiO2 in whole mm Hg, as shown

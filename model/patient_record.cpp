@@ -82,6 +82,16 @@ std::int32_t FindingPoints(VariableId id, const Finding& finding) {
   return GetPhysiologyPointsAtPosition(id, finding.position);
 }
 
+std::optional<std::size_t> FindingBand(VariableId id, const Finding& finding) {
+  const std::optional<double> value = FindingValue(id, finding);
+  if (!value) {
+    return std::nullopt;
+  }
+  return GetPhysiologyBand(id, finding.source == FindingSource::Typed
+                                   ? *value
+                                   : static_cast<double>(static_cast<float>(*value)));
+}
+
 std::optional<std::string> FindingText(VariableId id, const Finding& finding) {
   const std::optional<double> value = FindingValue(id, finding);
   if (!value) {

@@ -84,6 +84,11 @@ std::optional<double> FindingValue(VariableId id, const Finding& finding);
 // value's by its band, compared as typed; 0 when it is not measured.
 std::int32_t FindingPoints(VariableId id, const Finding& finding);
 
+// The band of finding `id` that its points come from (GetPhysiologyBand), compared as they
+// are: a slider position's value rounded to a float, a typed value as typed; none when it is
+// not measured.
+std::optional<std::size_t> FindingBand(VariableId id, const Finding& finding);
+
 // The value text of a measured finding as the form and the report show it (FormatShownValue);
 // none when it is not measured.
 std::optional<std::string> FindingText(VariableId id, const Finding& finding);

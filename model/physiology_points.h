@@ -93,6 +93,22 @@ static_assert(AllWellFormed(), "every band table needs ascending bounds and one 
 
 }  // namespace detail
 
+// The band table of variable `id`; an id outside 1..15 gets none (no bounds, no points).
+constexpr detail::BandTable GetPhysiologyBands(VariableId id) {
+  return IsValidVariable(id) ? detail::kBandTables[VariableIndex(id)] : detail::BandTable{};
+}
+
+// The band of variable `id` that `value` falls in, compared with the bounds as it is: 0 below
+// b(1), i where b(i) <= value < b(i+1), n at or above b(n). An id outside 1..15 gives 0.
+constexpr std::size_t GetPhysiologyBand(VariableId id, double value) {
+  const detail::BandTable table = GetPhysiologyBands(id);
+  std::size_t band = 0;
+  while (band < table.bounds.size() && !(value < table.bounds[band])) {
+    ++band;
+  }
+  return band;
+}
+
 // The points (a whole number, 0 to 23) of variable `id` at `value`, compared with the bounds
 // as it is: a band includes its lower bound and excludes its upper one; the lowest and
 // highest bands are open. An id outside 1..15 scores 0.
@@ -100,12 +116,7 @@ constexpr float GetPhysiologyPointsOfValue(VariableId id, double value) {
   if (!IsValidVariable(id)) {
     return 0;
   }
-  const detail::BandTable& table = detail::kBandTables[VariableIndex(id)];
-  std::size_t band = 0;
-  while (band < table.bounds.size() && !(value < table.bounds[band])) {
-    ++band;
-  }
-  return table.points[band];
+  return detail::kBandTables[VariableIndex(id)].points[GetPhysiologyBand(id, value)];
 }
 
 // The same for a value held in single precision, as a slider's value is scored: it is

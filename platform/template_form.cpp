@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+#include "platform/guidance.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
@@ -58,7 +59,8 @@ void FitText(QLabel* label) {
   }
 }
 
-// A box shows the start of its entry, and the whole entry as its tooltip where it is cut.
+// A box shows the start of its entry, and the whole entry as its tooltip, above its guidance,
+// where it is cut.
 void ShowChosenEntry(QComboBox* combo) {
   const QString text = combo->currentText();
   int room = combo->width();
@@ -67,7 +69,7 @@ void ShowChosenEntry(QComboBox* combo) {
     room = edit->contentsRect().width() - 4;  // the line edit's own side margins
   }
   const bool cut = combo->fontMetrics().horizontalAdvance(text) > room;
-  combo->setToolTip(cut ? text : QString());
+  combo->setToolTip(NoteAboveGuidance(combo, cut ? text : QString()));
 }
 
 // A drop-down list whose open list reads every entry whole, however narrow the box. The list
@@ -237,6 +239,16 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     connect(radio, &QRadioButton::toggled, this, setStop);
   }
   setStop();
+}
+
+QLabel* TemplateForm::labelBefore(int id) const {
+  const QWidget* widget = control(id);
+  for (qsizetype i = 1; widget != nullptr && i < m_places.size(); ++i) {
+    if (m_places[i].first == widget) {
+      return qobject_cast<QLabel*>(m_places[i - 1].first);
+    }
+  }
+  return nullptr;
 }
 
 QSize TemplateForm::templateSize() const {
@@ -617,9 +629,7 @@ void NoteRejectedText(QComboBox* combo, const QString& message) {
     return;
   }
   combo->setProperty(kRejected, !message.isEmpty());
-  if (!message.isEmpty()) {
-    combo->setToolTip(message);
-  }
+  combo->setToolTip(NoteAboveGuidance(combo, message));
   QStatusTipEvent tip(message);  // the main window shows it in its status bar
   QApplication::sendEvent(combo, &tip);
 }

@@ -16,6 +16,7 @@
 #include "res/dialog_template.h"
 
 class QComboBox;
+class QLabel;
 
 namespace triagon::platform {
 
@@ -57,6 +58,9 @@ class TemplateForm : public QWidget {
   T* control(int id) const {
     return qobject_cast<T*>(control(id));
   }
+  // The label that stands just before control `id` in the template, a row's caption; nullptr
+  // where the control before it is not a label.
+  QLabel* labelBefore(int id) const;
 
  signals:
   // A push button or radio button with a resource number was clicked.
@@ -88,8 +92,8 @@ class TemplateForm : public QWidget {
   QHash<const QComboBox*, EntryRule> m_entryRules;
 };
 
-// An editable box says in its tooltip and in the status bar that a typed text was not taken:
-// `message`, or nothing more once it is empty.
+// An editable box says in its tooltip, above its guidance, and in the status bar that a typed
+// text was not taken: `message`, or nothing more once it is empty.
 void NoteRejectedText(QComboBox* combo, const QString& message);
 
 // Paints `widget` and its texts in fixed colours: labels and read-only fields in the text

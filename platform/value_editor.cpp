@@ -12,6 +12,8 @@
 #include <QStatusTipEvent>
 #include <QToolTip>
 
+#include "platform/guidance.h"
+
 namespace triagon::platform {
 namespace {
 
@@ -81,9 +83,9 @@ void ValueEditor::end(const QString& text) {
     m_field->setPalette(m_readOnlyPalette);
   }
   m_editing = false;
-  if (!m_field->toolTip().isEmpty()) {
-    // An earlier refusal's note goes from the status bar too.
-    m_field->setToolTip(QString());
+  if (m_field->toolTip() != GuidanceOf(m_field)) {
+    // An earlier refusal's note goes, from the status bar too; the guidance stays.
+    m_field->setToolTip(GuidanceOf(m_field));
     QStatusTipEvent clear{QString()};
     QCoreApplication::sendEvent(m_field, &clear);
   }
@@ -102,7 +104,7 @@ void ValueEditor::end(const QString& text) {
 
 void ValueEditor::refuse(const QString& text, const QString& why) {
   end(text);
-  m_field->setToolTip(why);
+  m_field->setToolTip(NoteAboveGuidance(m_field, why));
   QToolTip::showText(m_field->mapToGlobal(m_field->rect().bottomLeft()), why, m_field);
   // Handed up to the main window's status bar, as a control's status tip is.
   QStatusTipEvent tip(why);

@@ -36,10 +36,10 @@ class ValueEditor : public QObject {
   // text shown is typed over).
   void begin(const QString& start = QString());
   // Back to read-only with `text` shown; the slider takes the focus back where the field had
-  // it. A note of an earlier refusal goes.
+  // it. A note of an earlier refusal goes: the tooltip is the field's guidance again.
   void end(const QString& text);
   // Back to read-only with `text`, the value as it was, shown; `why` stands in the field's
-  // tooltip, shown at once, and in the status bar.
+  // tooltip above its guidance, shown at once, and in the status bar.
   void refuse(const QString& text, const QString& why);
 
  signals:

@@ -26,7 +26,13 @@ constexpr std::array<MenuItem, 3> kViewMenu{{
     {"&Status Bar", ID_VIEW_STATUS_BAR},
     {"Баллы по показателям", ID_VIEW_POINTS},
 }};
-constexpr std::array<MenuItem, 1> kHelpMenu{{{"&О программе...", ID_APP_ABOUT}}};
+constexpr std::array<MenuItem, 5> kHelpMenu{{
+    {"Справка\tF1", ID_HELP},
+    {"О шкале APACHE III", ID_HELP_APACHE},
+    {"О шкале MOD", ID_HELP_MOD},
+    {"", 0},
+    {"&О программе...", ID_APP_ABOUT},
+}};
 
 constexpr std::array<MenuPopup, 4> kMenu{{
     {"&Файл", kFileMenu},
@@ -35,7 +41,7 @@ constexpr std::array<MenuPopup, 4> kMenu{{
     {"&Помощь", kHelpMenu},
 }};
 
-constexpr std::array<Accelerator, 16> kAccelerators{{
+constexpr std::array<Accelerator, 17> kAccelerators{{
     {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
     {"Alt+Backspace", ID_EDIT_UNDO},
@@ -52,6 +58,7 @@ constexpr std::array<Accelerator, 16> kAccelerators{{
     {"Ctrl+N", ID_NEW_PATIENT},
     {"Ctrl+Shift+C", ID_COPY_REPORT},
     {"Ctrl+P", ID_FILE_PRINT},
+    {"F1", ID_HELP},
 }};
 
 constexpr std::array<ToolbarItem, 7> kToolbar{{

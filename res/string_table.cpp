@@ -8,7 +8,7 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 33> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 36> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
     {ID_APACHE3, "Расчёт по шкале Apache III\nApacheIII"},
     {ID_MOD, "Расчёт по шкале MOD\nMOD"},
@@ -30,6 +30,10 @@ constexpr std::array<std::pair<int, std::string_view>, 33> kStrings{{
     {ID_EDIT_UNDO, "Undo the last action\nUndo"},
     {57644, "Redo the previously undone action\nRedo"},
     {57653, "Split the active window into panes\nSplit"},
+    {ID_HELP, "Справка: что означает показатель, какое значение вводить и его баллы\nСправка"},
+    {ID_HELP_APACHE,
+     "Справка о шкале APACHE III: показатели, баллы, итог и исходы\nО шкале APACHE III"},
+    {ID_HELP_MOD, "Справка о шкале MOD: системы органов, баллы, итог и исходы\nО шкале MOD"},
     {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
     {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
     {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},

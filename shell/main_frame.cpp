@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QIcon>
 #include <QKeySequence>
@@ -29,6 +30,7 @@
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "platform/form_view.h"
+#include "platform/guidance.h"
 #include "platform/menu_keys.h"
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
@@ -37,6 +39,7 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "res/texts.h"
+#include "shell/help_window.h"
 #include "shell/result_view.h"
 #include "shell/score_form.h"
 
@@ -128,6 +131,7 @@ CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
 
   OnCreateClient();
   CreateBedsideCommands();
+  CreateHelpCommands();
   CreateToolBar();
   CreateStatusBar();
   CreateMenuAndAccelerators();
@@ -185,6 +189,9 @@ void CMainFrame::makeScaleForm(int scale) {
     connect(scoreForm, &CScoreForm::totalChanged, this, [this, scale](float total) {
       if (scale == m_activeScale) {
         resultView()->SetScore(total);
+      }
+      if (m_help != nullptr) {
+        m_help->refresh();
       }
     });
   }
@@ -270,7 +277,19 @@ void CMainFrame::CreateStatusBar() {
   // The message pane: the idle text, covered by a command's prompt while one is shown.
   m_wndIdleMessage = new QLabel(platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE)));
   m_wndIdleMessage->setObjectName(QStringLiteral("idleMessage"));
+  // A long guidance is cut at the pane's end; it never widens the window.
+  m_wndIdleMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(m_wndIdleMessage, 1);
+  // While a finding holds the focus, the pane gives its guidance in place of the idle text; a
+  // prompt, a refusal's note or a control's tip under the pointer covers it as they cover the
+  // idle text.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    const QString guidance =
+        now != nullptr && isAncestorOf(now) ? platform::GuidanceAt(now) : QString();
+    m_wndIdleMessage->setText(guidance.isEmpty()
+                                  ? platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE))
+                                  : guidance);
+  });
   for (const int indicator :
        {res::ID_INDICATOR_CAPS, res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL}) {
     auto* pane = new QLabel(platform::ToQString(res::LoadString(indicator)));
@@ -329,6 +348,40 @@ void CMainFrame::CreateBedsideCommands() {
       form->SetPointsVisible(points->isChecked());
     }
   });
+}
+
+void CMainFrame::CreateHelpCommands() {
+  m_commands.setHandler(res::ID_HELP, [this] { OnHelp(); });
+  m_commands.setHandler(res::ID_HELP_APACHE,
+                        [this] { ShowHelp(help::PageAnchor(help::Page::Apache)); });
+  m_commands.setHandler(res::ID_HELP_MOD, [this] { ShowHelp(help::PageAnchor(help::Page::Mod)); });
+}
+
+void CMainFrame::ShowHelp(const QString& anchor) {
+  if (m_help == nullptr) {
+    m_help = new HelpWindow(&m_patient, this);
+    // F1 in the help window too; there it leaves the page as it is.
+    m_help->addAction(m_commands.action(res::ID_HELP));
+  }
+  m_help->showAt(anchor);
+}
+
+void CMainFrame::OnHelp() {
+  const QWidget* focus = QApplication::focusWidget();
+  if (m_help != nullptr && focus != nullptr && m_help->isAncestorOf(focus)) {
+    return;
+  }
+  QString anchor =
+      focus != nullptr && isAncestorOf(focus) ? platform::HelpAnchorOf(focus) : QString();
+  if (anchor.isEmpty()) {
+    const QWidget* hovered = QApplication::widgetAt(QCursor::pos());
+    anchor =
+        hovered != nullptr && isAncestorOf(hovered) ? platform::HelpAnchorOf(hovered) : QString();
+  }
+  if (anchor.isEmpty()) {
+    anchor = help::PageAnchor(m_activeScale == kMod ? help::Page::Mod : help::Page::Apache);
+  }
+  ShowHelp(anchor);
 }
 
 QList<CScoreForm*> CMainFrame::scoreForms() const {

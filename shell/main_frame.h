@@ -22,7 +22,9 @@
 // result bar's SetScore and, on a switch, the bar takes the scale's name, outcome table and
 // the form's last total. The frame itself keeps no state of a score. The bedside commands
 // (new patient, report to the clipboard or the printer, points beside each finding) go to
-// every form made; the report's text is made in patient_report.h.
+// every form made; the report's text is made in patient_report.h. The help window
+// (help_window.h) is made when first asked for (F1, the Help menu) and follows the patient
+// while it is open.
 //
 // An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp) signals
 // valueChanged; CScaleView::OnCustomDrawSlider (forms/scale_view.cpp) sets the value text
@@ -68,6 +70,7 @@ namespace triagon {
 
 class CResultView;
 class CScoreForm;
+class HelpWindow;
 
 // A two-row splitter whose bar is drawn but cannot be dragged and shows no resize cursor.
 class CFixedSplitterWnd : public QSplitter {
@@ -138,6 +141,13 @@ class CMainFrame : public QMainWindow {
   // The report on `printer`; where that fails, a message names the file or printer and the
   // reason.
   void PrintReport(QPrinter* printer);
+  // The help window at `anchor` (help_content.h), made on the first call.
+  void ShowHelp(const QString& anchor);
+  // F1: the help at the finding that has the focus, or else the one under the pointer, or
+  // else at the active scale's page.
+  void OnHelp();
+  // The help window, or null until it is first asked for.
+  HelpWindow* helpWindow() const { return m_help; }
 
  protected:
   // Exit, the close box: asked first, as before a new patient, when a form holds input.
@@ -155,6 +165,7 @@ class CMainFrame : public QMainWindow {
   void ActivatePane(int row);
   void SendInitialUpdate();
   void CreateBedsideCommands();
+  void CreateHelpCommands();
 
   platform::CommandTable m_commands;
   PatientRecord m_patient = StartPatientRecord();
@@ -165,6 +176,7 @@ class CMainFrame : public QMainWindow {
   QStackedWidget* m_formStack = nullptr;
   QToolBar* m_wndToolBar = nullptr;
   QLabel* m_wndIdleMessage = nullptr;
+  HelpWindow* m_help = nullptr;
   int m_topPaneHeight = 0;
   std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QListWidget>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTimer>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
 #include "res/resource.h"
+#include "shell/help_window.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
@@ -81,6 +84,8 @@ QImage GrabModal(const std::function<void()>& open,
 }  // namespace
 
 void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&)>& take) {
+  // The help window's place is neither read from nor written to the user's settings.
+  QStandardPaths::setTestModeEnabled(true);
   // A text cursor that blinks would be drawn or not by chance.
   QGuiApplication::styleHints()->setCursorFlashTime(0);
   CMainFrame* frame = app.mainFrame();
@@ -138,6 +143,16 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   take(QStringLiteral("mod-form"), Grab(frame));
   take(QStringLiteral("mod-interpretation"),
        GrabModal([frame] { frame->resultView()->interpretationDialog().DoModal(); }));
+  // The help at the pulse of the APACHE III patient, its band (170: 155 and more) marked, in a
+  // window of two thirds of the screen.
+  frame->ShowHelp(QStringLiteral("apache-1"));
+  HelpWindow* help = frame->helpWindow();
+  const QRect area = help->screen()->availableGeometry();
+  help->resize(area.width() * 2 / 3, area.height() * 2 / 3);
+  help->move(area.topLeft());
+  help->showAt(QStringLiteral("apache-1"));
+  take(QStringLiteral("help"), Grab(help));
+  help->close();
   // Back on the APACHE III form, the pulse field open for typing with "154,6" typed over the
   // number shown, not yet committed; Esc then puts the value back.
   frame->selectScale(CMainFrame::kApache3);

@@ -165,7 +165,11 @@ class ApacheFormTest : public FormsFixture {
       QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
       const bool cut = combo->fontMetrics().horizontalAdvance(text) >
                        combo->lineEdit()->contentsRect().width() - 4;
-      QCOMPARE(combo->toolTip(), cut ? text : QString());
+      // The whole entry above the box's guidance, or the guidance alone.
+      const QString guidance = combo->statusTip();
+      QVERIFY(guidance.startsWith(box == res::IDC_AGE ? QStringLiteral("Возраст — ")
+                                                      : QStringLiteral("Хрон. патология — ")));
+      QCOMPARE(combo->toolTip(), cut ? text + QLatin1Char('\n') + guidance : guidance);
       someCut |= cut;
     }
     combo->hidePopup();
@@ -567,7 +571,8 @@ class ApacheFormTest : public FormsFixture {
                  : QString();
     QCOMPARE(combo->toolTip().contains(QStringLiteral("не принято")), rejected);
     if (rejected) {
-      QCOMPARE(combo->toolTip(), note);
+      // The note stands above the box's guidance.
+      QCOMPARE(combo->toolTip(), note + QLatin1Char('\n') + combo->statusTip());
     }
     QCOMPARE(frame()->statusBar()->currentMessage(), note);
     // The next entry taken clears the note.

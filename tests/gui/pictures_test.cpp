@@ -80,7 +80,8 @@ class PicturesTest : public triagon::testing::AppFixture {
       }
     });
     QCOMPARE(drawn, QStringList({"main-window", "about", "interpretation", "acid-base",
-                                 "neuro-status", "mod-form", "mod-interpretation", "typing"}));
+                                 "neuro-status", "mod-form", "mod-interpretation", "help",
+                                 "typing"}));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
 };

@@ -217,7 +217,10 @@ class ShellTest : public QObject {
     QTest::newRow("toolbar") << 2 << "&Вид" << 0 << "&Toolbar" << true;
     QTest::newRow("status bar") << 2 << "&Вид" << 1 << "&Status Bar" << true;
     QTest::newRow("points") << 2 << "&Вид" << 2 << "Баллы по показателям" << true;
-    QTest::newRow("about") << 3 << "&Помощь" << 0 << "&О программе..." << true;
+    QTest::newRow("help") << 3 << "&Помощь" << 0 << "Справка\tF1" << true;
+    QTest::newRow("about APACHE III") << 3 << "&Помощь" << 1 << "О шкале APACHE III" << true;
+    QTest::newRow("about MOD") << 3 << "&Помощь" << 2 << "О шкале MOD" << true;
+    QTest::newRow("about") << 3 << "&Помощь" << 4 << "&О программе..." << true;
   }
   void menu() {
     QFETCH(int, popup);

@@ -182,10 +182,13 @@ class TypingTest : public triagon::testing::AppFixture {
     if (refused) {
       const QString note =
           QStringLiteral("«%1» не принято: Пульс вводится числом от 10 до 300 уд./мин.").arg(typed);
-      QCOMPARE(field->toolTip(), note);
+      // The note above the field's guidance, which stays.
+      QCOMPARE(field->toolTip(), note + QLatin1Char('\n') + field->statusTip());
+      QVERIFY(field->statusTip().startsWith(QStringLiteral("Пульс — ")));
       QCOMPARE(frame()->statusBar()->currentMessage(), note);
     } else {
-      QVERIFY(field->toolTip().isEmpty());
+      QCOMPARE(field->toolTip(), field->statusTip());
+      QVERIFY(!field->toolTip().contains(QStringLiteral("не принято")));
     }
   }
 
@@ -196,10 +199,10 @@ class TypingTest : public triagon::testing::AppFixture {
     QLineEdit* field = apacheField(1);
     auto* bar = form()->slider(VariableId::HeartRate);
     Type(bar, field, QStringLiteral("x"));
-    QVERIFY(!field->toolTip().isEmpty());
+    QVERIFY(field->toolTip().contains(QStringLiteral("не принято")));
     QVERIFY(!frame()->statusBar()->currentMessage().isEmpty());
     Type(bar, field, QStringLiteral("40"));
-    QVERIFY(field->toolTip().isEmpty());
+    QCOMPARE(field->toolTip(), field->statusTip());  // the guidance alone again
     QCOMPARE(frame()->statusBar()->currentMessage(), QString());
     QCOMPARE(bar->value(), 7);
     QCOMPARE(field->text(), QStringLiteral("40 уд./мин."));

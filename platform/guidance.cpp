@@ -1,0 +1,52 @@
+#include "platform/guidance.h"
+
+#include <QWidget>
+
+namespace triagon::platform {
+namespace {
+
+constexpr char kGuidance[] = "guidance";
+constexpr char kHelpAnchor[] = "helpAnchor";
+
+}  // namespace
+
+void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor) {
+  widget->setProperty(kGuidance, note);
+  widget->setProperty(kHelpAnchor, helpAnchor);
+  widget->setToolTip(note);
+  widget->setStatusTip(note);
+}
+
+QString GuidanceOf(const QWidget* widget) {
+  return widget->property(kGuidance).toString();
+}
+
+QString GuidanceAt(const QWidget* widget) {
+  for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    const QString note = GuidanceOf(w);
+    if (!note.isEmpty()) {
+      return note;
+    }
+  }
+  return {};
+}
+
+QString HelpAnchorOf(const QWidget* widget) {
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    const QString anchor = w->property(kHelpAnchor).toString();
+    if (!anchor.isEmpty()) {
+      return anchor;
+    }
+  }
+  return {};
+}
+
+QString NoteAboveGuidance(const QWidget* widget, const QString& note) {
+  const QString guidance = GuidanceOf(widget);
+  if (note.isEmpty() || guidance.isEmpty()) {
+    return note.isEmpty() ? guidance : note;
+  }
+  return note + QLatin1Char('\n') + guidance;
+}
+
+}  // namespace triagon::platform

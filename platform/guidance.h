@@ -1,0 +1,30 @@
+// A control's guidance: a one-line note shown as its tooltip and, while the pointer rests on it,
+// in the main window's status bar (the main window shows it there also while the control holds
+// the focus, GuidanceAt); and its place in the help, which
+// the help command looks up from the control that has the focus or the pointer. A note of a
+// refused text (ValueEditor::refuse, NoteRejectedText) stands above the guidance while it
+// lasts and gives way to it after.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace triagon::platform {
+
+void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor);
+
+// The guidance note of `widget`, or an empty text.
+QString GuidanceOf(const QWidget* widget);
+
+// The guidance of `widget` or of the nearest of its parents in its window that has one.
+QString GuidanceAt(const QWidget* widget);
+
+// The help place of `widget` or of the nearest of its parents that has one; empty where none
+// has.
+QString HelpAnchorOf(const QWidget* widget);
+
+// `note` above the guidance of `widget`, or the guidance alone where `note` is empty.
+QString NoteAboveGuidance(const QWidget* widget, const QString& note);
+
+}  // namespace triagon::platform

@@ -1,0 +1,366 @@
+#include "shell/help_content.h"
+
+#include <QStringList>
+#include <array>
+
+#include "model/acid_base_table.h"
+#include "model/age_chronic_health.h"
+#include "model/mod_outcome_table.h"
+#include "model/neuro_table.h"
+#include "model/number_text.h"
+#include "model/outcome_table.h"
+#include "model/physiology_points.h"
+#include "model/shown_units.h"
+#include "platform/qt_text.h"
+#include "res/help_texts.h"
+#include "res/texts.h"
+
+namespace triagon::help {
+namespace {
+
+using platform::ToQString;
+
+QString Text(std::string_view text) {
+  return ToQString(text).toHtmlEscaped();
+}
+
+// A table: a heading row, then the rows; the row `marked` (none: -1) is bold and says so in a
+// last column, for the eye and for screen readers.
+QString Table(const QStringList& headings, const QList<QStringList>& rows, qsizetype marked) {
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+  for (const QString& heading : headings) {
+    html += QStringLiteral("<th>%1</th>").arg(heading);
+  }
+  html += QStringLiteral("<th>%1</th></tr>").arg(Text(res::kNowHeading));
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    html += QStringLiteral("<tr>");
+    for (const QString& cell : rows[r]) {
+      html += r == marked ? QStringLiteral("<td><b>%1</b></td>").arg(cell)
+                          : QStringLiteral("<td>%1</td>").arg(cell);
+    }
+    html += QStringLiteral("<td>%1</td></tr>").arg(r == marked ? Text(res::kNowMark) : QString());
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QString Heading(int level, const QString& anchor, const QString& text) {
+  return QStringLiteral("<h%1><a name=\"%2\"></a>%3</h%1>").arg(level).arg(anchor, text);
+}
+
+QString Paragraph(const QString& text) {
+  return QStringLiteral("<p>%1</p>").arg(text);
+}
+
+// The number as a bound is written: its shortest text, with a full stop.
+QString Bound(double value) {
+  return QString::number(value, 'g', 6);
+}
+
+QString Label(VariableId id) {
+  return ToQString(GetPhysiologyVariable(id).label);
+}
+
+QString ApacheSection(VariableId id, const Finding& finding) {
+  const QString unit = QString::fromStdString(ShownUnitName(id));
+  const detail::BandTable bands = GetPhysiologyBands(id);
+  const double factor = GetShownUnit(id).factor;
+  QList<QStringList> rows;
+  const std::size_t n = bands.bounds.size();
+  for (std::size_t band = 0; band <= n; ++band) {
+    QString range;
+    if (band == 0) {
+      range = ToQString(res::kBelow).arg(Bound(bands.bounds[0] * factor));
+    } else if (band == n) {
+      range = ToQString(res::kAtLeast).arg(Bound(bands.bounds[n - 1] * factor));
+    } else {
+      range = ToQString(res::kFromTo)
+                  .arg(Bound(bands.bounds[band - 1] * factor), Bound(bands.bounds[band] * factor));
+    }
+    rows << QStringList{range.toHtmlEscaped(), QString::number(bands.points[band])};
+  }
+  const std::optional<std::size_t> current = FindingBand(id, finding);
+  const std::optional<std::string> text = FindingText(id, finding);
+  return Heading(3, Anchor(id), Label(id).toHtmlEscaped()) +
+         Paragraph(FindingNote(id).toHtmlEscaped()) +
+         Table({QStringLiteral("%1, %2").arg(Label(id), unit).toHtmlEscaped(),
+                Text(res::kPointsHeading)},
+               rows, current ? static_cast<qsizetype>(*current) : -1) +
+         Paragraph(
+             text ? ToQString(res::kCurrentValue).arg(QString::fromStdString(*text).toHtmlEscaped())
+                  : Text(res::kCurrentNotMeasured));
+}
+
+// A list of entries with their points (age bands, chronic conditions).
+QString EntriesSection(const QString& anchor, std::string_view label, std::string_view name,
+                       std::string_view rule, std::span<const PointsEntry> entries, int chosen) {
+  QList<QStringList> rows;
+  for (const PointsEntry& entry : entries) {
+    rows << QStringList{Text(entry.label), QString::number(entry.points)};
+  }
+  return Heading(3, anchor, Text(label)) +
+         Paragraph(ChoiceNote(label, name, rule).toHtmlEscaped()) +
+         Table({Text(label), Text(res::kPointsHeading)}, rows, chosen) +
+         (chosen < 0 ? Paragraph(Text(res::kNothingChosen)) : QString());
+}
+
+// A grid of points (acid-base, neurological), the chosen cell in bold and marked.
+QString GridSection(const QString& anchor, std::string_view label, std::string_view name,
+                    std::string_view rule, std::string_view axes,
+                    std::span<const std::string_view> rowLabels,
+                    std::span<const std::string_view> columnLabels,
+                    std::span<const std::int16_t> points, int chosen) {
+  QString html = Heading(3, anchor, Text(label)) +
+                 Paragraph(ChoiceNote(label, name, rule).toHtmlEscaped()) + Paragraph(Text(axes)) +
+                 QStringLiteral(
+                     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"
+                     "%1</th>")
+                     .arg(Text(label));
+  for (const std::string_view column : columnLabels) {
+    html += QStringLiteral("<th>%1</th>").arg(Text(column));
+  }
+  html += QStringLiteral("</tr>");
+  const auto columns = static_cast<int>(columnLabels.size());
+  for (int r = 0; r < static_cast<int>(rowLabels.size()); ++r) {
+    html += QStringLiteral("<tr><th>%1</th>").arg(Text(rowLabels[static_cast<std::size_t>(r)]));
+    for (int c = 0; c < columns; ++c) {
+      const int cell = r * columns + c;
+      const QString value = QString::number(points[static_cast<std::size_t>(cell)]);
+      html += cell == chosen
+                  ? QStringLiteral("<td><b>%1 %2</b></td>").arg(value, Text(res::kNowMark))
+                  : QStringLiteral("<td>%1</td>").arg(value);
+    }
+    html += QStringLiteral("</tr>");
+  }
+  html += QStringLiteral("</table>");
+  return html + (chosen < 0 ? Paragraph(Text(res::kNothingChosen)) : QString());
+}
+
+QString Contents() {
+  return Paragraph(ToQString(res::kHelpContents)
+                       .arg(QStringLiteral("<a href=\"#%1\">%2</a>")
+                                .arg(PageAnchor(Page::Apache), Text(res::kApachePageTitle)),
+                            QStringLiteral("<a href=\"#%1\">%2</a>")
+                                .arg(PageAnchor(Page::Mod), Text(res::kModPageTitle))));
+}
+
+QString ApachePage(const ApacheRecord& record) {
+  const ApacheScore score = ScoreApache(record);
+  const ScorePoints& points = score.points;
+  QString html = Heading(1, PageAnchor(Page::Apache), Text(res::kApachePageTitle)) + Contents() +
+                 Paragraph(Text(res::kApacheIntro));
+
+  // The total, step by step, with a link to each finding that adds points.
+  QStringList physiology;
+  for (const VariableId id : kAllVariables) {
+    physiology << QStringLiteral("<a href=\"#%1\">%2</a> %3")
+                      .arg(Anchor(id), Label(id).toHtmlEscaped())
+                      .arg(points.physiology[static_cast<std::size_t>(VariableIndex(id))]);
+  }
+  const QString total = QString::fromStdString(FormatScore(score.total));
+  const QString sum = QString::number(points.Sum());
+  const QString last =
+      score.diagnosisWeightPercent
+          ? ToQString(res::kApacheWeighted).arg(*score.diagnosisWeightPercent).arg(sum, total)
+          : ToQString(res::kApacheUnweighted).arg(total);
+  html += Heading(2, QStringLiteral("apache-total"), Text(res::kTotalHeading)) +
+          ToQString(res::kApacheTotalSteps)
+              .arg(physiology.join(QStringLiteral(", ")))
+              .arg(points.acidBase)
+              .arg(points.neuro)
+              .arg(points.age)
+              .arg(points.chronicHealth)
+              .arg(sum, last);
+
+  html += Heading(2, QStringLiteral("apache-findings"), Text(res::kFindingsHeading));
+  for (const VariableId id : kAllVariables) {
+    html += ApacheSection(id, record.physiology[static_cast<std::size_t>(VariableIndex(id))]);
+  }
+  html += GridSection(kAcidBaseAnchor, res::kAcidBaseLabel, res::kAcidBaseName, res::kAcidBaseRule,
+                      res::kAcidBaseTable, kAcidBaseRowLabels, kAcidBaseColumnLabels,
+                      AcidBasePointsTable, record.acidBaseCell);
+  html += GridSection(kNeuroAnchor, res::kNeuroLabel, res::kNeuroName, res::kNeuroRule,
+                      res::kNeuroTable, kNeuroRowLabels, kNeuroColumnLabels, NeuroPointsTable,
+                      record.neuroCell);
+  html += EntriesSection(kAgeAnchor, res::kAgeLabel, res::kAgeName, res::kAgeRule, AgeBands,
+                         record.ageBand);
+  html += EntriesSection(kChronicAnchor, res::kChronicLabel, res::kChronicName, res::kChronicRule,
+                         ChronicConditions, record.chronicCondition);
+  html += Heading(3, kDiagnosisAnchor, Text(res::kDiagnosisLabel)) +
+          Paragraph(ChoiceNote(res::kDiagnosisLabel, res::kDiagnosisName, res::kDiagnosisRule)
+                        .toHtmlEscaped()) +
+          Paragraph(Text(res::kDiagnosisText));
+
+  QList<QStringList> outcome;
+  for (const OutcomeRow& row : OutcomeTable) {
+    outcome << QStringList{QString::number(row.scorePoints), Text(row.lineText).simplified()};
+  }
+  const std::optional<std::size_t> outcomeRow = FindOutcomeRow(score.total);
+  html += Heading(2, QStringLiteral("apache-outcome"), Text(res::kOutcomeHeading)) +
+          Paragraph(Text(res::kApacheOutcomeText)) +
+          Table({Text(res::kOutcomeScoreHeading), Text(res::kOutcomeLineHeading)}, outcome,
+                outcomeRow ? static_cast<qsizetype>(*outcomeRow) : -1);
+
+  html += Heading(2, QStringLiteral("apache-differences"), Text(res::kDifferencesHeading)) +
+          Paragraph(Text(res::kDifferencesText)) + QStringLiteral("<ul>");
+  for (const res::PublishedDifference& difference : res::kPublishedDifferences) {
+    html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
+                .arg(Anchor(difference.id), Text(difference.text));
+  }
+  return html + QStringLiteral("</ul>");
+}
+
+// The measurements each system is scored on, and what it is scored on as shown.
+struct ModSystemHelp {
+  std::array<std::optional<ModInput>, 3> inputs;
+  std::string_view measure;
+};
+constexpr std::array<ModSystemHelp, kModSystemCount> kModSystemHelp{{
+    {{ModInput::PaO2, ModInput::FiO2, std::nullopt}, kPfRatioLabel},
+    {{ModInput::Creatinine, std::nullopt, std::nullopt}, "Креатинин, мкмоль/л"},
+    {{ModInput::Bilirubin, std::nullopt, std::nullopt}, "Билирубин, мкмоль/л"},
+    {{ModInput::HeartRate, ModInput::CentralVenousPressure, ModInput::MeanArterialPressure},
+     kParLabel},
+    {{ModInput::Platelets, std::nullopt, std::nullopt}, "Тромбоциты, тыс./мкл"},
+    {{std::nullopt, std::nullopt, std::nullopt}, kGlasgowLabel},
+}};
+
+// A shown value of `system` in its own units: tenths of the heart-rate product as a number
+// with one decimal.
+QString ModShown(ModSystem system, int value) {
+  return system == ModSystem::Cardiovascular ? QString::fromStdString(FormatPar(value))
+                                             : QString::number(value);
+}
+
+QString ModSection(ModSystem system, const ModScore& score) {
+  const auto s = static_cast<std::size_t>(system);
+  const ModSystemHelp& help = kModSystemHelp[s];
+  // The places of the measurements it is scored on stand at its heading, with its own.
+  QString anchors = QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(system));
+  QString notes;
+  for (const std::optional<ModInput>& input : help.inputs) {
+    if (input) {
+      anchors += QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(*input));
+      notes += QStringLiteral("<li>%1</li>").arg(FindingNote(*input).toHtmlEscaped());
+    }
+  }
+  if (system == ModSystem::Neurological) {
+    anchors += QStringLiteral("<a name=\"%1\"></a>").arg(kGlasgowAnchor);
+    for (const GlasgowComponent& component : kGlasgowComponents) {
+      notes += QStringLiteral("<li>%1</li>")
+                   .arg(ChoiceNote(component.label, res::kGlasgowComponentName, res::kGlasgowRule)
+                            .toHtmlEscaped());
+    }
+  }
+  QString html = QStringLiteral("<h3>%1%2</h3>").arg(anchors, Text(kModSystemNames[s]));
+  html += QStringLiteral("<ul>%1</ul>").arg(notes);
+  QList<QStringList> rows;
+  const auto ranges = GetModBandRanges(system);
+  for (std::size_t points = 0; points < ranges.size(); ++points) {
+    const ModBandRange& range = ranges[points];
+    QString text;
+    if (range.lowest && range.highest) {
+      text = *range.lowest == *range.highest
+                 ? ModShown(system, *range.lowest)
+                 : ToQString(res::kRange)
+                       .arg(ModShown(system, *range.lowest), ModShown(system, *range.highest));
+    } else if (range.highest) {
+      text = ToQString(res::kUpTo).arg(ModShown(system, *range.highest));
+    } else if (range.lowest) {
+      text = ToQString(res::kOver).arg(ModShown(system, *range.lowest - 1));
+    }
+    rows << QStringList{text.toHtmlEscaped(), QString::number(points)};
+  }
+  const bool assessed = score.assessed[s];
+  html +=
+      Table({Text(help.measure), Text(res::kPointsHeading)}, rows, assessed ? score.points[s] : -1);
+  if (!assessed) {
+    html += Paragraph(Text(res::kModNotAssessed));
+  }
+  return html;
+}
+
+QString ModPage(const ModRecord& record) {
+  const ModScore score = ScoreMod(record);
+  QString html = Heading(1, PageAnchor(Page::Mod), Text(res::kModPageTitle)) + Contents() +
+                 Paragraph(Text(res::kModIntro));
+  QStringList terms;
+  for (int s = 0; s < kModSystemCount; ++s) {
+    const auto system = static_cast<ModSystem>(s);
+    terms << QStringLiteral("<a href=\"#%1\">%2</a> %3")
+                 .arg(Anchor(system), Text(kModSystemNames[static_cast<std::size_t>(s)]))
+                 .arg(score.points[static_cast<std::size_t>(s)]);
+  }
+  html +=
+      Heading(2, QStringLiteral("mod-total"), Text(res::kTotalHeading)) +
+      Paragraph(
+          ToQString(res::kModTotalSteps).arg(terms.join(QStringLiteral(" + "))).arg(score.total));
+  html += Heading(2, QStringLiteral("mod-findings"), Text(res::kFindingsHeading));
+  for (int s = 0; s < kModSystemCount; ++s) {
+    html += ModSection(static_cast<ModSystem>(s), score);
+  }
+  QList<QStringList> outcome;
+  for (const ModOutcomeRow& row : ModOutcomeTable) {
+    outcome << QStringList{row.lowTotal == row.highTotal
+                               ? QString::number(row.lowTotal)
+                               : ToQString(res::kRange).arg(row.lowTotal).arg(row.highTotal),
+                           Text(row.lineText).simplified()};
+  }
+  const std::optional<std::size_t> outcomeRow = FindModOutcomeRow(score.total);
+  return html + Heading(2, QStringLiteral("mod-outcome"), Text(res::kOutcomeHeading)) +
+         Paragraph(Text(res::kModOutcomeText)) +
+         Table({Text(res::kModOutcomeTotals), Text(res::kOutcomeLineHeading)}, outcome,
+               outcomeRow ? static_cast<qsizetype>(*outcomeRow) : -1);
+}
+
+}  // namespace
+
+QString PageAnchor(Page page) {
+  return page == Page::Mod ? QStringLiteral("mod") : QStringLiteral("apache");
+}
+
+std::optional<Page> PageOf(const QString& anchor) {
+  for (const Page page : {Page::Apache, Page::Mod}) {
+    const QString start = PageAnchor(page);
+    if (anchor == start || anchor.startsWith(start + QLatin1Char('-'))) {
+      return page;
+    }
+  }
+  return std::nullopt;
+}
+
+QString Anchor(VariableId id) {
+  return QStringLiteral("apache-%1").arg(static_cast<int>(id));
+}
+
+QString Anchor(ModInput input) {
+  return QStringLiteral("mod-input-%1").arg(static_cast<int>(input));
+}
+
+QString Anchor(ModSystem system) {
+  return QStringLiteral("mod-system-%1").arg(static_cast<int>(system));
+}
+
+QString FindingNote(VariableId id) {
+  return ToQString(res::kFindingNote)
+      .arg(Label(id),
+           ToQString(res::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
+           QString::fromStdString(ShownUnitName(id)), ToQString(res::kApacheRule));
+}
+
+QString FindingNote(ModInput input) {
+  const ModInputScale& scale = GetModInputScale(input);
+  return ToQString(res::kFindingNote)
+      .arg(ToQString(scale.label),
+           ToQString(res::kModFindingNames[static_cast<std::size_t>(input)]), ToQString(scale.unit),
+           ToQString(res::kModRule));
+}
+
+QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule) {
+  return ToQString(res::kFindingNoteNoUnit).arg(ToQString(label), ToQString(name), ToQString(rule));
+}
+
+QString PageHtml(Page page, const PatientRecord& patient) {
+  return page == Page::Mod ? ModPage(patient.mod) : ApachePage(patient.apache);
+}
+
+}  // namespace triagon::help

@@ -1,0 +1,44 @@
+// The guidance's texts, made from the model's tables and the texts in res/help_texts.h: each
+// finding's one-line note and its place in the help, and the help window's two pages as HTML,
+// with the current patient's band marked in every table and the total worked through. A
+// place is an anchor name; its prefix names the page ("apache-...", "mod-...").
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "model/mod_score.h"
+#include "model/patient_record.h"
+#include "model/physiology_variables.h"
+
+namespace triagon::help {
+
+enum class Page { Apache, Mod };
+
+// The anchor at a page's start ("apache", "mod").
+QString PageAnchor(Page page);
+// The page that holds `anchor`, none for an anchor of neither page.
+std::optional<Page> PageOf(const QString& anchor);
+
+// The places of the findings.
+QString Anchor(VariableId id);
+QString Anchor(ModInput input);
+QString Anchor(ModSystem system);
+inline const QString kAcidBaseAnchor = QStringLiteral("apache-acidbase");
+inline const QString kNeuroAnchor = QStringLiteral("apache-neuro");
+inline const QString kAgeAnchor = QStringLiteral("apache-age");
+inline const QString kChronicAnchor = QStringLiteral("apache-chronic");
+inline const QString kDiagnosisAnchor = QStringLiteral("apache-diagnosis");
+inline const QString kGlasgowAnchor = QStringLiteral("mod-glasgow");
+
+// One line: what the finding is, its unit and which value to take.
+QString FindingNote(VariableId id);
+QString FindingNote(ModInput input);
+// A finding chosen on a grid or a list, a derived MOD value or a Glasgow component
+// (`label`, what it is, the rule).
+QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule);
+
+// The page as HTML for `patient`.
+QString PageHtml(Page page, const PatientRecord& patient);
+
+}  // namespace triagon::help

@@ -1,0 +1,44 @@
+// The help window: one page for each scale (help_content.h), shown in a browser that follows
+// only the pages' own links and fetches nothing. One window, kept by the main frame and made
+// when first asked for; it is not modal, and its place and size are remembered between runs.
+// Whenever it is shown, and while it is open whenever the patient changes, the page is made
+// anew, so its marks stand on the current patient's bands.
+#pragma once
+
+#include <QWidget>
+
+#include "model/patient_record.h"
+#include "shell/help_content.h"
+
+class QTextBrowser;
+
+namespace triagon {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `patient` is the record on screen; it outlives the window.
+  explicit HelpWindow(const PatientRecord* patient, QWidget* parent = nullptr);
+  ~HelpWindow() override;
+
+  // Shows the window, raised and active, with the page that holds `anchor` scrolled to it.
+  void showAt(const QString& anchor);
+  // The page made anew for the patient as it is now, where the window is shown.
+  void refresh();
+
+  help::Page page() const { return m_page; }
+  QTextBrowser* browser() const { return m_browser; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  const PatientRecord* m_patient;
+  QTextBrowser* m_browser;
+  help::Page m_page = help::Page::Apache;
+  bool m_placed = false;
+};
+
+}  // namespace triagon

@@ -1,0 +1,388 @@
+// The guidance at the bedside: each finding's note on its label and controls and in the status
+// bar, and the help window: its bands against the model's tables, the current band marked, F1
+// on a finding, links between the pages, its geometry kept, made only when asked for.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextTable>
+#include <cmath>
+
+#include "app_fixture.h"
+#include "gui_test_support.h"
+#include "model/mod_score.h"
+#include "model/physiology_points.h"
+#include "model/shown_units.h"
+#include "platform/template_form.h"
+#include "platform/track_bar.h"
+#include "platform/value_editor.h"
+#include "res/help_texts.h"
+#include "shell/help_window.h"
+
+using namespace triagon;
+
+namespace {
+
+// The text of every cell of `table`, row by row.
+QList<QStringList> Cells(QTextTable* table) {
+  QList<QStringList> rows;
+  for (int r = 0; r < table->rows(); ++r) {
+    QStringList row;
+    for (int c = 0; c < table->columns(); ++c) {
+      const QTextTableCell cell = table->cellAt(r, c);
+      QTextCursor cursor = cell.firstCursorPosition();
+      cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+      row << cursor.selectedText();
+    }
+    rows << row;
+  }
+  return rows;
+}
+
+// The tables of the page shown, each by the text of its first heading cell.
+QHash<QString, QList<QStringList>> Tables(QTextBrowser* browser) {
+  QHash<QString, QList<QStringList>> tables;
+  for (QTextFrame* frame : browser->document()->rootFrame()->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+      const QList<QStringList> cells = Cells(table);
+      tables.insert(cells[0][0], cells);
+    }
+  }
+  return tables;
+}
+
+// The numbers a band's text names, in order.
+QList<double> Numbers(const QString& text) {
+  QList<double> numbers;
+  static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+  for (auto it = number.globalMatch(text); it.hasNext();) {
+    numbers << it.next().captured().toDouble();
+  }
+  return numbers;
+}
+
+// The row marked as the current one; -1 for none.
+int MarkedRow(const QList<QStringList>& rows) {
+  int marked = -1;
+  for (int r = 1; r < rows.size(); ++r) {
+    if (rows[r].last() == QStringLiteral("◀ текущее")) {
+      if (marked >= 0) {
+        return -2;  // more than one
+      }
+      marked = r - 1;
+    }
+  }
+  return marked;
+}
+
+}  // namespace
+
+class HelpTest : public triagon::testing::AppFixture {
+  Q_OBJECT
+
+  HelpWindow* help() const { return frame()->helpWindow(); }
+  QTextBrowser* browser() const { return help()->browser(); }
+  QList<QStringList> table(const QString& heading) const {
+    const auto tables = Tables(browser());
+    [&] { QVERIFY2(tables.contains(heading), qPrintable(heading)); }();
+    return tables.value(heading);
+  }
+  // Whether the heading `text` stands in the browser's view, at its top unless the page ends
+  // first.
+  bool headingInView(const QString& text) const {
+    const QTextDocument* document = browser()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (block.text() == text) {
+        const QRectF place = document->documentLayout()->blockBoundingRect(block).translated(
+            0, -browser()->verticalScrollBar()->value());
+        const QScrollBar* scroll = browser()->verticalScrollBar();
+        return place.top() >= -1 && place.bottom() <= browser()->viewport()->height() &&
+               (place.top() <= 20 || scroll->value() == scroll->maximum());
+      }
+    }
+    return false;
+  }
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() {
+    QSettings().clear();
+    triagon::testing::FailOnWarnings();
+    QVERIFY(StartApp());
+  }
+  void cleanup() { StopApp(); }
+
+  // Every APACHE III band as the help shows it: its edges the model's bounds in the unit the
+  // form shows (creatinine in µmol/l), its points the model's.
+  void apacheBands_data() {
+    QTest::addColumn<int>("variable");
+    for (const VariableId id : kAllVariables) {
+      QTest::newRow(GetPhysiologyVariable(id).label.data()) << static_cast<int>(id);
+    }
+  }
+  void apacheBands() {
+    QFETCH(int, variable);
+    const auto id = static_cast<VariableId>(variable);
+    frame()->ShowHelp(QStringLiteral("apache"));
+    const QString heading =
+        QStringLiteral("%1, %2").arg(QString::fromUtf8(GetPhysiologyVariable(id).label),
+                                     QString::fromStdString(ShownUnitName(id)));
+    const QList<QStringList> rows = table(heading);
+    const auto bands = detail::kBandTables[static_cast<std::size_t>(variable - 1)];
+    const double factor = GetShownUnit(id).factor;
+    QCOMPARE(rows.size(), static_cast<qsizetype>(bands.points.size()) + 1);
+    for (std::size_t band = 0; band < bands.points.size(); ++band) {
+      const QStringList& row = rows[static_cast<qsizetype>(band) + 1];
+      QCOMPARE(row[1].toDouble(), static_cast<double>(bands.points[band]));
+      QList<double> edges;
+      if (band > 0) {
+        edges << bands.bounds[band - 1] * factor;
+      }
+      if (band < bands.bounds.size()) {
+        edges << bands.bounds[band] * factor;
+      }
+      const QList<double> shown = Numbers(row[0]);
+      QCOMPARE(shown.size(), edges.size());
+      for (qsizetype k = 0; k < edges.size(); ++k) {
+        QVERIFY2(std::abs(shown[k] - edges[k]) < 1e-9 * std::max(1.0, edges[k]),
+                 qPrintable(row[0]));
+      }
+    }
+  }
+
+  // Texts as a clinician reads them, in the unit shown.
+  void apacheBandTexts_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pulse, lowest") << "Пульс, уд./мин." << 0 << "менее 40";
+    QTest::newRow("pulse, highest") << "Пульс, уд./мин." << 7 << "155 и более";
+    QTest::newRow("creatinine in µmol/l") << "Креатинин, мкмоль/л" << 2 << "от 106.08 до < 150.28";
+    QTest::newRow("glucose") << "Глюкоза, ммоль/л" << 1 << "от 2.3 до < 3.13";
+  }
+  void apacheBandTexts() {
+    QFETCH(QString, heading);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    frame()->ShowHelp(QStringLiteral("apache"));
+    QCOMPARE(table(heading)[row + 1][0], text);
+  }
+
+  // The MOD bands as published (Marshall et al. 1995), in the units shown, and their edges
+  // where the model's points change.
+  void modBands_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("bands");
+    QTest::newRow("respiratory") << 0 << "PaO2/FiO2"
+                                 << QStringList{"более 300", "226–300", "151–225", "76–150",
+                                                "75 и менее"};
+    QTest::newRow("renal") << 1 << "Креатинин, мкмоль/л"
+                           << QStringList{"100 и менее", "101–200", "201–350", "351–500",
+                                          "более 500"};
+    QTest::newRow("hepatic") << 2 << "Билирубин, мкмоль/л"
+                             << QStringList{"20 и менее", "21–60", "61–120", "121–240",
+                                            "более 240"};
+    QTest::newRow("cardiovascular")
+        << 3 << "ЧСС x ЦВД / САД"
+        << QStringList{"10.0 и менее", "10.1–15.0", "15.1–20.0", "20.1–30.0", "более 30.0"};
+    QTest::newRow("haematological")
+        << 4 << "Тромбоциты, тыс./мкл"
+        << QStringList{"более 120", "81–120", "51–80", "21–50", "20 и менее"};
+    QTest::newRow("neurological") << 5 << "Шкала комы Глазго"
+                                  << QStringList{"15", "13–14", "10–12", "7–9", "3–6"};
+  }
+  void modBands() {
+    QFETCH(int, system);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, bands);
+    frame()->ShowHelp(QStringLiteral("mod"));
+    const QList<QStringList> rows = table(heading);
+    QCOMPARE(rows.size(), bands.size() + 1);
+    for (qsizetype points = 0; points < bands.size(); ++points) {
+      QCOMPARE(rows[points + 1][0], bands[points]);
+      QCOMPARE(rows[points + 1][1], QString::number(points));
+      // Each number named, in the model's shown units (tenths for the heart-rate product),
+      // scores the row's points.
+      for (const double edge : Numbers(bands[points])) {
+        const int shown = static_cast<int>(std::lround(system == 3 ? edge * 10 : edge));
+        const bool open = bands[points].startsWith(QStringLiteral("более"));
+        QCOMPARE(ModSystemPoints(static_cast<ModSystem>(system), open ? shown + 1 : shown),
+                 static_cast<int>(points));
+      }
+    }
+  }
+
+  // The row of the current value is marked, and only it; a finding not measured marks none.
+  // The page follows the patient while it is open.
+  void currentBandMarked() {
+    frame()->ShowHelp(QStringLiteral("apache-1"));
+    const QString pulse = QStringLiteral("Пульс, уд./мин.");
+    QCOMPARE(MarkedRow(table(pulse)), 2);                 // the start, 69.2: [60, 100)
+    form()->slider(VariableId::HeartRate)->setValue(80);  // 142: [140, 155)
+    QCOMPARE(MarkedRow(table(pulse)), 6);
+    QCOMPARE(MarkedRow(table(QStringLiteral("Итог от"))), 1);  // 13 points: from 10
+    frame()->commands().action(res::ID_HELP_MOD)->trigger();
+    QCOMPARE(help()->page(), help::Page::Mod);
+    QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 0);  // 80
+    frame()->selectScale(CMainFrame::kMod);
+    modForm()->slider(ModInput::Creatinine)->setValue(180);
+    QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 1);
+    QCOMPARE(MarkedRow(table(QStringLiteral("Итог"))), 1);  // 1 point
+    modForm()->valueEditor(ModInput::Creatinine)->notMeasuredAsked();
+    QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), -1);
+  }
+
+  // Where this system's bands differ from the publication, the list agrees with the model.
+  void publishedDifferences() {
+    for (const res::PublishedDifference& d : res::kPublishedDifferences) {
+      const auto bands = GetPhysiologyBands(d.id);
+      const auto at = std::find(bands.bounds.begin(), bands.bounds.end(), d.bound);
+      QVERIFY2(at != bands.bounds.end(), d.text.data());
+      const auto i = static_cast<std::size_t>(at - bands.bounds.begin()) + 1;
+      QCOMPARE(static_cast<int>(bands.points[i - 1]), d.pointsBelow);
+      QCOMPARE(static_cast<int>(bands.points[i]), d.pointsFrom);
+      QVERIFY(QString::fromUtf8(d.text).contains(QString::number(d.bound)));
+    }
+  }
+
+  // F1 on a finding opens the help at its place; the window is one, made when first asked.
+  void f1OnAFinding_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("sodium slider") << 0 << res::kSliderIds[11] << "Na";
+    QTest::newRow("bilirubin value") << 0 << res::kValueIds[13] << "Билирубин";
+    QTest::newRow("age") << 0 << res::IDC_AGE << "Возраст";
+    QTest::newRow("MOD platelets") << 1 << res::kModSliderIds[7] << "Гематологическая";
+    QTest::newRow("MOD motor response") << 1 << res::kGlasgowListIds[2] << "Неврологическая";
+  }
+  void f1OnAFinding() {
+    QFETCH(int, scale);
+    QFETCH(int, control);
+    QFETCH(QString, place);
+    QVERIFY(help() == nullptr);  // not made at start
+    frame()->selectScale(scale);
+    QWidget* widget =
+        scale == 0 ? form()->form()->control(control) : modForm()->form()->control(control);
+    widget->setFocus();
+    QVERIFY(triagon::testing::WaitForActivation(frame()));
+    QTest::keyClick(widget, Qt::Key_F1);
+    QVERIFY(help() != nullptr && help()->isVisible());
+    QCOMPARE(help()->page(), scale == 0 ? help::Page::Apache : help::Page::Mod);
+    QTRY_VERIFY2(headingInView(place), qPrintable(place));
+    // The same window again, from the menu, at the page's start.
+    HelpWindow* first = help();
+    frame()->commands().action(res::ID_HELP_APACHE)->trigger();
+    QCOMPARE(help(), first);
+    QCOMPARE(help()->page(), help::Page::Apache);
+    QTRY_VERIFY(headingInView(QStringLiteral("Шкала APACHE III")));
+  }
+
+  // Links move between the pages and within them; nothing is opened outside.
+  void links() {
+    frame()->ShowHelp(QStringLiteral("apache"));
+    QVERIFY(!browser()->openLinks() && !browser()->openExternalLinks());
+    emit browser()->anchorClicked(QUrl(QStringLiteral("#mod")));
+    QCOMPARE(help()->page(), help::Page::Mod);
+    emit browser()->anchorClicked(QUrl(QStringLiteral("#apache-9")));
+    QCOMPARE(help()->page(), help::Page::Apache);
+    QTRY_VERIFY(headingInView(QStringLiteral("Креатинин")));
+    // Keyboard: Tab reaches the links.
+    QVERIFY(browser()->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+  }
+
+  // Each finding's note on its label and controls, in one line, with its unit and which value
+  // to take; it is the status bar's prompt while the finding holds the focus.
+  void guidance_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("rule");
+    for (int i = 0; i < kVariableCount; ++i) {
+      const auto id = static_cast<VariableId>(i + 1);
+      const QString start =
+          QStringLiteral("%1 — ").arg(QString::fromUtf8(GetPhysiologyVariable(id).label));
+      const QString unit = QString::fromStdString(ShownUnitName(id));
+      QTest::addRow("%s slider", GetPhysiologyVariable(id).label.data())
+          << 0 << res::kSliderIds[i] << start << unit;
+      QTest::addRow("%s value", GetPhysiologyVariable(id).label.data())
+          << 0 << res::kValueIds[i] << start << "худшее значение за первые 24 ч";
+    }
+    QTest::newRow("acid-base") << 0 << res::IDC_ACIDBASE << "КЩР — "
+                               << "первые 24 ч";
+    QTest::newRow("neuro") << 0 << res::IDC_NEURO << "Неврология — "
+                           << "до седации";
+    QTest::newRow("age") << 0 << res::IDC_AGE << "Возраст — "
+                         << "полных лет";
+    QTest::newRow("chronic") << 0 << res::IDC_CHRONIC << "Хрон. патология — "
+                             << "одно состояние";
+    QTest::newRow("diagnosis") << 0 << res::IDC_DIAGNOSIS << "Диагноз — "
+                               << "вес";
+    for (int i = 0; i < kModInputCount; ++i) {
+      const ModInputScale& scale = kModInputScales[static_cast<std::size_t>(i)];
+      const QString start = QStringLiteral("%1 — ").arg(QString::fromUtf8(scale.label));
+      QTest::addRow("MOD %s slider", scale.label.data())
+          << 1 << res::kModSliderIds[i] << start << QString::fromUtf8(scale.unit);
+      QTest::addRow("MOD %s value", scale.label.data())
+          << 1 << res::kModValueIds[i] << start << "первое значение за сутки";
+    }
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      QTest::addRow("MOD Glasgow %d", k)
+          << 1 << res::kGlasgowListIds[k]
+          << QStringLiteral("%1 — ").arg(QString::fromUtf8(kGlasgowComponents[k].label))
+          << "у больного под седацией берут оценку до седации";
+    }
+  }
+  void guidance() {
+    QFETCH(int, scale);
+    QFETCH(int, control);
+    QFETCH(QString, start);
+    QFETCH(QString, rule);
+    frame()->selectScale(scale);
+    platform::TemplateForm* template_ = scale == 0 ? form()->form() : modForm()->form();
+    QWidget* widget = template_->control(control);
+    const QString note = widget->toolTip();
+    QVERIFY2(note.startsWith(start), qPrintable(note));
+    QVERIFY2(note.contains(rule), qPrintable(note));
+    QVERIFY(!note.contains(QLatin1Char('\n')));
+    QCOMPARE(widget->statusTip(), note);
+    if (QLabel* label = template_->labelBefore(control)) {
+      QCOMPARE(label->toolTip(), note);
+      QCOMPARE(label->statusTip(), note);
+    }
+    // The prompt while the pointer rests on it, and while it holds the focus.
+    QStatusTipEvent hover(widget->statusTip());
+    QApplication::sendEvent(widget, &hover);
+    QCOMPARE(frame()->statusBar()->currentMessage(), note);
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(widget, &leave);
+    QVERIFY(triagon::testing::WaitForActivation(frame()));
+    widget->setFocus();
+    auto* idle = frame()->statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+    QTRY_COMPARE(idle->text(), note);
+  }
+
+  // The window keeps its own size between runs.
+  void geometryKept() {
+    frame()->ShowHelp(QStringLiteral("apache"));
+    help()->resize(500, 400);
+    help()->close();
+    StopApp();
+    QVERIFY(StartApp());
+    frame()->ShowHelp(QStringLiteral("mod"));
+    QCOMPARE(help()->size(), QSize(500, 400));
+  }
+};
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
