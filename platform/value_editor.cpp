@@ -43,6 +43,8 @@ ValueEditor::ValueEditor(QSlider* slider, QLineEdit* field, QString typeText,
     : QObject(parent),
       m_slider(slider),
       m_field(field),
+      m_sliderObject(slider),
+      m_fieldObject(field),
       m_typeText(std::move(typeText)),
       m_notMeasuredText(std::move(notMeasuredText)) {
   m_field->setReadOnly(true);
@@ -136,10 +138,10 @@ void ValueEditor::showMenu(const QPoint& globalPos) {
 }
 
 bool ValueEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_field) {
+  if (watched == m_fieldObject) {
     return fieldEvent(event);
   }
-  if (watched == m_slider) {
+  if (watched == m_sliderObject) {
     return sliderEvent(event);
   }
   return QObject::eventFilter(watched, event);

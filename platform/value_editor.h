@@ -62,6 +62,10 @@ class ValueEditor : public QObject {
 
   QPointer<QSlider> m_slider;
   QPointer<QLineEdit> m_field;
+  // The two as the event filter tells them apart: compared as objects, so that the events of a
+  // widget being destroyed are told apart without taking it for what it no longer is.
+  const QObject* m_sliderObject;
+  const QObject* m_fieldObject;
   QString m_typeText;
   QString m_notMeasuredText;
   std::function<QString()> m_textForTyping;
