@@ -283,12 +283,16 @@ void CMainFrame::CreateStatusBar() {
   // While a finding holds the focus, the pane gives its guidance in place of the idle text; a
   // prompt, a refusal's note or a control's tip under the pointer covers it as they cover the
   // idle text.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  // The focus also moves while the frame is taken down: the connection lives with the pane and
+  // asks the frame only as the widget it still is then.
+  QLabel* idle = m_wndIdleMessage;
+  const QWidget* window = this;
+  connect(qApp, &QApplication::focusChanged, idle, [idle, window](QWidget*, QWidget* now) {
     const QString guidance =
-        now != nullptr && isAncestorOf(now) ? platform::GuidanceAt(now) : QString();
-    m_wndIdleMessage->setText(guidance.isEmpty()
-                                  ? platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE))
-                                  : guidance);
+        now != nullptr && window->isAncestorOf(now) ? platform::GuidanceAt(now) : QString();
+    idle->setText(guidance.isEmpty()
+                      ? platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE))
+                      : guidance);
   });
   for (const int indicator :
        {res::ID_INDICATOR_CAPS, res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL}) {
