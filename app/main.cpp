@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   }
   triagon::CScoreApp theApp([] { return new triagon::CScaleView; },
                             [] { return new triagon::ModView; });
+  theApp.SetDatabase(answer.database);
   if (!theApp.InitInstance()) {
     return 1;
   }

@@ -130,6 +130,23 @@ void PrepareModalWindow(QDialog* window) {
   window->installEventFilter(new KeepUp(window));
 }
 
+QMargins WindowFrameMargins(const QWidget* window, const QWidget* near) {
+  const auto measured = [](const QWidget* w) {
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  };
+  constexpr int kBorder = 2;
+  QMargins frame(kBorder, kBorder, kBorder, kBorder);
+  for (const QWidget* w : {window, near}) {
+    const QMargins m = measured(w);
+    frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
+                     std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
+  }
+  return frame;
+}
+
 // The dialog's window: the template's controls on a fixed-size frame, scrolling where the screen
 // is too small for them, with the keys, the close box and the buttons routed to the dialog
 // object.
@@ -191,7 +208,7 @@ class TemplateDialog::Window : public QDialog {
     if (screen == nullptr) {
       return;
     }
-    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(near));
+    const QSize room = screen->availableGeometry().size().shrunkBy(WindowFrameMargins(this, near));
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pane);
     bool vertical = false;
     bool horizontal = false;
@@ -266,26 +283,6 @@ class TemplateDialog::Window : public QDialog {
       }
     }
     return false;
-  }
-
-  // The window system's frame round this window: as measured at an earlier showing, or
-  // as round `near`, a window that shows, and at least a thin border on each side (a
-  // maximised owner may have none).
-  QMargins FrameMargins(const QWidget* near) const {
-    const auto measured = [](const QWidget* w) {
-      const QRect outer = w->frameGeometry();
-      const QRect inner = w->geometry();
-      return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    };
-    constexpr int kBorder = 2;
-    QMargins frame(kBorder, kBorder, kBorder, kBorder);
-    for (const QWidget* w : {static_cast<const QWidget*>(this), near}) {
-      const QMargins m = measured(w);
-      frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
-                       std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
-    }
-    return frame;
   }
 
   TemplateDialog& m_dialog;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 
@@ -25,6 +26,12 @@ QWidget* MainWindow();
 // offers it on every dialog, and takes the owner down with it), the window and its owner are
 // brought back at once: a modal window stays in front of its owner until it is answered.
 void PrepareModalWindow(QDialog* window);
+
+// The window system's frame round `window`: as measured on it at an earlier showing, or as
+// round `near`, a window that shows, and at least a thin border on each side (a maximised
+// window may have none). A window fits its screen where its size, grown by these margins,
+// fits the screen's available area.
+QMargins WindowFrameMargins(const QWidget* window, const QWidget* near);
 
 class TemplateDialog {
  public:

@@ -7,8 +7,11 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<MenuItem, 5> kFileMenu{{
+constexpr std::array<MenuItem, 8> kFileMenu{{
     {"&Новый пациент\tCtrl+N", ID_NEW_PATIENT},
+    {"Пациенты...\tCtrl+O", ID_PATIENTS},
+    {"Сохранить оценку...\tCtrl+S", ID_SAVE_ASSESSMENT},
+    {"", 0},
     {"Копировать отчёт\tCtrl+Shift+C", ID_COPY_REPORT},
     {"Печать...\tCtrl+P", ID_FILE_PRINT},
     {"", 0},
@@ -41,7 +44,7 @@ constexpr std::array<MenuPopup, 4> kMenu{{
     {"&Помощь", kHelpMenu},
 }};
 
-constexpr std::array<Accelerator, 17> kAccelerators{{
+constexpr std::array<Accelerator, 19> kAccelerators{{
     {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
     {"Alt+Backspace", ID_EDIT_UNDO},
@@ -56,6 +59,8 @@ constexpr std::array<Accelerator, 17> kAccelerators{{
     {"Ctrl+1", ID_APACHE3},
     {"Ctrl+2", ID_MOD},
     {"Ctrl+N", ID_NEW_PATIENT},
+    {"Ctrl+O", ID_PATIENTS},
+    {"Ctrl+S", ID_SAVE_ASSESSMENT},
     {"Ctrl+Shift+C", ID_COPY_REPORT},
     {"Ctrl+P", ID_FILE_PRINT},
     {"F1", ID_HELP},

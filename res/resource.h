@@ -78,6 +78,9 @@ inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
 inline constexpr int ID_VIEW_TOOLBAR = 59392;
 inline constexpr int ID_VIEW_STATUS_BAR = 59393;
+// The store of assessments: save the patient on the forms, the patients window.
+inline constexpr int ID_SAVE_ASSESSMENT = 32780;
+inline constexpr int ID_PATIENTS = 32781;
 
 // Strings that are not command prompts.
 inline constexpr int AFX_IDS_APP_TITLE = 57344;

@@ -8,7 +8,7 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 36> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 38> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
     {ID_APACHE3, "Расчёт по шкале Apache III\nApacheIII"},
     {ID_MOD, "Расчёт по шкале MOD\nMOD"},
@@ -16,6 +16,8 @@ constexpr std::array<std::pair<int, std::string_view>, 36> kStrings{{
     {ID_VIEW_POINTS, "Показать или скрыть баллы каждого показателя\nБаллы по показателям"},
     {ID_COPY_REPORT, "Скопировать отчёт о пациенте в буфер обмена\nКопировать отчёт"},
     {ID_FILE_PRINT, "Напечатать отчёт о пациенте\nПечать"},
+    {ID_SAVE_ASSESSMENT, "Сохранить оценку пациента в базу оценок по дням\nСохранить оценку"},
+    {ID_PATIENTS, "Показать пациентов, их оценки по дням и график итогов\nПациенты"},
     {AFX_IDS_APP_TITLE, "Triagon"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     {57632, "Erase the selection\nErase"},

@@ -155,6 +155,77 @@ inline constexpr std::string_view kCsvPointsOf = "%1, баллы";
 inline constexpr std::string_view kCsvWeightOf = "%1, вес %";
 inline constexpr std::string_view kCsvScaleFinding = "%1: %2";
 
+// Saving the patient on the forms (File > Сохранить оценку): the dialog, the question before
+// an assessment stored for that patient and day is replaced, and what is said afterwards.
+inline constexpr std::string_view kSaveTitle = "Сохранить оценку";
+inline constexpr std::string_view kSaveLabelCaption = "&Метка пациента:";
+inline constexpr std::string_view kSaveLabelHint = "номер койки или истории болезни, без имени";
+inline constexpr std::string_view kSaveDayCaption = "&День пребывания:";
+inline constexpr std::string_view kSaveTimeCaption = "Дата и &время оценки:";
+inline constexpr std::string_view kSaveButton = "Сохранить";
+inline constexpr std::string_view kCancelButton = "Отмена";
+inline constexpr std::string_view kReplaceQuestion =
+    "Оценка пациента «%1» за день %2 уже сохранена (%3). Заменить её?";
+inline constexpr std::string_view kSaveLostRace =
+    "Оценка пациента «%1» за день %2 не сохранена: другая рабочая станция только что сохранила "
+    "или изменила оценку этого дня. Откройте окно «Пациенты» и проверьте её.";
+inline constexpr std::string_view kSaved = "Оценка сохранена: «%1», день %2";
+// The database setting, when it names no store the program can use: the settings file, why.
+inline constexpr std::string_view kDatabaseSettingRefused =
+    "Настройка database в файле %1 не принята: %2";
+
+// The patients window (File > Пациенты): the patients with their last assessment, one
+// patient's assessments by day and their plot.
+inline constexpr std::string_view kPatientsTitle = "Пациенты";
+inline constexpr std::string_view kPatientsCaption = "&Пациенты:";
+inline constexpr std::string_view kCourseCaption = "&Оценки по дням:";
+inline constexpr std::string_view kCourseOfCaption = "&Оценки пациента «%1» по дням:";
+inline constexpr std::string_view kPatientsName = "Пациенты";
+inline constexpr std::string_view kCourseName = "Оценки по дням";
+inline constexpr std::string_view kColumnPatient = "Пациент";
+inline constexpr std::string_view kColumnDay = "День";
+inline constexpr std::string_view kColumnLastTime = "Последняя оценка";
+inline constexpr std::string_view kColumnTime = "Дата и время";
+inline constexpr std::string_view kColumnApache = "APACHE III";
+inline constexpr std::string_view kColumnMod = "MOD";
+inline constexpr std::string_view kColumnModChange = "Изменение MOD";
+// The change of the MOD total where the day before is stored, and where it is not.
+inline constexpr std::string_view kModRise = "+%1";
+inline constexpr std::string_view kNoModChange = "—";
+inline constexpr std::string_view kOpenButton = "О&ткрыть";
+inline constexpr std::string_view kDeleteAssessmentButton = "&Удалить оценку";
+inline constexpr std::string_view kDeletePatientButton = "Удалить п&ациента";
+inline constexpr std::string_view kExportPatientButton = "&Экспорт пациента в CSV...";
+inline constexpr std::string_view kExportAllButton = "Экспорт &всех в CSV...";
+inline constexpr std::string_view kCloseButton = "Закрыть";
+inline constexpr std::string_view kStoreShown = "База оценок: %1";
+inline constexpr std::string_view kNoAssessments =
+    "Сохранённых оценок нет: сохраните оценку командой Файл > Сохранить оценку (Ctrl+S).";
+inline constexpr std::string_view kOpenQuestion =
+    "Открыть сохранённую оценку? Введённые данные будут потеряны.";
+inline constexpr std::string_view kOpened = "Открыта оценка: «%1», день %2 (%3)";
+inline constexpr std::string_view kAssessmentGone =
+    "Оценки пациента «%1» за день %2 больше нет в базе: её удалили с другой рабочей станции.";
+inline constexpr std::string_view kDeleteAssessmentQuestion =
+    "Удалить оценку пациента «%1» за день %2 (%3)? Удалённую оценку не вернуть.";
+inline constexpr std::string_view kDeletePatientQuestion =
+    "Удалить пациента «%1» и все его оценки (%2)? Удалённые оценки не вернуть.";
+// The plot of both totals by day: its name and description for screen readers, its axes.
+inline constexpr std::string_view kPlotName = "График итогов по дням";
+inline constexpr std::string_view kPlotDescription =
+    "APACHE III по левой шкале и MOD по правой, по дням пребывания; те же итоги стоят в "
+    "таблице оценок по дням";
+inline constexpr std::string_view kPlotDays = "День пребывания";
+// In the plot's place where its module cannot be loaded: why.
+inline constexpr std::string_view kPlotMissing = "График недоступен: %1";
+// The CSV export: the file dialog's title, filter and proposed names, and what is said.
+inline constexpr std::string_view kExportTitle = "Экспорт оценок в CSV";
+inline constexpr std::string_view kExportFilter = "CSV (*.csv)";
+inline constexpr std::string_view kExportPatientFile = "оценки %1.csv";
+inline constexpr std::string_view kExportAllFile = "оценки.csv";
+inline constexpr std::string_view kExportFailed = "Файл %1 не записан: %2";
+inline constexpr std::string_view kExported = "Записан файл %1";
+
 // Said on standard error, in one line, when there is no display to start on.
 inline constexpr std::string_view kNoDisplay =
     "Triagon needs a graphical display and none is set (DISPLAY and WAYLAND_DISPLAY are "
@@ -172,7 +243,8 @@ inline constexpr std::string_view kCommandLineDescription =
     "for intensive care, in Russian.";
 inline constexpr std::string_view kUnexpectedArgument = "unexpected argument '%1'";
 
-// The organisation the application names as its settings key; nothing is stored under it.
+// The organisation the application names as its settings key: it names the folders of the
+// settings file (read only) and of the store of assessments.
 inline constexpr std::string_view kOrganizationName = "Local AppWizard-Generated Applications";
 
 }  // namespace triagon::res

@@ -11,12 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -39,7 +37,9 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "res/texts.h"
+#include "shell/assessment_commands.h"
 #include "shell/help_window.h"
+#include "shell/message_boxes.h"
 #include "shell/result_view.h"
 #include "shell/score_form.h"
 
@@ -132,6 +132,7 @@ CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
   OnCreateClient();
   CreateBedsideCommands();
   CreateHelpCommands();
+  m_assessments = new AssessmentCommands(this);
   CreateToolBar();
   CreateStatusBar();
   CreateMenuAndAccelerators();
@@ -416,15 +417,10 @@ bool CMainFrame::mayDropInputs(std::string_view question) {
                   [](const CScoreForm* form) { return form->IsStartState(); })) {
     return true;
   }
-  QMessageBox ask(QMessageBox::Question, windowTitle(), platform::ToQString(question),
-                  QMessageBox::NoButton, this);
-  platform::PrepareModalWindow(&ask);
-  QPushButton* yes = ask.addButton(platform::ToQString(res::kYes), QMessageBox::YesRole);
-  QPushButton* no = ask.addButton(platform::ToQString(res::kNo), QMessageBox::NoRole);
-  ask.setDefaultButton(no);
-  ask.setEscapeButton(no);
-  ask.exec();
-  return ask.clickedButton() == yes;
+  if (m_keptPatient == m_patient) {
+    return true;
+  }
+  return AskYesNo(this, platform::ToQString(question));
 }
 
 void CMainFrame::OnNewPatient() {
@@ -439,6 +435,7 @@ void CMainFrame::showPatient(const PatientRecord& record) {
   for (CScoreForm* form : scoreForms()) {
     form->ShowPatient();
   }
+  emit patientShown();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -488,13 +485,11 @@ void CMainFrame::PrintReport(QPrinter* printer) {
   }
   const bool toFile =
       printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
-  const QString text =
+  ShowWarning(
+      this,
       toFile ? platform::ToQString(res::kPrintToFileFailed)
                    .arg(QDir::toNativeSeparators(printer->outputFileName()), reason)
-             : platform::ToQString(res::kPrintToPrinterFailed).arg(printer->printerName(), reason);
-  QMessageBox failed(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-  platform::PrepareModalWindow(&failed);
-  failed.exec();
+             : platform::ToQString(res::kPrintToPrinterFailed).arg(printer->printerName(), reason));
 }
 
 CResultView* CMainFrame::resultView() const {

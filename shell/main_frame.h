@@ -26,6 +26,13 @@
 // (help_window.h) is made when first asked for (F1, the Help menu) and follows the patient
 // while it is open.
 //
+// The store of assessments (store/assessment_store.h) is reached through AssessmentCommands
+// (shell/assessment_commands.h), which the frame makes: it answers File > Сохранить оценку
+// (Ctrl+S, the save dialog in shell/save_assessment_dlg.h) and File > Пациенты (Ctrl+O, the
+// patients window in shell/patients_wnd.h, its plot a module of its own in plot/, loaded with
+// the window), and opens the store when one of them first needs it, never at start-up. An
+// assessment opened there comes to the forms through showPatient.
+//
 // An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp) signals
 // valueChanged; CScaleView::OnCustomDrawSlider (forms/scale_view.cpp) sets the value text
 // from FormatVariableValue (model/physiology_variables.h), builds a ScoreSheet from every
@@ -55,6 +62,7 @@
 #include <QSplitterHandle>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "model/patient_record.h"
@@ -68,6 +76,7 @@ class QToolBar;
 
 namespace triagon {
 
+class AssessmentCommands;
 class CResultView;
 class CScoreForm;
 class HelpWindow;
@@ -121,8 +130,20 @@ class CMainFrame : public QMainWindow {
 
   // The patient on screen: every form shows and writes its scale's part.
   const PatientRecord& patient() const { return m_patient; }
-  // Shows `record` on every form, as the patient on screen.
+  // Shows `record` on every form, as the patient on screen, and says so (patientShown).
   void showPatient(const PatientRecord& record);
+  // The patient on screen, as it stands, is kept in the store (just saved or opened): until a
+  // finding changes, dropping it loses nothing and is not asked about.
+  void keepPatient() { m_keptPatient = m_patient; }
+  // Whether the inputs on the forms may be dropped: true at once where every form is at its
+  // start or the patient is kept as it stands, else the answer to `question`, Нет being the
+  // default.
+  bool mayDropInputs(std::string_view question);
+
+  // The save and patients commands, with the store they use.
+  AssessmentCommands* assessments() const { return m_assessments; }
+  // The clock's time now: the system's, or the one a test set.
+  QDateTime now() const { return m_clock(); }
 
   // The report of the patient on the forms, made at the clock's time (the system's by
   // default; tests set a fixed one).
@@ -149,14 +170,15 @@ class CMainFrame : public QMainWindow {
   // The help window, or null until it is first asked for.
   HelpWindow* helpWindow() const { return m_help; }
 
+ signals:
+  // Another patient stands on the forms: a new one, or an assessment opened.
+  void patientShown();
+
  protected:
   // Exit, the close box: asked first, as before a new patient, when a form holds input.
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Whether the inputs on the forms may be dropped: true at once where every form is at its
-  // start, else the answer to `question`, Нет being the default.
-  bool mayDropInputs(std::string_view question);
   void OnCreateClient();
   void makeScaleForm(int scale);
   void CreateToolBar();
@@ -169,6 +191,8 @@ class CMainFrame : public QMainWindow {
 
   platform::CommandTable m_commands;
   PatientRecord m_patient = StartPatientRecord();
+  std::optional<PatientRecord> m_keptPatient;
+  AssessmentCommands* m_assessments = nullptr;
   std::array<FormMaker, kScaleCount> m_makeForms;
   std::array<QWidget*, kScaleCount> m_scaleForms{};
   int m_activeScale = kApache3;

@@ -14,6 +14,7 @@
 #include "res/string_table.h"
 #include "res/texts.h"
 #include "shell/about_dlg.h"
+#include "shell/assessment_commands.h"
 #include "shell/main_frame.h"
 
 namespace triagon {
@@ -36,7 +37,8 @@ CScoreApp::CScoreApp(std::function<QWidget*()> makeApacheForm,
   icon.addPixmap(QPixmap(res::IconLarge()));
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
-  // Set as the application's settings key; nothing is ever stored under it.
+  // The application's settings key: the program writes no settings, and reads only the
+  // database setting, when the store is first needed.
   QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
@@ -49,6 +51,7 @@ bool CScoreApp::InitInstance() {
   platform::SetMainWindow(frame);
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });
   frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
+  frame->assessments()->setDatabase(m_database);
   // Restored from maximised, the window stands inside the screen's available area with its
   // title bar in view: three quarters of the area each way, or what its content needs where
   // that is more, centred. A window placed by move() is placed by its frame.

@@ -1,10 +1,12 @@
 // The application object: names the application, has Qt's own windows and buttons (print
-// dialog, standard buttons) speak Russian, makes the main frame and shows it maximised, and
-// answers the application's commands (About, Exit).
+// dialog, standard buttons) speak Russian, makes the main frame and shows it maximised, hands
+// it the store of assessments to use, and answers the application's commands (About, Exit).
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTranslator;
 class QWidget;
@@ -23,6 +25,10 @@ class CScoreApp {
   CScoreApp(const CScoreApp&) = delete;
   CScoreApp& operator=(const CScoreApp&) = delete;
 
+  // The store of assessments the frame is to use: --database's text, or none for the
+  // database setting's choice. Set before InitInstance; the store is opened when first needed.
+  void SetDatabase(std::optional<QString> database) { m_database = std::move(database); }
+
   // Makes and shows the main frame. Returns false when it could not be made.
   bool InitInstance();
 
@@ -33,6 +39,7 @@ class CScoreApp {
  private:
   std::function<QWidget*()> m_makeApacheForm;
   std::function<QWidget*()> m_makeModForm;
+  std::optional<QString> m_database;
   std::unique_ptr<QTranslator> m_qtTranslator;
   std::unique_ptr<CMainFrame> m_pMainWnd;
 };

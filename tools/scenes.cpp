@@ -5,20 +5,28 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "forms/acid_base_dlg.h"
 #include "forms/mod_view.h"
 #include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
+#include "model/patient_record.h"
+#include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
 #include "res/resource.h"
+#include "res/texts.h"
+#include "shell/assessment_commands.h"
 #include "shell/help_window.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
@@ -79,6 +87,47 @@ QImage GrabModal(const std::function<void()>& open,
   });
   open();
   return picture;
+}
+
+// Three patients in the store: "Койка 3" a week in intensive care, getting better day by day
+// (its last assessment the latest of all), "Койка 7" three days, "И-2026-0153" one.
+QList<Assessment> Course() {
+  const auto day = [](const QString& label, int n, int month, int date, int hour,
+                      std::array<double, 4> apache, std::array<double, 5> mod, int glasgow) {
+    PatientRecord record = StartPatientRecord();
+    const VariableId apacheFindings[] = {VariableId::HeartRate, VariableId::MeanArterialPressure,
+                                         VariableId::Temperature, VariableId::RespiratoryRate};
+    for (std::size_t k = 0; k < apache.size(); ++k) {
+      record.apache.physiology[static_cast<std::size_t>(VariableIndex(apacheFindings[k]))] = {
+          FindingSource::Typed, NearestPosition(apacheFindings[k], apache[k]), apache[k]};
+    }
+    record.apache.ageBand = 4;
+    record.apache.diagnosis = 1;  // cardiogenic shock, weight 120
+    const ModInput modFindings[] = {ModInput::PaO2, ModInput::FiO2, ModInput::Creatinine,
+                                    ModInput::Bilirubin, ModInput::Platelets};
+    for (std::size_t k = 0; k < mod.size(); ++k) {
+      record.mod.values[static_cast<std::size_t>(modFindings[k])] = {
+          FindingSource::Typed, NearestPosition(modFindings[k], mod[k]), mod[k]};
+    }
+    record.mod.verbalResponse = glasgow;
+    return Assessment{label, n, QDateTime(QDate(2026, month, date), QTime(hour, 30)), record};
+  };
+  const QString bed3 = QStringLiteral("Койка 3");
+  const QString bed7 = QStringLiteral("Койка 7");
+  return {
+      day(QStringLiteral("И-2026-0153"), 1, 12, 11, 14, {112, 68, 38.1, 26}, {90, 40, 130, 25, 140},
+          4),
+      day(bed7, 1, 12, 9, 10, {128, 60, 38.6, 30}, {75, 60, 240, 40, 90}, 3),
+      day(bed7, 2, 12, 10, 9, {120, 64, 38.2, 28}, {80, 50, 210, 38, 100}, 4),
+      day(bed7, 3, 12, 11, 9, {104, 72, 37.6, 22}, {92, 40, 160, 30, 120}, 4),
+      day(bed3, 1, 12, 8, 22, {152, 52, 39.4, 36}, {62, 80, 420, 90, 38}, 2),
+      day(bed3, 2, 12, 9, 8, {146, 56, 39.0, 34}, {66, 70, 380, 84, 45}, 2),
+      day(bed3, 3, 12, 10, 8, {138, 60, 38.7, 30}, {70, 60, 300, 70, 60}, 3),
+      day(bed3, 4, 12, 11, 8, {126, 66, 38.3, 27}, {78, 50, 240, 55, 80}, 3),
+      day(bed3, 5, 12, 12, 8, {114, 70, 37.9, 24}, {85, 45, 190, 40, 105}, 4),
+      day(bed3, 6, 12, 13, 8, {102, 76, 37.4, 21}, {92, 40, 140, 28, 130}, 5),
+      day(bed3, 7, 12, 14, 8, {92, 82, 37.0, 18}, {95, 35, 110, 22, 160}, 5),
+  };
 }
 
 }  // namespace
@@ -161,6 +210,30 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   pulse->field()->insert(QStringLiteral("154,6"));
   take(QStringLiteral("typing"), Grab(frame));
   emit pulse->cancelled();
+  // The patients window on a store of its own, the first patient chosen with its plot; the
+  // program's store is the one it had before.
+  AssessmentCommands* commands = frame->assessments();
+  const std::optional<QString> database = commands->database();
+  QTemporaryDir folder;
+  commands->setDatabase(folder.filePath(QStringLiteral("assessments.sqlite")));
+  if (AssessmentStore* store = commands->store()) {
+    for (const Assessment& assessment : Course()) {
+      store->save(assessment);
+    }
+  }
+  // The store's name as a user's default store is shown, not the passing folder's.
+  take(QStringLiteral("patients"),
+       GrabModal([commands] { commands->OnPatients(); },
+                 [](QDialog* window) {
+                   if (auto* name = window->findChild<QLabel*>(QStringLiteral("storeName"))) {
+                     name->setText(platform::ToQString(res::kStoreShown)
+                                       .arg(QStringLiteral("/home/ward/.local/share/Local "
+                                                           "AppWizard-Generated "
+                                                           "Applications/Triagon/"
+                                                           "assessments.sqlite")));
+                   }
+                 }));
+  commands->setDatabase(database);
 }
 
 }  // namespace triagon::scenes

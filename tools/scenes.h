@@ -13,9 +13,9 @@ class CScoreApp;
 namespace triagon::scenes {
 
 // Sets the patient on the forms of `app` (made and shown, APACHE III active), then draws each
-// picture in turn and hands it to `take` with its name ("main-window", "about", ...). Each
-// window is drawn while it is the active window, and text cursors do not blink. Leaves the
-// MOD scale active.
+// picture in turn and hands it to `take` with its name ("main-window", "about", ...), the
+// patients window last, on a store of assessments of its own. Each window is drawn while it is
+// the active window, and text cursors do not blink. Leaves the APACHE III scale active.
 void Draw(CScoreApp& app,
           const std::function<void(const QString& name, const QImage& picture)>& take);
 

@@ -105,6 +105,10 @@ class AccessibilityTest : public triagon::testing::AppFixture {
         << Place::Menu << res::ID_NEW_PATIENT << "Новый пациент" << QString();
     QTest::newRow("copy report menu item")
         << Place::Menu << res::ID_COPY_REPORT << "Копировать отчёт" << QString();
+    QTest::newRow("save menu item")
+        << Place::Menu << res::ID_SAVE_ASSESSMENT << "Сохранить оценку..." << QString();
+    QTest::newRow("patients menu item")
+        << Place::Menu << res::ID_PATIENTS << "Пациенты..." << QString();
     QTest::newRow("About menu item")
         << Place::Menu << res::ID_APP_ABOUT << "О программе..." << QString();
     QTest::newRow("toolbar's hidden buttons")
@@ -221,6 +225,10 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::newRow("print menu item")
         << Place::Menu << res::ID_FILE_PRINT << QStringLiteral("Печать отчёта");
     QTest::newRow("exit menu item") << Place::Menu << res::ID_APP_EXIT << QStringLiteral("Triagon");
+    QTest::newRow("save menu item")
+        << Place::Menu << res::ID_SAVE_ASSESSMENT << QStringLiteral("Сохранить оценку");
+    QTest::newRow("patients menu item")
+        << Place::Menu << res::ID_PATIENTS << QStringLiteral("Пациенты");
     QTest::newRow("About menu item")
         << Place::Menu << res::ID_APP_ABOUT << QStringLiteral("О программе \"Triagon\"");
     QTest::newRow("Интерпретация")

@@ -1,10 +1,12 @@
 // The whole program for a GUI test: the application with both scale forms, and the ways in
-// to what the tests drive and read.
+// to what the tests drive and read. Each start keeps its assessments in a store of its own, a
+// SQLite file in a fresh temporary folder, never in the user's.
 #pragma once
 
 #include <QListWidget>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "forms/mod_view.h"
@@ -20,10 +22,19 @@ class AppFixture : public QObject {
  protected:
   // Makes the application anew with both forms; false where it does not start.
   bool StartApp() {
+    m_storeFolder = std::make_unique<QTemporaryDir>();
     m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
-    return m_app->InitInstance();
+    m_app->SetDatabase(storeFile());
+    return m_storeFolder->isValid() && m_app->InitInstance();
   }
-  void StopApp() { m_app.reset(); }
+  void StopApp() {
+    m_app.reset();
+    m_storeFolder.reset();
+  }
+  // The SQLite file of this start's store, made when the program first needs it.
+  QString storeFile() const {
+    return m_storeFolder->filePath(QStringLiteral("assessments.sqlite"));
+  }
 
   CScoreApp& app() const { return *m_app; }
   CMainFrame* frame() const { return m_app->mainFrame(); }
@@ -43,6 +54,7 @@ class AppFixture : public QObject {
   QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
 
  private:
+  std::unique_ptr<QTemporaryDir> m_storeFolder;
   std::unique_ptr<CScoreApp> m_app;
 };
 

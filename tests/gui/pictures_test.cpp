@@ -81,7 +81,7 @@ class PicturesTest : public triagon::testing::AppFixture {
     });
     QCOMPARE(drawn, QStringList({"main-window", "about", "interpretation", "acid-base",
                                  "neuro-status", "mod-form", "mod-interpretation", "help",
-                                 "typing"}));
+                                 "typing", "patients"}));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
 };

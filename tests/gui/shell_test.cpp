@@ -207,9 +207,11 @@ class ShellTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("new patient") << 0 << "&Файл" << 0 << "&Новый пациент\tCtrl+N" << true;
-    QTest::newRow("copy report") << 0 << "&Файл" << 1 << "Копировать отчёт\tCtrl+Shift+C" << true;
-    QTest::newRow("print") << 0 << "&Файл" << 2 << "Печать...\tCtrl+P" << true;
-    QTest::newRow("exit") << 0 << "&Файл" << 4 << "В&ыход" << true;
+    QTest::newRow("patients") << 0 << "&Файл" << 1 << "Пациенты...\tCtrl+O" << true;
+    QTest::newRow("save") << 0 << "&Файл" << 2 << "Сохранить оценку...\tCtrl+S" << true;
+    QTest::newRow("copy report") << 0 << "&Файл" << 4 << "Копировать отчёт\tCtrl+Shift+C" << true;
+    QTest::newRow("print") << 0 << "&Файл" << 5 << "Печать...\tCtrl+P" << true;
+    QTest::newRow("exit") << 0 << "&Файл" << 7 << "В&ыход" << true;
     QTest::newRow("undo") << 1 << "&Редактирование" << 0 << "&Undo\tCtrl+Z" << false;
     QTest::newRow("cut") << 1 << "&Редактирование" << 2 << "Cu&t\tCtrl+X" << false;
     QTest::newRow("copy") << 1 << "&Редактирование" << 3 << "&Copy\tCtrl+C" << false;
@@ -284,6 +286,8 @@ class ShellTest : public QObject {
         {res::ID_NEW_PATIENT, {"Ctrl+N"}},
         {res::ID_COPY_REPORT, {"Ctrl+Shift+C"}},
         {res::ID_FILE_PRINT, {"Ctrl+P"}},
+        {res::ID_PATIENTS, {"Ctrl+O"}},
+        {res::ID_SAVE_ASSESSMENT, {"Ctrl+S"}},
     };
     for (const auto& row : table) {
       QStringList actual;

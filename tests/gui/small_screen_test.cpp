@@ -129,6 +129,51 @@ class SmallScreenTest : public triagon::testing::AppFixture {
     QVERIFY(run.seen && run.closedInTime);
   }
 
+  // The save dialog and the patients window lie within the screen's available area, and
+  // each of their controls that takes the focus by Tab comes into view, whole or as much of
+  // it as the patients window's scrolling pane holds, when it takes it.
+  void storeWindowsFitTheScreen_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("save dialog") << res::ID_SAVE_ASSESSMENT;
+    QTest::newRow("patients window") << res::ID_PATIENTS;
+  }
+  void storeWindowsFitTheScreen() {
+    QFETCH(int, command);
+    const std::function<void()> open = [&] { frame()->commands().action(command)->trigger(); };
+    const auto run = triagon::testing::WithModal(open, [](QDialog* window) {
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      const QRect available = window->screen()->availableGeometry();
+      const QRect outer = window->frameGeometry();
+      QVERIFY2(available.contains(outer),
+               qPrintable(QStringLiteral("window %1,%2 %3 x %4 on %5 x %6")
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(outer.width())
+                              .arg(outer.height())
+                              .arg(available.width())
+                              .arg(available.height())));
+      QVERIFY(triagon::testing::WaitForActivation(window));
+      auto* pane = window->findChild<QScrollArea*>();
+      QWidget* view = pane != nullptr ? pane->viewport() : window;
+      for (QWidget* control : window->findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isVisible() ||
+            !control->isEnabled() || control->focusProxy() != nullptr ||
+            (pane != nullptr && !pane->widget()->isAncestorOf(control))) {
+          continue;
+        }
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+        const QRect shown = place.intersected(view->rect());
+        QVERIFY2(shown.size() == place.size().boundedTo(view->size()),
+                 qPrintable(control->objectName() + QLatin1Char(' ') +
+                            control->metaObject()->className()));
+      }
+      window->reject();
+    });
+    QVERIFY(run.seen && run.closedInTime);
+  }
+
   // The pane is a tab stop only where its controls scroll; there it shows that it has the
   // focus, inside the part of it in view.
   void scrollingPaneShowsItsFocus_data() { dialogsFitTheScreen_data(); }

@@ -1,0 +1,64 @@
+// The commands of the store of assessments. File > Сохранить оценку (Ctrl+S) saves the patient
+// on the forms, both scales with their totals, under a label, a day of stay and a time given in
+// the save dialog; where that patient and day are stored it asks whether to replace them.
+// File > Пациенты (Ctrl+O) opens the patients window, from which an assessment comes back to
+// the forms.
+//
+// The store is the one --database names, else the database setting, else the SQLite file in
+// the application-data folder. It is opened when a command first needs it, not at start-up,
+// and stays open; one that cannot be opened is said in a message naming it, the command ends
+// and the program goes on scoring; the next command tries again.
+//
+// The label of the assessment on the forms (the one last saved or opened) is kept until
+// another patient is shown there: the save dialog proposes it, and the patients window opens
+// on that patient.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "store/assessment_store.h"
+
+class QWidget;
+
+namespace triagon {
+
+class CMainFrame;
+
+class AssessmentCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // Answers the two commands of `frame`'s command table.
+  explicit AssessmentCommands(CMainFrame* frame);
+  ~AssessmentCommands() override;
+
+  // The store to use: --database's text, or none for the setting's choice. A store already
+  // open is closed; the next command opens the one named.
+  void setDatabase(std::optional<QString> commandLine);
+  const std::optional<QString>& database() const { return m_commandLine; }
+
+  // The store, opened on the first call. Null where it cannot be opened, after a message over
+  // the frame that names it and says why.
+  AssessmentStore* store();
+
+  void OnSaveAssessment();
+  void OnPatients();
+
+  // Puts the assessment of `label` on `day` on the forms, after asking where inputs entered
+  // would be lost. Returns whether it did; `owner` carries the messages of a failure.
+  bool openAssessment(const QString& label, int day, QWidget* owner);
+
+  // The label of the assessment on the forms, where it was saved or opened; else empty.
+  const QString& labelOnScreen() const { return m_labelOnScreen; }
+
+ private:
+  CMainFrame* m_frame;
+  std::optional<QString> m_commandLine;
+  std::unique_ptr<AssessmentStore> m_store;
+  QString m_labelOnScreen;
+};
+
+}  // namespace triagon

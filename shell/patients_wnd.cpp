@@ -1,0 +1,631 @@
+#include "shell/patients_wnd.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLibrary>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "model/number_text.h"
+#include "platform/qt_text.h"
+#include "platform/template_dialog.h"
+#include "plot/course_plot.h"
+#include "res/texts.h"
+#include "shell/message_boxes.h"
+#include "store/assessment_store.h"
+
+namespace triagon {
+namespace {
+
+QString Text(std::string_view text) {
+  return platform::ToQString(text);
+}
+
+QString TimeText(const QDateTime& time) {
+  return time.toString(Text(res::kReportTimeFormat));
+}
+
+// The total as the result bar shows it.
+QString ApacheText(float total) {
+  return QString::fromStdString(FormatScore(total));
+}
+
+// A column of a table: its heading, the widest text it holds, and the text of a row in it. A
+// column with a widest text holds numbers or times and stands right; the one without, the
+// patient's label, stands left and takes the width left over.
+template <class Row>
+struct Column {
+  std::string_view heading;
+  const char* widest;
+  QString (*text)(const Row& row);
+};
+
+const Column<PatientSummary> kPatientColumns[] = {
+    {res::kColumnPatient, nullptr, [](const PatientSummary& p) { return p.label; }},
+    {res::kColumnDay, "0000", [](const PatientSummary& p) { return QString::number(p.last.day); }},
+    {res::kColumnLastTime, "00.00.0000 00:00",
+     [](const PatientSummary& p) { return TimeText(p.last.takenAt); }},
+    {res::kColumnApache, "000.0",
+     [](const PatientSummary& p) { return ApacheText(p.last.apacheTotal); }},
+    {res::kColumnMod, "00",
+     [](const PatientSummary& p) { return QString::number(p.last.modTotal); }},
+};
+
+const Column<CourseDay> kCourseColumns[] = {
+    {res::kColumnDay, "0000", [](const CourseDay& d) { return QString::number(d.day); }},
+    {res::kColumnTime, "00.00.0000 00:00", [](const CourseDay& d) { return TimeText(d.takenAt); }},
+    {res::kColumnApache, "000.0", [](const CourseDay& d) { return ApacheText(d.apacheTotal); }},
+    {res::kColumnMod, "00", [](const CourseDay& d) { return QString::number(d.modTotal); }},
+    {res::kColumnModChange, "+00",
+     [](const CourseDay& d) {
+       if (!d.modChange) {
+         return Text(res::kNoModChange);
+       }
+       return *d.modChange > 0 ? Text(res::kModRise).arg(*d.modChange)
+                               : QString::number(*d.modChange);
+     }},
+};
+
+// A table of the rows of a store's answer, by its columns.
+template <class Row>
+class RowsModel : public QAbstractTableModel {
+ public:
+  RowsModel(std::span<const Column<Row>> columns, QObject* parent)
+      : QAbstractTableModel(parent), m_columns(columns) {}
+
+  void setRows(QList<Row> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+  }
+  const QList<Row>& rows() const { return m_rows; }
+  std::span<const Column<Row>> columns() const { return m_columns; }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < columnCount()) {
+      return Text(m_columns[static_cast<std::size_t>(section)].heading);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= columnCount()) {
+      return {};
+    }
+    const Column<Row>& column = m_columns[static_cast<std::size_t>(index.column())];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::ToolTipRole:  // a label cut short is read whole there
+        return column.text(m_rows[index.row()]);
+      case Qt::TextAlignmentRole:
+        return column.widest != nullptr ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+      default:
+        return {};
+    }
+  }
+
+ private:
+  std::span<const Column<Row>> m_columns;
+  QList<Row> m_rows;
+};
+
+}  // namespace
+
+// The patients, each with its last assessment.
+class PatientListModel : public RowsModel<PatientSummary> {
+ public:
+  explicit PatientListModel(QObject* parent) : RowsModel(kPatientColumns, parent) {}
+};
+
+// One patient's assessments by day.
+class CourseModel : public RowsModel<CourseDay> {
+ public:
+  explicit CourseModel(QObject* parent) : RowsModel(kCourseColumns, parent) {}
+};
+
+namespace {
+
+// A table of whole rows, one chosen at a time, every row one line high; the columns as wide
+// as their headings and widest texts, the one without a widest text taking what is left.
+// Nothing is measured row by row, so a thousand rows cost no more than a few.
+template <class Row>
+QTableView* MakeTable(RowsModel<Row>* model, const QString& name) {
+  auto* view = new QTableView;
+  view->setModel(model);
+  view->setAccessibleName(name);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setTabKeyNavigation(false);
+  view->setWordWrap(false);
+  view->setCornerButtonEnabled(false);
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  view->horizontalHeader()->setHighlightSections(false);
+  // Again after each reset of the model, which gives the sections their default widths.
+  const auto widths = [view, model] {
+    QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics metrics(view->font());
+    const int padding = 2 * (view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
+    // Wide enough for every column, the one taking the width left as wide as its heading.
+    int total = 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool stretched = false;
+    int section = 0;
+    for (const Column<Row>& column : model->columns()) {
+      const int width = std::max(metrics.horizontalAdvance(Text(column.heading)),
+                                 metrics.horizontalAdvance(QLatin1String(column.widest))) +
+                        padding;
+      total += width;
+      if (column.widest == nullptr) {
+        header->setSectionResizeMode(section, QHeaderView::Stretch);
+        stretched = true;
+      } else {
+        header->setSectionResizeMode(section, QHeaderView::Interactive);
+        header->resizeSection(section, width);
+      }
+      ++section;
+    }
+    header->setStretchLastSection(!stretched);
+    view->setMinimumWidth(total);
+  };
+  widths();
+  QObject::connect(model, &QAbstractItemModel::modelReset, view, widths);
+  return view;
+}
+
+QPushButton* MakeButton(std::string_view text, const char* name) {
+  auto* button = new QPushButton(Text(text));
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+// The Delete key on a list runs `handler`, as the list's delete button does.
+class DeleteKey : public QObject {
+ public:
+  DeleteKey(QTableView* view, std::function<void()> handler)
+      : QObject(view), m_handler(std::move(handler)) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+      m_handler();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> m_handler;
+};
+
+// A caption that gives its buddy the keyboard focus by its underlined letter.
+QLabel* Caption(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : widgets) {
+    row->addWidget(widget);
+  }
+  row->addStretch(1);
+  return row;
+}
+
+// A file name made of `text`: the characters a file system refuses become "_".
+QString FileNameOf(QString text) {
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  for (QChar& c : text) {
+    if (kRefused.contains(c) || c.category() == QChar::Other_Control) {
+      c = QLatin1Char('_');
+    }
+  }
+  return text;
+}
+
+// The plot's module, loaded at the first call: where it is installed or built, in the
+// program's folder's place for it; else the one the process has loaded already (the tests and
+// benchmarks link it). Null, with `why` the reason, where it cannot be loaded.
+const CoursePlotModule* LoadCoursePlot(QString* why) {
+  static QString error;
+  static const CoursePlotModule* const module = [] {
+    for (const QString& name :
+         {QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                          QStringLiteral(TRIAGON_PLOT_MODULE)),
+          QStringLiteral("triagon-plot")}) {
+      QLibrary library(name);
+      if (const auto entry = reinterpret_cast<CoursePlotEntry>(library.resolve(kCoursePlotEntry))) {
+        return entry();
+      }
+      if (error.isEmpty()) {
+        error = library.errorString();
+      }
+    }
+    return static_cast<const CoursePlotModule*>(nullptr);
+  }();
+  *why = error;
+  return module;
+}
+
+}  // namespace
+
+PatientsWindow::PatientsWindow(AssessmentStore& store, QWidget* parent)
+    : QDialog(parent),
+      m_store(store),
+      m_patients(new PatientListModel(this)),
+      m_course(new CourseModel(this)) {
+  setObjectName(QStringLiteral("patientsWindow"));
+  platform::PrepareModalWindow(this);
+  setWindowTitle(Text(res::kPatientsTitle));
+
+  m_patientsView = MakeTable(m_patients, Text(res::kPatientsName));
+  m_patientsView->setObjectName(QStringLiteral("patients"));
+  m_courseView = MakeTable(m_course, Text(res::kCourseName));
+  m_courseView->setObjectName(QStringLiteral("course"));
+  m_empty = new QLabel(Text(res::kNoAssessments));
+  m_empty->setWordWrap(true);
+  m_empty->hide();
+  m_openButton = MakeButton(res::kOpenButton, "open");
+  m_deleteDayButton = MakeButton(res::kDeleteAssessmentButton, "deleteAssessment");
+  m_deletePatientButton = MakeButton(res::kDeletePatientButton, "deletePatient");
+  m_exportPatientButton = MakeButton(res::kExportPatientButton, "exportPatient");
+  m_exportAllButton = MakeButton(res::kExportAllButton, "exportAll");
+  QPushButton* close = MakeButton(res::kCloseButton, "close");
+
+  // The plot, from its module; where that cannot be loaded, why, in its place.
+  QString why;
+  m_plotModule = LoadCoursePlot(&why);
+  if (m_plotModule != nullptr) {
+    m_plot =
+        m_plotModule->make({Text(res::kColumnApache), Text(res::kColumnMod), Text(res::kPlotDays),
+                            Text(res::kPlotName), Text(res::kPlotDescription)});
+  } else {
+    auto* missing = new QLabel(Text(res::kPlotMissing).arg(why));
+    missing->setWordWrap(true);
+    missing->setAlignment(Qt::AlignCenter);
+    m_plot = missing;
+  }
+  m_plot->setMinimumHeight(fontMetrics().height() * 12);
+
+  // Left the patients; right the course above its plot.
+  auto* patientsBox = new QWidget;
+  auto* patientsLayout = new QVBoxLayout(patientsBox);
+  patientsLayout->setContentsMargins(0, 0, 0, 0);
+  patientsLayout->addWidget(Caption(Text(res::kPatientsCaption), m_patientsView));
+  patientsLayout->addWidget(m_empty);
+  patientsLayout->addWidget(m_patientsView, 1);
+  patientsLayout->addLayout(Row({m_deletePatientButton, m_exportPatientButton}));
+  auto* courseBox = new QWidget;
+  auto* courseLayout = new QVBoxLayout(courseBox);
+  courseLayout->setContentsMargins(0, 0, 0, 0);
+  m_courseCaption = Caption(Text(res::kCourseCaption), m_courseView);
+  courseLayout->addWidget(m_courseCaption);
+  courseLayout->addWidget(m_courseView, 1);
+  courseLayout->addLayout(Row({m_openButton, m_deleteDayButton}));
+  auto* courseAndPlot = new QSplitter(Qt::Vertical);
+  courseAndPlot->setChildrenCollapsible(false);
+  courseAndPlot->addWidget(courseBox);
+  courseAndPlot->addWidget(m_plot);
+  courseAndPlot->setStretchFactor(0, 2);
+  courseAndPlot->setStretchFactor(1, 3);
+  courseAndPlot->setSizes({2, 3});
+  auto* split = new QSplitter(Qt::Horizontal);
+  split->setChildrenCollapsible(false);
+  split->addWidget(patientsBox);
+  split->addWidget(courseAndPlot);
+  split->setStretchFactor(0, 1);
+  split->setStretchFactor(1, 1);
+  split->setSizes({1, 1});
+
+  auto* storeName = new QLabel(Text(res::kStoreShown).arg(store.target().name()));
+  storeName->setObjectName(QStringLiteral("storeName"));
+  storeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  storeName->setToolTip(storeName->text());
+  // A long path is cut off rather than widen the window.
+  storeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_note = new QLabel;
+  m_note->setObjectName(QStringLiteral("note"));
+  m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_note, 1);
+  bottom->addWidget(m_exportAllButton);
+  bottom->addWidget(close);
+
+  // Everything on a pane that scrolls where the screen is too small for it.
+  auto* contents = new QWidget;
+  auto* layout = new QVBoxLayout(contents);
+  layout->addWidget(storeName);
+  layout->addWidget(split, 1);
+  layout->addLayout(bottom);
+  m_pane = new QScrollArea;
+  m_pane->setFrameShape(QFrame::NoFrame);
+  m_pane->setWidgetResizable(true);
+  m_pane->setWidget(contents);
+  m_pane->setFocusPolicy(Qt::NoFocus);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(m_pane);
+  // Enter opens the day chosen, from either list. Set once the button is in the window: a
+  // button without a dialog to be the default of is not made its default.
+  m_openButton->setDefault(true);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (isVisible() && now != nullptr && m_pane->widget()->isAncestorOf(now)) {
+      m_pane->ensureWidgetVisible(now, 0, 0);
+    }
+  });
+
+  connect(m_patientsView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { showCourse(); });
+  connect(m_courseView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { updateButtons(); });
+  connect(m_courseView, &QTableView::doubleClicked, this, [this] { openChosen(); });
+  new DeleteKey(m_patientsView, [this] { deleteChosenPatient(); });
+  new DeleteKey(m_courseView, [this] { deleteChosenDay(); });
+  connect(m_openButton, &QPushButton::clicked, this, [this] { openChosen(); });
+  connect(m_deleteDayButton, &QPushButton::clicked, this, [this] { deleteChosenDay(); });
+  connect(m_deletePatientButton, &QPushButton::clicked, this, [this] { deleteChosenPatient(); });
+  connect(m_exportPatientButton, &QPushButton::clicked, this, [this] { exportChosenPatient(); });
+  connect(m_exportAllButton, &QPushButton::clicked, this, [this] { exportAll(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+  QWidget* const order[] = {
+      m_patientsView, m_deletePatientButton, m_exportPatientButton, m_courseView,
+      m_openButton,   m_deleteDayButton,     m_exportAllButton,     close};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+  fitScreen();
+  updateButtons();
+  m_patientsView->setFocus(Qt::OtherFocusReason);
+}
+
+PatientsWindow::~PatientsWindow() = default;
+
+void PatientsWindow::fitScreen() {
+  // Roomy where the screen has room; else what it has, and the contents scroll.
+  const QFontMetrics metrics(font());
+  QSize size(metrics.averageCharWidth() * 170, metrics.height() * 44);
+  const QWidget* near = parentWidget() != nullptr ? parentWidget()->window() : this;
+  if (const QScreen* screen = near->screen()) {
+    // With a pixel to spare each side, which the rounding of a fractional display scale may
+    // take when the window is placed.
+    size = size.boundedTo(screen->availableGeometry().size().shrunkBy(
+        platform::WindowFrameMargins(this, near) + QMargins(1, 1, 1, 1)));
+  }
+  resize(size);
+}
+
+QString PatientsWindow::reload(const QString& label) {
+  const QString keep = !label.isEmpty() ? label : chosenPatient().value_or(QString());
+  const int keptRow = std::max(0, m_patientsView->currentIndex().row());
+  const StoreAnswer<QList<PatientSummary>> answer = m_store.patients();
+  if (!answer.ok()) {
+    return answer.error;
+  }
+  m_patients->setRows(answer.value);
+  m_empty->setVisible(answer.value.isEmpty());
+  const auto found = std::find_if(answer.value.cbegin(), answer.value.cend(),
+                                  [&](const PatientSummary& p) { return p.label == keep; });
+  const int row = found != answer.value.cend()
+                      ? static_cast<int>(found - answer.value.cbegin())
+                      : std::min(keptRow, static_cast<int>(answer.value.size()) - 1);
+  if (row >= 0) {
+    m_patientsView->setCurrentIndex(m_patients->index(row, 0));
+  } else {
+    showCourse();
+  }
+  return {};
+}
+
+void PatientsWindow::showCourse() {
+  const std::optional<QString> patient = chosenPatient();
+  QList<CourseDay> days;
+  if (patient) {
+    StoreAnswer<QList<CourseDay>> answer = m_store.course(*patient);
+    reportError(answer.error);
+    days = std::move(answer.value);
+  }
+  m_course->setRows(days);
+  m_courseCaption->setText(patient ? Text(res::kCourseOfCaption).arg(*patient)
+                                   : Text(res::kCourseCaption));
+  if (!days.isEmpty()) {
+    m_courseView->setCurrentIndex(m_course->index(static_cast<int>(days.size()) - 1, 0));
+  }
+
+  if (m_plotModule != nullptr) {
+    QList<QPointF> apache;
+    QList<QPointF> mod;
+    for (const CourseDay& day : days) {
+      apache << QPointF(day.day, static_cast<double>(day.apacheTotal));
+      mod << QPointF(day.day, day.modTotal);
+    }
+    m_plotModule->show(m_plot, apache, mod);
+  }
+  updateButtons();
+}
+
+void PatientsWindow::updateButtons() {
+  const bool patient = chosenPatient().has_value();
+  const bool day = chosenDay().has_value();
+  m_openButton->setEnabled(day);
+  m_deleteDayButton->setEnabled(day);
+  m_deletePatientButton->setEnabled(patient);
+  m_exportPatientButton->setEnabled(patient);
+  m_exportAllButton->setEnabled(m_patients->rowCount() > 0);
+}
+
+std::optional<QString> PatientsWindow::chosenPatient() const {
+  const int row = m_patientsView->currentIndex().row();
+  if (row < 0 || row >= m_patients->rows().size()) {
+    return std::nullopt;
+  }
+  return m_patients->rows()[row].label;
+}
+
+std::optional<int> PatientsWindow::chosenDay() const {
+  const int row = m_courseView->currentIndex().row();
+  if (row < 0 || row >= m_course->rows().size()) {
+    return std::nullopt;
+  }
+  return m_course->rows()[row].day;
+}
+
+void PatientsWindow::choosePatient(const QString& label) {
+  const QList<PatientSummary>& rows = m_patients->rows();
+  for (int row = 0; row < rows.size(); ++row) {
+    if (rows[row].label == label) {
+      m_patientsView->setCurrentIndex(m_patients->index(row, 0));
+      return;
+    }
+  }
+}
+
+void PatientsWindow::chooseDay(int day) {
+  const QList<CourseDay>& rows = m_course->rows();
+  for (int row = 0; row < rows.size(); ++row) {
+    if (rows[row].day == day) {
+      m_courseView->setCurrentIndex(m_course->index(row, 0));
+      return;
+    }
+  }
+}
+
+bool PatientsWindow::reportError(const QString& error) {
+  if (error.isEmpty()) {
+    return true;
+  }
+  ShowWarning(this, error);
+  return false;
+}
+
+void PatientsWindow::openChosen() {
+  const std::optional<QString> patient = chosenPatient();
+  const std::optional<int> day = chosenDay();
+  if (!patient || !day || !m_open) {
+    return;
+  }
+  if (m_open(*patient, *day)) {
+    accept();
+    return;
+  }
+  // Gone from a shared store, perhaps: show what is there now.
+  reportError(reload());
+}
+
+void PatientsWindow::deleteChosenDay() {
+  const std::optional<QString> patient = chosenPatient();
+  const std::optional<int> day = chosenDay();
+  if (!patient || !day) {
+    return;
+  }
+  const CourseDay& shown = m_course->rows()[m_courseView->currentIndex().row()];
+  if (!AskYesNo(this, Text(res::kDeleteAssessmentQuestion)
+                          .arg(*patient)
+                          .arg(*day)
+                          .arg(TimeText(shown.takenAt)))) {
+    return;
+  }
+  const int row = m_courseView->currentIndex().row();
+  if (reportError(m_store.remove(*patient, *day)) && reportError(reload(*patient)) &&
+      m_course->rowCount() > 0) {
+    m_courseView->setCurrentIndex(m_course->index(std::min(row, m_course->rowCount() - 1), 0));
+  }
+}
+
+void PatientsWindow::deleteChosenPatient() {
+  const std::optional<QString> patient = chosenPatient();
+  if (!patient) {
+    return;
+  }
+  const int count = m_patients->rows()[m_patientsView->currentIndex().row()].assessments;
+  if (!AskYesNo(this, Text(res::kDeletePatientQuestion).arg(*patient).arg(count))) {
+    return;
+  }
+  if (reportError(m_store.removePatient(*patient))) {
+    reportError(reload());
+  }
+}
+
+void PatientsWindow::exportChosenPatient() {
+  if (const std::optional<QString> patient = chosenPatient()) {
+    exportTo(patient, Text(res::kExportPatientFile).arg(FileNameOf(*patient)));
+  }
+}
+
+void PatientsWindow::exportAll() {
+  exportTo(std::nullopt, Text(res::kExportAllFile));
+}
+
+void PatientsWindow::exportTo(const std::optional<QString>& label, const QString& proposedName) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) {
+    folder = QDir::homePath();
+  }
+  QFileDialog dialog(this, Text(res::kExportTitle), QDir(folder).filePath(proposedName),
+                     Text(res::kExportFilter));
+  platform::PrepareModalWindow(&dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return;
+  }
+  exportCsv(dialog.selectedFiles().constFirst(), label);
+}
+
+bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>& label) {
+  const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  const auto fail = [&](const QString& why) {
+    m_note->clear();
+    ShowWarning(this, Text(res::kExportFailed).arg(shownPath, why));
+    return false;
+  };
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return fail(file.errorString());
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString error = m_store.exportCsv(file, label);
+  QApplication::restoreOverrideCursor();
+  if (!error.isEmpty()) {
+    file.cancelWriting();
+    return fail(error);
+  }
+  if (!file.commit()) {
+    return fail(file.errorString());
+  }
+  m_note->setText(Text(res::kExported).arg(shownPath));
+  m_note->setToolTip(m_note->text());
+  return true;
+}
+
+}  // namespace triagon

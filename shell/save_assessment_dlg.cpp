@@ -1,0 +1,124 @@
+#include "shell/save_assessment_dlg.h"
+
+#include <QCompleter>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "platform/qt_text.h"
+#include "platform/template_dialog.h"
+#include "res/texts.h"
+
+namespace triagon {
+
+SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients,
+                                           const QString& label, const QDateTime& takenAt,
+                                           QWidget* parent)
+    : QDialog(parent),
+      m_label(new QLineEdit(label)),
+      m_day(new QSpinBox),
+      m_time(new QDateTimeEdit(takenAt)),
+      m_refusal(new QLabel) {
+  setObjectName(QStringLiteral("saveAssessment"));
+  platform::PrepareModalWindow(this);
+  setWindowTitle(platform::ToQString(res::kSaveTitle));
+
+  QStringList labels;
+  for (const PatientSummary& patient : patients) {
+    m_lastDays.insert(patient.label, patient.last.day);
+    labels << patient.label;
+  }
+  labels.sort(Qt::CaseInsensitive);
+  auto* completer = new QCompleter(labels, m_label);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setFilterMode(Qt::MatchContains);
+  m_label->setCompleter(completer);
+  m_label->setPlaceholderText(platform::ToQString(res::kSaveLabelHint));
+  m_label->setObjectName(QStringLiteral("label"));
+  m_refusal->setObjectName(QStringLiteral("refusal"));
+  m_refusal->setWordWrap(true);
+  m_refusal->hide();
+
+  m_day->setObjectName(QStringLiteral("day"));
+  m_day->setRange(1, kMaxDay);
+  m_day->setValue(nextDay(label));
+  m_time->setObjectName(QStringLiteral("takenAt"));
+  m_time->setDisplayFormat(platform::ToQString(res::kReportTimeFormat));
+  m_time->setCalendarPopup(true);
+
+  // The day follows the label until it is set by hand.
+  connect(m_label, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!m_dayByHand) {
+      const QSignalBlocker block(m_day);
+      m_day->setValue(nextDay(text));
+    }
+    m_refusal->hide();
+    m_label->setAccessibleDescription(QString());
+  });
+  connect(m_day, &QSpinBox::valueChanged, this, [this] { m_dayByHand = true; });
+
+  auto* fields = new QFormLayout;
+  fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
+  const auto caption = [](std::string_view text, QWidget* buddy) {
+    auto* label = new QLabel(platform::ToQString(text));
+    label->setBuddy(buddy);
+    return label;
+  };
+  fields->addRow(caption(res::kSaveLabelCaption, m_label), m_label);
+  fields->addRow(m_refusal);
+  fields->addRow(caption(res::kSaveDayCaption, m_day), m_day);
+  fields->addRow(caption(res::kSaveTimeCaption, m_time), m_time);
+
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* save =
+      buttons->addButton(platform::ToQString(res::kSaveButton), QDialogButtonBox::AcceptRole);
+  buttons->addButton(platform::ToQString(res::kCancelButton), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(buttons);
+  // Once in the dialog: a button is made the default only of the dialog it is in.
+  save->setDefault(true);
+  m_label->setFocus(Qt::OtherFocusReason);
+  m_label->selectAll();
+}
+
+int SaveAssessmentDialog::nextDay(const QString& label) const {
+  return std::min(m_lastDays.value(label.trimmed(), 0) + 1, kMaxDay);
+}
+
+QString SaveAssessmentDialog::label() const {
+  return m_label->text().trimmed();
+}
+
+int SaveAssessmentDialog::day() const {
+  return m_day->value();
+}
+
+QDateTime SaveAssessmentDialog::takenAt() const {
+  return m_time->dateTime();
+}
+
+void SaveAssessmentDialog::accept() {
+  const StoreAnswer<QString> checked = CheckLabel(m_label->text());
+  if (!checked.ok()) {
+    m_refusal->setText(checked.error);
+    m_refusal->show();
+    m_label->setAccessibleDescription(checked.error);
+    m_label->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  m_label->setAccessibleDescription(QString());
+  QDialog::accept();
+}
+
+}  // namespace triagon

@@ -1,0 +1,756 @@
+// The store of assessments through the real widgets, on a SQLite store in a temporary folder:
+// saving (the dialog's proposals, a label refused, replacing asked), the patients window
+// (opening an assessment back into the forms, deleting an assessment and a patient, the CSV
+// export, the plot), the database setting, a store that cannot be opened, and that the store is
+// opened only when first needed. Times are written in the local time of TZ=MSK-3 (UTC+3, set by
+// ctest).
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QValueAxis>
+#include <functional>
+
+#include "forms/mod_view.h"
+#include "forms/scale_view.h"
+#include "model/patient_record.h"
+#include "platform/track_bar.h"
+#include "res/resource.h"
+#include "shell/assessment_commands.h"
+#include "shell/main_frame.h"
+#include "shell/patients_wnd.h"
+#include "shell/save_assessment_dlg.h"
+#include "store/assessment_store.h"
+#include "tests/gui/app_fixture.h"
+#include "tests/gui/gui_test_support.h"
+
+using namespace triagon;
+
+namespace {
+
+using Act = std::function<void(QDialog*)>;
+
+// What became of the modal windows that came up while a command ran.
+struct ModalsRun {
+  int acted = 0;             // windows handed to an act
+  bool closedInTime = true;  // no window was left open ten seconds after the last act
+  QStringList unexpected;    // windows that came up after the last act, closed at once
+};
+
+// Hands each modal window that comes up while `open` runs, once it shows, to the next of
+// `acts`. An act must close its window, or have it closed; the windows it brings up on the way
+// (a question over the window) go to the acts that follow, and so does the same window shown
+// again once it was hidden. Where no window has been acted on for ten seconds, the window on
+// top is rejected; one that comes up when no act is left is rejected at once and named in
+// `unexpected`.
+ModalsRun WithModals(const std::function<void()>& open, const QList<Act>& acts) {
+  ModalsRun run;
+  QList<QPointer<QDialog>> busy;  // acted on and not hidden since
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    busy.removeIf([](const QPointer<QDialog>& d) { return d.isNull() || !d->isVisible(); });
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;
+    }
+    if (busy.contains(dialog)) {
+      if (clock.elapsed() > 10000) {
+        run.closedInTime = false;
+        dialog->done(QDialog::Rejected);
+      }
+      return;
+    }
+    if (run.acted >= acts.size()) {
+      const auto* box = qobject_cast<QMessageBox*>(dialog);
+      run.unexpected << (box != nullptr ? box->text() : dialog->windowTitle());
+      dialog->done(QDialog::Rejected);
+      return;
+    }
+    busy << dialog;
+    clock.restart();
+    // Not from inside this timer's own event: a window the act brings up must find it free.
+    QTimer::singleShot(0, dialog, [act = acts[run.acted++], dialog] { act(dialog); });
+  });
+  poll.start(10);
+  open();
+  poll.stop();
+  return run;
+}
+
+// Types `text` into `widget` key by key, Cyrillic letters too (QTest::keyClicks takes ASCII
+// only).
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    const auto key = ch.unicode() < 128 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, widget, key, QString(ch), Qt::NoModifier);
+  }
+}
+
+// The push button of `window` whose text, without its underlined letter's mark, is `text`.
+QAbstractButton* Button(QWidget* window, const QString& text) {
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->text().remove(QLatin1Char('&')) == text) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// Clicks the button `text` of `window`. The click is the button's own: a mouse click soon
+// after another at the same place, where a window has just opened or closed, is the rest of a
+// double-click and is held back (platform/gesture_guard.h).
+void Click(QWidget* window, const QString& text) {
+  QAbstractButton* button = Button(window, text);
+  QVERIFY2(button != nullptr, qPrintable(text));
+  QVERIFY2(button->isEnabled(), qPrintable(text));
+  button->click();
+}
+
+// Answers a question of the program: its text is `question` and its default Нет.
+Act Answer(const QString& question, bool yes) {
+  return [question, yes](QDialog* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->text(), question);
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Нет"));
+    Click(box, yes ? QStringLiteral("Да") : QStringLiteral("Нет"));
+  };
+}
+
+// Takes note of a warning's text and closes it.
+Act Warning(QString* text) {
+  return [text](QDialog* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    *text = box->text();
+    box->accept();
+  };
+}
+
+// In the save dialog: the label typed over what was proposed, the day where one is given, and
+// "Сохранить".
+Act SaveAs(const QString& label, int day = 0) {
+  return [label, day](QDialog* dialog) {
+    auto* save = qobject_cast<SaveAssessmentDialog*>(dialog);
+    QVERIFY(save != nullptr);
+    save->labelField()->selectAll();
+    Type(save->labelField(), label);
+    if (day > 0) {
+      save->dayField()->setValue(day);
+    }
+    Click(save, QStringLiteral("Сохранить"));
+  };
+}
+
+// The time of an assessment, in local time.
+QDateTime At(int date, int hour, int minute) {
+  return QDateTime(QDate(2026, 12, date), QTime(hour, minute));
+}
+
+// A record with findings typed, set on sliders and not measured on both scales, both grids
+// chosen, age, condition, the operated group and a diagnosis; the points by hand:
+// APACHE III pulse typed 39.9 (8), mean pressure not measured (0), temperature typed 38.5 (2),
+// creatinine typed 1.7 mg/dl, shown 150.3 µmol/l (7), sodium slider 100 = 170.0 (4), acid-base pH
+// 7,20 - 7,24 x pCO2 40 - 44 (3), neurological decerebrate / no speech (29), over 84 (24), AIDS
+// (23): 100, carotid endarterectomy weight 178: 178. MOD: PaO2 typed 70 over FiO2 slider 50 %, P/F
+// 140 (3); creatinine typed 180 (1); bilirubin not measured (0); pulse 120 x CVP 12 / MAP 65 on
+// sliders, PAR 22.2 (3); platelets typed 60 (2); Glasgow 3 + 4 + 6 = 13 (1): 10.
+PatientRecord Mixed() {
+  PatientRecord record = StartPatientRecord();
+  const auto apache = [&record](VariableId id) -> Finding& {
+    return record.apache.physiology[static_cast<std::size_t>(VariableIndex(id))];
+  };
+  const auto typed = [](auto id, double value) {
+    return Finding{FindingSource::Typed, NearestPosition(id, value), value};
+  };
+  apache(VariableId::HeartRate) = typed(VariableId::HeartRate, 39.9);
+  apache(VariableId::MeanArterialPressure).source = FindingSource::NotMeasured;
+  apache(VariableId::Temperature) = typed(VariableId::Temperature, 38.5);
+  apache(VariableId::Creatinine) = typed(VariableId::Creatinine, 1.7);  // mg/dl, its band
+  apache(VariableId::Sodium) = {FindingSource::Slider, 100, 0};
+  record.apache.acidBaseCell = 2 * 9 + 4;
+  record.apache.neuroCell = 3 * 4 + 2;
+  record.apache.ageBand = 6;
+  record.apache.chronicCondition = 0;
+  record.apache.group = PatientGroup::Operated;
+  record.apache.diagnosis = 6;
+  const auto mod = [&record](ModInput input) -> Finding& {
+    return record.mod.values[static_cast<std::size_t>(input)];
+  };
+  mod(ModInput::PaO2) = typed(ModInput::PaO2, 70);
+  mod(ModInput::FiO2) = {FindingSource::Slider, 50, 0};
+  mod(ModInput::Creatinine) = typed(ModInput::Creatinine, 180);
+  mod(ModInput::Bilirubin) = {FindingSource::NotMeasured, mod(ModInput::Bilirubin).position, 0};
+  mod(ModInput::HeartRate) = {FindingSource::Slider, 120, 0};
+  mod(ModInput::CentralVenousPressure) = {FindingSource::Slider, 12, 0};
+  mod(ModInput::MeanArterialPressure) = {FindingSource::Slider, 65, 0};
+  mod(ModInput::Platelets) = typed(ModInput::Platelets, 60);
+  record.mod.eyeOpening = 3;
+  record.mod.verbalResponse = 4;
+  record.mod.motorResponse = 6;
+  return record;
+}
+
+// A record whose totals are `apache` points of a typed pulse (39.9: 8, 40: 5, 69: 0) and the
+// MOD points of a typed creatinine (180: 1, 80: 0) and platelets (60: 2, 250: 0).
+PatientRecord Totals(double pulse, double creatinine, double platelets) {
+  PatientRecord record = StartPatientRecord();
+  record.apache.physiology[0] = {FindingSource::Typed,
+                                 NearestPosition(VariableId::HeartRate, pulse), pulse};
+  record.mod.values[static_cast<std::size_t>(ModInput::Creatinine)] = {
+      FindingSource::Typed, NearestPosition(ModInput::Creatinine, creatinine), creatinine};
+  record.mod.values[static_cast<std::size_t>(ModInput::Platelets)] = {
+      FindingSource::Typed, NearestPosition(ModInput::Platelets, platelets), platelets};
+  return record;
+}
+
+// The texts of a table's cells, row by row, columns joined by " | ".
+QStringList Rows(const QAbstractItemModel* model) {
+  QStringList rows;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column) {
+      cells << model->index(row, column).data().toString();
+    }
+    rows << cells.join(QStringLiteral(" | "));
+  }
+  return rows;
+}
+
+QList<QPointF> Points(const QChartView* plot, int series) {
+  return static_cast<QLineSeries*>(plot->chart()->series().at(series))->points();
+}
+
+}  // namespace
+
+class AssessmentsTest : public triagon::testing::AppFixture {
+  Q_OBJECT
+
+  QAction* command(int id) const { return frame()->commands().action(id); }
+  void press(int command) { this->command(command)->trigger(); }
+  QString status() const { return frame()->statusBar()->currentMessage(); }
+
+  // A store of the test's own on the program's file, to put assessments in and read them back.
+  std::unique_ptr<AssessmentStore> openStore() const {
+    auto store = std::make_unique<AssessmentStore>();
+    DatabaseTarget target;
+    target.file = storeFile();
+    const QString error = store->open(target);
+    return error.isEmpty() ? std::move(store) : nullptr;
+  }
+
+  // Runs `act` on the patients window that Ctrl+O opens, then closes it where it is still
+  // open; `more` answers the windows the act brings up.
+  void InPatientsWindow(const std::function<void(PatientsWindow*)>& act,
+                        const QList<Act>& more = {}) {
+    QList<Act> acts{[&act](QDialog* dialog) {
+      auto* window = qobject_cast<PatientsWindow*>(dialog);
+      QVERIFY(window != nullptr);
+      act(window);
+      if (window->isVisible()) {
+        window->reject();
+      }
+    }};
+    const ModalsRun run = WithModals([this] { press(res::ID_PATIENTS); }, acts + more);
+    QCOMPARE(run.acted, 1 + more.size());
+    QVERIFY(run.closedInTime);
+    QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
+  }
+
+ private slots:
+  void init() {
+    triagon::testing::FailOnWarnings();
+    QVERIFY(StartApp());
+    QVERIFY(QTest::qWaitForWindowActive(frame()));
+    frame()->setClock([] { return At(15, 8, 30).addSecs(42); });
+  }
+  void cleanup() { StopApp(); }
+
+  // The start opens no store; the first command that needs it makes the file.
+  void storeOpenedWhenFirstNeeded() {
+    QVERIFY(!QFileInfo::exists(storeFile()));
+    const ModalsRun run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); },
+                                     {[](QDialog* dialog) { dialog->reject(); }});
+    QCOMPARE(run.acted, 1);
+    QVERIFY(QFileInfo::exists(storeFile()));
+  }
+
+  // The dialog proposes now to the minute and the day after the patient's last; the label on
+  // screen once saved; a typed label moves the day until the day is set by hand.
+  void saveProposesNowAndTheNextDay() {
+    form()->slider(VariableId::Sodium)->setValue(100);  // Na 170.0: 4 points
+    ModalsRun run = WithModals(
+        [this] { QTest::keyClick(frame(), Qt::Key_S, Qt::ControlModifier); }, {[](QDialog* dialog) {
+          auto* save = qobject_cast<SaveAssessmentDialog*>(dialog);
+          QVERIFY(save != nullptr);
+          QCOMPARE(save->windowTitle(), QStringLiteral("Сохранить оценку"));
+          QVERIFY(save->labelField()->text().isEmpty());
+          QCOMPARE(save->dayField()->value(), 1);
+          QCOMPARE(save->timeField()->text(), QStringLiteral("15.12.2026 08:30"));
+          QCOMPARE(QApplication::focusWidget(), save->labelField());
+          Type(save->labelField(), QStringLiteral("Койка 5"));
+          QCOMPARE(save->dayField()->value(), 1);
+          QTest::keyClick(save->labelField(), Qt::Key_Return);  // "Сохранить" is the default
+        }});
+    QCOMPARE(run.acted, 1);
+    QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
+    QCOMPARE(status(), QStringLiteral("Оценка сохранена: «Койка 5», день 1"));
+
+    frame()->setClock([] { return At(16, 9, 5); });
+    QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
+    run = WithModals([this] { QTest::keyClick(frame(), Qt::Key_S, Qt::ControlModifier); },
+                     {[](QDialog* dialog) {
+                       auto* save = qobject_cast<SaveAssessmentDialog*>(dialog);
+                       QVERIFY(save != nullptr);
+                       QCOMPARE(save->labelField()->text(), QStringLiteral("Койка 5"));
+                       QCOMPARE(save->dayField()->value(), 2);
+                       QCOMPARE(save->timeField()->text(), QStringLiteral("16.12.2026 09:05"));
+                       save->labelField()->setText(QStringLiteral("Койка 6"));
+                       QCOMPARE(save->dayField()->value(), 1);
+                       save->labelField()->setText(QStringLiteral(" Койка 5 "));
+                       QCOMPARE(save->dayField()->value(), 2);
+                       save->dayField()->setValue(7);
+                       save->labelField()->setText(QStringLiteral("Койка 6"));
+                       QCOMPARE(save->dayField()->value(), 7);
+                       QTest::keyClick(save, Qt::Key_Escape);
+                     }});
+    QCOMPARE(run.acted, 1);
+
+    // Stored: one assessment, at the minute proposed, with its totals.
+    const auto store = openStore();
+    QVERIFY(store != nullptr);
+    const auto course = store->course(QStringLiteral("Койка 5"));
+    QVERIFY(course.ok());
+    QCOMPARE(course.value.size(), 1);
+    QCOMPARE(course.value[0].day, 1);
+    QCOMPARE(course.value[0].takenAt, At(15, 8, 30));
+    QCOMPARE(course.value[0].apacheTotal, 4.0f);
+    QCOMPARE(course.value[0].modTotal, 0);
+    QCOMPARE(store->patients().value.size(), 1);
+  }
+
+  // A label the store would refuse is said under the field and nothing is saved.
+  void saveRefusesAnEmptyLabel_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << ""
+                           << "Укажите метку пациента: номер койки или истории болезни";
+    QTest::newRow("blanks") << "   "
+                            << "Укажите метку пациента: номер койки или истории болезни";
+    QTest::newRow("65 characters")
+        << QString(65, QLatin1Char('7')) << "Метка пациента длиннее 64 знаков";
+  }
+  void saveRefusesAnEmptyLabel() {
+    QFETCH(QString, label);
+    QFETCH(QString, reason);
+    const ModalsRun run =
+        WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {[&](QDialog* dialog) {
+                     auto* save = qobject_cast<SaveAssessmentDialog*>(dialog);
+                     QVERIFY(save != nullptr);
+                     QVERIFY(!save->refusal()->isVisible());
+                     save->labelField()->setText(label);
+                     Click(save, QStringLiteral("Сохранить"));
+                     QVERIFY(save->isVisible());
+                     QVERIFY(save->refusal()->isVisible());
+                     QCOMPARE(save->refusal()->text(), reason);
+                     QCOMPARE(QApplication::focusWidget(), save->labelField());
+                     Click(save, QStringLiteral("Отмена"));
+                   }});
+    QCOMPARE(run.acted, 1);
+    QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
+    QVERIFY(status().isEmpty());
+    const auto store = openStore();
+    QVERIFY(store != nullptr);
+    QVERIFY(store->patients().value.isEmpty());
+  }
+
+  // The same patient and day again asks first, naming when the stored one was taken: Нет, the
+  // default, keeps it and goes back to the dialog; Да replaces it.
+  void replaceAsks_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Нет keeps") << false;
+    QTest::newRow("Да replaces") << true;
+  }
+  void replaceAsks() {
+    QFETCH(bool, yes);
+    form()->slider(VariableId::Sodium)->setValue(100);  // 4 points
+    ModalsRun run =
+        WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {SaveAs(QStringLiteral("Койка 5"))});
+    QCOMPARE(run.acted, 1);
+    form()->slider(VariableId::HeartRate)->setValue(100);  // pulse 170: 17 more, 21
+    QCOMPARE(total(), QStringLiteral("21"));
+    frame()->setClock([] { return At(15, 20, 0); });
+    QList<Act> acts{SaveAs(QStringLiteral("Койка 5"), 1),
+                    Answer(QStringLiteral("Оценка пациента «Койка 5» за день 1 уже сохранена "
+                                          "(15.12.2026 08:30). Заменить её?"),
+                           yes)};
+    if (!yes) {
+      // Back to the dialog as it was left.
+      acts << [](QDialog* dialog) {
+        auto* save = qobject_cast<SaveAssessmentDialog*>(dialog);
+        QVERIFY(save != nullptr);
+        QCOMPARE(save->labelField()->text(), QStringLiteral("Койка 5"));
+        QCOMPARE(save->dayField()->value(), 1);
+        Click(save, QStringLiteral("Отмена"));
+      };
+    }
+    run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, acts);
+    QCOMPARE(run.acted, acts.size());
+    QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
+
+    const auto store = openStore();
+    QVERIFY(store != nullptr);
+    const auto course = store->course(QStringLiteral("Койка 5"));
+    QCOMPARE(course.value.size(), 1);
+    QCOMPARE(course.value[0].apacheTotal, yes ? 21.0f : 4.0f);
+    QCOMPARE(course.value[0].takenAt, yes ? At(15, 20, 0) : At(15, 8, 30));
+  }
+
+  // Saved and opened again, the forms show exactly what was saved: typed values as typed,
+  // slider values, findings not measured, both grids, the lists and both totals; the result
+  // bar the total. A new patient after the save asks nothing: nothing is lost.
+  void openShowsExactlyWhatWasSaved() {
+    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(CMainFrame::kApache3);
+    frame()->showPatient(Mixed());
+    QCOMPARE(total(), QStringLiteral("178"));
+    ModalsRun run =
+        WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {SaveAs(QStringLiteral("Койка 9"))});
+    QCOMPARE(run.acted, 1);
+    run = WithModals([this] { press(res::ID_NEW_PATIENT); }, {});
+    QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
+    QCOMPARE(total(), QStringLiteral("0"));
+    QVERIFY(frame()->patient() == StartPatientRecord());
+
+    // Enter in the list of patients opens the day chosen, the last.
+    InPatientsWindow([](PatientsWindow* window) {
+      QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 9"));
+      QCOMPARE(window->chosenDay().value_or(0), 1);
+      QTest::keyClick(window->patientsView(), Qt::Key_Return);
+      QVERIFY(!window->isVisible());
+    });
+    QCOMPARE(status(), QStringLiteral("Открыта оценка: «Койка 9», день 1 (15.12.2026 08:30)"));
+    QVERIFY(frame()->patient() == Mixed());
+
+    static constexpr const char* kApacheTexts[kVariableCount][2] = {
+        {"39.9 уд./мин.", "+8"}, {"не измерено", "+0"},   {"38.5 oC", "+2"},
+        {"18 дых./мин.", "+0"},  {"80 мм рт. ст.", "+0"}, {"50 мм рт. ст.", "+0"},
+        {"44.8 %", "+0"},        {"7.3 тыс./мм3", "+0"},  {"150.3 мкмоль/л", "+7"},
+        {"2456 мл/сут.", "+0"},  {"7.4 ммоль/л", "+0"},   {"170.0 ммоль/л", "+4"},
+        {"74.8 г/л", "+0"},      {"15.4 мкмоль/л", "+0"}, {"4.3 ммоль/л", "+0"},
+    };
+    for (int i = 0; i < kVariableCount; ++i) {
+      QCOMPARE(control<QLineEdit>(res::kValueIds[i])->text(),
+               QString::fromUtf8(kApacheTexts[i][0]));
+      QCOMPARE(control<QLabel>(res::kPointsIds[i])->text(), QString::fromUtf8(kApacheTexts[i][1]));
+    }
+    QCOMPARE(form()->slider(VariableId::Sodium)->value(), 100);
+    QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("3 балла"));
+    QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("29 баллов"));
+    QCOMPARE(control<QComboBox>(res::IDC_AGE)->currentIndex(), 6);
+    QCOMPARE(control<QLabel>(res::IDC_AGE_POINTS)->text(), QStringLiteral("+24"));
+    QCOMPARE(control<QComboBox>(res::IDC_CHRONIC)->currentIndex(), 0);
+    QCOMPARE(control<QLabel>(res::IDC_CHRONIC_POINTS)->text(), QStringLiteral("+23"));
+    QVERIFY(control<QRadioButton>(res::IDC_OPERATED)->isChecked());
+    QCOMPARE(diagnoses()->currentRow(), 6);
+    QCOMPARE(control<QLabel>(res::IDC_DIAGNOSIS_WEIGHT)->text(), QStringLiteral("178%"));
+    QCOMPARE(total(), QStringLiteral("178"));
+
+    frame()->selectScale(CMainFrame::kMod);
+    static constexpr const char* kModTexts[kModInputCount] = {
+        "70 мм рт. ст.", "50 %",          "180 мкмоль/л",  "не измерено",
+        "120 уд./мин.",  "12 мм рт. ст.", "65 мм рт. ст.", "60 тыс./мкл",
+    };
+    for (int i = 0; i < kModInputCount; ++i) {
+      QCOMPARE(modForm()->field(res::kModValueIds[i])->text(), QString::fromUtf8(kModTexts[i]));
+    }
+    QCOMPARE(modForm()->field(res::IDC_PF_RATIO)->text(), QStringLiteral("140"));
+    QCOMPARE(modForm()->field(res::IDC_PAR)->text(), QStringLiteral("22.2"));
+    QCOMPARE(modForm()->field(res::IDC_GLASGOW)->text(), QStringLiteral("13"));
+    const char* const modPoints[] = {"3", "1", "0", "3", "2", "1"};
+    for (int s = 0; s < 6; ++s) {
+      QCOMPARE(modForm()->field(res::kModPointsIds[s])->text(), QString::fromUtf8(modPoints[s]));
+    }
+    QCOMPARE(modForm()->glasgowList(0)->currentData().toInt(), 3);
+    QCOMPARE(modForm()->glasgowList(1)->currentData().toInt(), 4);
+    QCOMPARE(modForm()->glasgowList(2)->currentData().toInt(), 6);
+    QCOMPARE(modForm()->field(res::IDC_MOD_TOTAL)->text(), QStringLiteral("10"));
+    QCOMPARE(total(), QStringLiteral("10"));
+  }
+
+  // Opening over inputs that are not saved asks first: Нет keeps them and the window.
+  void openAsksBeforeInputsAreLost() {
+    const auto store = openStore();
+    QVERIFY(store != nullptr);
+    QCOMPARE(store->save({QStringLiteral("Койка 1"), 1, At(14, 8, 0), Mixed()}).outcome,
+             SaveResult::Outcome::Saved);
+    form()->slider(VariableId::Glucose)->setValue(14);
+    const PatientRecord entered = frame()->patient();
+    const QString question =
+        QStringLiteral("Открыть сохранённую оценку? Введённые данные будут потеряны.");
+    InPatientsWindow(
+        [](PatientsWindow* window) {
+          Click(window, QStringLiteral("Открыть"));
+          QVERIFY(window->isVisible());
+        },
+        {Answer(question, false)});
+    QVERIFY(frame()->patient() == entered);
+    InPatientsWindow([](PatientsWindow* window) { Click(window, QStringLiteral("Открыть")); },
+                     {Answer(question, true)});
+    QVERIFY(frame()->patient() == Mixed());
+  }
+
+  // An assessment and a patient are deleted after a question whose default keeps them; the
+  // Delete key asks as the buttons do.
+  void deleteAnAssessmentAndAPatient() {
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      for (const Assessment& assessment : {
+               Assessment{QStringLiteral("Койка 1"), 1, At(13, 8, 0), Totals(39.9, 180, 60)},
+               Assessment{QStringLiteral("Койка 1"), 2, At(14, 8, 0), Totals(40, 180, 250)},
+               Assessment{QStringLiteral("Койка 1"), 3, At(15, 8, 0), Totals(69, 80, 250)},
+               Assessment{QStringLiteral("Койка 2"), 1, At(12, 9, 15), Totals(69, 80, 250)},
+           }) {
+        QCOMPARE(store->save(assessment).outcome, SaveResult::Outcome::Saved);
+      }
+    }
+    const QString dayQuestion = QStringLiteral(
+        "Удалить оценку пациента «Койка 1» за день 1 (13.12.2026 08:00)? Удалённую оценку не "
+        "вернуть.");
+    InPatientsWindow(
+        [](PatientsWindow* window) {
+          // The most recent first, the last day chosen.
+          QCOMPARE(Rows(window->patientsView()->model()),
+                   QStringList({"Койка 1 | 3 | 15.12.2026 08:00 | 0 | 0",
+                                "Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0"}));
+          QCOMPARE(window->chosenDay().value_or(0), 3);
+          window->chooseDay(1);
+          Click(window, QStringLiteral("Удалить оценку"));  // Нет
+          QCOMPARE(window->courseView()->model()->rowCount(), 3);
+          Click(window, QStringLiteral("Удалить оценку"));  // Да
+          QCOMPARE(Rows(window->courseView()->model()),
+                   QStringList(
+                       {"2 | 14.12.2026 08:00 | 5 | 1 | —", "3 | 15.12.2026 08:00 | 0 | 0 | -1"}));
+          QCOMPARE(window->chosenDay().value_or(0), 2);
+          window->courseView()->setFocus();
+          QTest::keyClick(window->courseView(), Qt::Key_Delete);  // Нет
+          QCOMPARE(window->courseView()->model()->rowCount(), 2);
+          Click(window, QStringLiteral("Удалить пациента"));  // Нет
+          QCOMPARE(window->patientsView()->model()->rowCount(), 2);
+          window->patientsView()->setFocus();
+          QTest::keyClick(window->patientsView(), Qt::Key_Delete);  // Да
+          QCOMPARE(Rows(window->patientsView()->model()),
+                   QStringList({"Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0"}));
+          QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 2"));
+        },
+        {Answer(dayQuestion, false), Answer(dayQuestion, true),
+         Answer(QStringLiteral("Удалить оценку пациента «Койка 1» за день 2 (14.12.2026 08:00)? "
+                               "Удалённую оценку не вернуть."),
+                false),
+         Answer(QStringLiteral("Удалить пациента «Койка 1» и все его оценки (2)? Удалённые "
+                               "оценки не вернуть."),
+                false),
+         Answer(QStringLiteral("Удалить пациента «Койка 1» и все его оценки (2)? Удалённые "
+                               "оценки не вернуть."),
+                true)});
+    const auto store = openStore();
+    QVERIFY(store != nullptr);
+    const auto patients = store->patients();
+    QCOMPARE(patients.value.size(), 1);
+    QCOMPARE(patients.value[0].label, QStringLiteral("Койка 2"));
+  }
+
+  // One patient's course, or everything, goes to a CSV file: a byte order mark, the header
+  // line, a line per assessment. A file that cannot be written is said, naming it.
+  void exportWritesTheCourse() {
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      PatientRecord sodium = StartPatientRecord();
+      sodium.apache.physiology[11] = {FindingSource::Slider, 100, 0};  // Na 170.0: 4 points
+      QCOMPARE(store->save({QStringLiteral("Койка 5"), 1, At(15, 8, 30), sodium}).outcome,
+               SaveResult::Outcome::Saved);
+      QCOMPARE(store->save({QStringLiteral("Койка 6"), 2, At(14, 8, 30), Mixed()}).outcome,
+               SaveResult::Outcome::Saved);
+    }
+    QTemporaryDir folder;
+    const QString one = folder.filePath(QStringLiteral("one.csv"));
+    const QString all = folder.filePath(QStringLiteral("all.csv"));
+    const QString absent = folder.filePath(QStringLiteral("absent/x.csv"));
+    QString failure;
+    InPatientsWindow(
+        [&](PatientsWindow* window) {
+          QVERIFY(window->exportCsv(one, QStringLiteral("Койка 5")));
+          QVERIFY(window->exportCsv(all, std::nullopt));
+          QCOMPARE(window->findChild<QLabel*>(QStringLiteral("note"))->text(),
+                   QStringLiteral("Записан файл ") + QDir::toNativeSeparators(all));
+          QVERIFY(!window->exportCsv(absent, std::nullopt));
+        },
+        {Warning(&failure)});
+    QVERIFY2(failure.startsWith(QStringLiteral("Файл %1 не записан: ").arg(absent)),
+             qPrintable(failure));
+    QVERIFY(!QFileInfo::exists(absent));
+
+    const auto lines = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray bytes = lines(one);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList rows =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows[0].startsWith(QStringLiteral(
+                 "Пациент,День,Дата и время,Apache III: Пульс,\"Apache III: Пульс, баллы\",")),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[0].endsWith(QStringLiteral(",MOD")), qPrintable(rows[0]));
+    const QStringList cells = rows[1].split(QLatin1Char(','));
+    QCOMPARE(cells.size(), 66);
+    QCOMPARE(cells.mid(0, 5),
+             QStringList({"Койка 5", "1", "2026-12-15T08:30:00+03:00", "69 уд./мин.", "0"}));
+    QCOMPARE(cells.mid(25, 2), QStringList({"170.0 ммоль/л", "4"}));
+    QCOMPARE(cells[44], QStringLiteral("4"));  // the APACHE III total
+    QCOMPARE(cells.mid(45, 2), QStringList({"95 мм рт. ст.", "21 %"}));
+    QCOMPARE(cells.last(), QStringLiteral("0"));  // the MOD total
+
+    const QStringList everything =
+        QString::fromUtf8(lines(all).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(everything.size(), 3);
+    QCOMPARE(everything[1], rows[1]);
+    QVERIFY2(everything[2].startsWith(QStringLiteral("Койка 6,2,2026-12-14T08:30:00+03:00,39.9 "
+                                                     "уд./мин.,8,не измерено,0,")),
+             qPrintable(everything[2]));
+    QVERIFY2(everything[2].endsWith(QStringLiteral(",178,70 мм рт. ст.,50 %,180 мкмоль/л,"
+                                                   "не измерено,120 уд./мин.,12 мм рт. ст.,"
+                                                   "65 мм рт. ст.,60 тыс./мкл,3,4,6,140,22.2,13,"
+                                                   "3,1,0,3,2,1,10")),
+             qPrintable(everything[2]));
+  }
+
+  // The plot holds each stored day with its totals, APACHE III on the left scale and MOD on
+  // the right; the course gives the change of MOD where the day before is stored.
+  void plotHoldsTheDaysAndTotals() {
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      for (const Assessment& assessment : {
+               Assessment{QStringLiteral("Койка 3"), 1, At(10, 8, 0), Totals(39.9, 180, 60)},
+               Assessment{QStringLiteral("Койка 3"), 2, At(11, 8, 0), Totals(40, 180, 250)},
+               Assessment{QStringLiteral("Койка 3"), 4, At(13, 8, 0), Totals(69, 80, 250)},
+               Assessment{QStringLiteral("Койка 4"), 1, At(9, 8, 0), Totals(40, 80, 60)},
+           }) {
+        QCOMPARE(store->save(assessment).outcome, SaveResult::Outcome::Saved);
+      }
+    }
+    InPatientsWindow([](PatientsWindow* window) {
+      QVERIFY(triagon::testing::WaitForActivation(window));
+      QCOMPARE(QApplication::focusWidget(), window->patientsView());
+      QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 3"));
+      QCOMPARE(Rows(window->courseView()->model()),
+               QStringList({"1 | 10.12.2026 08:00 | 8 | 3 | —", "2 | 11.12.2026 08:00 | 5 | 1 | -2",
+                            "4 | 13.12.2026 08:00 | 0 | 0 | —"}));
+      const auto* plot = qobject_cast<QChartView*>(window->plot());
+      QVERIFY(plot != nullptr);
+      QCOMPARE(plot->accessibleName(), QStringLiteral("График итогов по дням"));
+      QCOMPARE(plot->chart()->series().size(), 2);
+      QCOMPARE(plot->chart()->series()[0]->name(), QStringLiteral("APACHE III"));
+      QCOMPARE(plot->chart()->series()[1]->name(), QStringLiteral("MOD"));
+      QCOMPARE(Points(plot, 0), QList<QPointF>({{1, 8}, {2, 5}, {4, 0}}));
+      QCOMPARE(Points(plot, 1), QList<QPointF>({{1, 3}, {2, 1}, {4, 0}}));
+      const auto* days = qobject_cast<QValueAxis*>(plot->chart()->axes(Qt::Horizontal).at(0));
+      QCOMPARE(days->min(), 1.0);
+      QCOMPARE(days->max(), 4.0);
+
+      window->choosePatient(QStringLiteral("Койка 4"));
+      QCOMPARE(Points(plot, 0), QList<QPointF>({{1, 5}}));
+      QCOMPARE(Points(plot, 1), QList<QPointF>({{1, 2}}));
+    });
+  }
+
+  // Without --database, the database setting names the store; one with a password in it is
+  // refused, naming the settings file. (ctest gives the test a settings folder of its own.)
+  void databaseSettingNamesTheStore() {
+    QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+    QTemporaryDir folder;
+    const QString ward = folder.filePath(QStringLiteral("ward.sqlite"));
+    QSettings settings;
+    const auto removeSettings = qScopeGuard([&settings] {
+      settings.clear();
+      settings.sync();
+      QFile::remove(settings.fileName());
+    });
+    QCOMPARE(settings.fileName(),
+             qEnvironmentVariable("XDG_CONFIG_HOME") +
+                 QStringLiteral("/Local AppWizard-Generated Applications/Triagon.conf"));
+    settings.setValue(QStringLiteral("database"), ward);
+    settings.sync();
+    frame()->assessments()->setDatabase(std::nullopt);
+    InPatientsWindow([&ward](PatientsWindow* window) {
+      QCOMPARE(window->findChild<QLabel*>(QStringLiteral("storeName"))->text(),
+               QStringLiteral("База оценок: ") + ward);
+    });
+    QVERIFY(QFileInfo::exists(ward));
+
+    settings.setValue(QStringLiteral("database"),
+                      QStringLiteral("postgresql://nurse:secret@ward-db/triagon"));
+    settings.sync();
+    frame()->assessments()->setDatabase(std::nullopt);
+    QString said;
+    const ModalsRun run = WithModals([this] { press(res::ID_PATIENTS); }, {Warning(&said)});
+    QCOMPARE(run.acted, 1);
+    QCOMPARE(said, QStringLiteral("Настройка database в файле %1 не принята: пароль не "
+                                  "указывают в строке подключения: libpq берёт его из ~/.pgpass "
+                                  "или PGPASSWORD")
+                       .arg(settings.fileName()));
+  }
+
+  // A store that cannot be opened is said, naming the file; the program goes on scoring.
+  void storeThatCannotBeOpenedIsSaid_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("save") << res::ID_SAVE_ASSESSMENT;
+    QTest::newRow("patients") << res::ID_PATIENTS;
+  }
+  void storeThatCannotBeOpenedIsSaid() {
+    QFETCH(int, command);
+    QFile other(storeFile());
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not a store of assessments, and long enough to look like a file of some kind");
+    other.close();
+    form()->slider(VariableId::Glucose)->setValue(14);
+    const QString before = total();
+    QString said;
+    const ModalsRun run = WithModals([&] { press(command); }, {Warning(&said)});
+    QCOMPARE(run.acted, 1);
+    QCOMPARE(said, QStringLiteral("Не удалось открыть базу оценок %1: файл повреждён или не "
+                                  "является базой оценок Triagon; он оставлен как есть")
+                       .arg(storeFile()));
+    QVERIFY(frame()->isVisible());
+    QCOMPARE(total(), before);
+  }
+};
+
+QTEST_MAIN(AssessmentsTest)
+#include "assessments_test.moc"
