@@ -6,93 +6,27 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <cstdlib>
 
-#include "model/patient_record.h"
+#include "bench/large_store.h"
 #include "store/assessment_store.h"
 
 namespace triagon {
 namespace {
 
-constexpr int kPatients = 1000;
-constexpr int kDays = 30;
-
-QTemporaryDir& Folder() {
-  static QTemporaryDir folder;
-  return folder;
-}
-
-DatabaseTarget File(const char* name) {
-  DatabaseTarget target;
-  target.file = Folder().filePath(QString::fromLatin1(name));
-  return target;
-}
-
-// A record with typed and slider values, choices in both grids and a diagnosis, varied by
-// patient and day.
-PatientRecord Varied(int patient, int day) {
-  PatientRecord record = StartPatientRecord();
-  for (std::size_t k = 0; k < record.apache.physiology.size(); ++k) {
-    Finding& finding = record.apache.physiology[k];
-    if ((patient + day + static_cast<int>(k)) % 3 == 0) {
-      finding = {FindingSource::Typed, 50, 1.5 + day + static_cast<double>(k) / 7.0};
-    } else {
-      finding = {FindingSource::Slider, (patient * 7 + day * 3 + static_cast<int>(k)) % 101, 0};
-    }
-  }
-  for (std::size_t k = 0; k < record.mod.values.size(); ++k) {
-    record.mod.values[k].source = FindingSource::Slider;
-    record.mod.values[k].position += (day * 5 + patient) % 40;
-  }
-  record.apache.acidBaseCell = (patient + day) % 108;
-  record.apache.neuroCell = day % 16;
-  record.apache.ageBand = patient % 7;
-  record.apache.diagnosis = patient % 20;
-  record.mod.eyeOpening = 1 + day % 4;
-  return record;
-}
-
-Assessment At(int patient, int day) {
-  return {QStringLiteral("Койка %1").arg(patient), day,
-          QDateTime(QDate(2024, 1, 1).addDays(day), QTime(8, patient % 60), Qt::UTC),
-          Varied(patient, day)};
-}
-
-// Made once per run: filled without syncing each save, which changes nothing of what is
-// measured on it.
-const DatabaseTarget& LargeStore() {
-  static const DatabaseTarget target = [] {
-    const DatabaseTarget file = File("large.sqlite");
-    AssessmentStore store;
-    if (!store.open(file).isEmpty()) {
-      std::abort();
-    }
-    QSqlQuery(QSqlDatabase::database(store.connectionName()))
-        .exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    for (int patient = 1; patient <= kPatients; ++patient) {
-      for (int day = 1; day <= kDays; ++day) {
-        if (store.save(At(patient, day)).outcome != SaveResult::Outcome::Saved) {
-          std::abort();
-        }
-      }
-    }
-    return file;
-  }();
-  return target;
-}
+using bench::kDays;
+using bench::kPatients;
+using bench::LargeStore;
 
 void BM_Save(benchmark::State& state) {
   AssessmentStore store;
-  if (!store.open(File("save.sqlite")).isEmpty()) {
+  if (!store.open(bench::TemporaryStore("save.sqlite")).isEmpty()) {
     state.SkipWithError("cannot open");
     return;
   }
   static int n = 0;  // across repetitions, which share the file
   for (auto _ : state) {
-    const SaveResult result = store.save(At(n % kPatients + 1, n / kPatients + 1));
+    const SaveResult result =
+        store.save(bench::LargeStoreAssessment(n % kPatients + 1, n / kPatients + 1));
     if (result.outcome != SaveResult::Outcome::Saved) {
       state.SkipWithError("save failed");
       return;

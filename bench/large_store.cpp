@@ -1,0 +1,77 @@
+#include "bench/large_store.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "model/patient_record.h"
+
+namespace triagon::bench {
+namespace {
+
+QTemporaryDir& Folder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
+// A record with typed and slider values, choices in both grids and a diagnosis, varied by
+// patient and day.
+PatientRecord Varied(int patient, int day) {
+  PatientRecord record = StartPatientRecord();
+  for (std::size_t k = 0; k < record.apache.physiology.size(); ++k) {
+    Finding& finding = record.apache.physiology[k];
+    if ((patient + day + static_cast<int>(k)) % 3 == 0) {
+      finding = {FindingSource::Typed, 50, 1.5 + day + static_cast<double>(k) / 7.0};
+    } else {
+      finding = {FindingSource::Slider, (patient * 7 + day * 3 + static_cast<int>(k)) % 101, 0};
+    }
+  }
+  for (std::size_t k = 0; k < record.mod.values.size(); ++k) {
+    record.mod.values[k].source = FindingSource::Slider;
+    record.mod.values[k].position += (day * 5 + patient) % 40;
+  }
+  record.apache.acidBaseCell = (patient + day) % 108;
+  record.apache.neuroCell = day % 16;
+  record.apache.ageBand = patient % 7;
+  record.apache.diagnosis = patient % 20;
+  record.mod.eyeOpening = 1 + day % 4;
+  return record;
+}
+
+}  // namespace
+
+DatabaseTarget TemporaryStore(const char* name) {
+  DatabaseTarget target;
+  target.file = Folder().filePath(QString::fromLatin1(name));
+  return target;
+}
+
+Assessment LargeStoreAssessment(int patient, int day) {
+  return {QStringLiteral("Койка %1").arg(patient), day,
+          QDateTime(QDate(2024, 1, 1).addDays(day), QTime(8, patient % 60), Qt::UTC),
+          Varied(patient, day)};
+}
+
+const DatabaseTarget& LargeStore() {
+  static const DatabaseTarget target = [] {
+    const DatabaseTarget file = TemporaryStore("large.sqlite");
+    AssessmentStore store;
+    if (!store.open(file).isEmpty()) {
+      std::abort();
+    }
+    QSqlQuery(QSqlDatabase::database(store.connectionName()))
+        .exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    for (int patient = 1; patient <= kPatients; ++patient) {
+      for (int day = 1; day <= kDays; ++day) {
+        if (store.save(LargeStoreAssessment(patient, day)).outcome != SaveResult::Outcome::Saved) {
+          std::abort();
+        }
+      }
+    }
+    return file;
+  }();
+  return target;
+}
+
+}  // namespace triagon::bench
