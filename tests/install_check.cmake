@@ -1,14 +1,16 @@
 # Installs the build tree into a scratch prefix and checks what a desktop needs is there: the
-# program, the desktop entry, the AppStream metadata and the icon under one application id,
-# the icon in every size of the hicolor theme, the manual page.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P install_check.cmake
+# program, the plot's module where the program looks for it, the desktop entry, the AppStream
+# metadata and the icon under one application id, the icon in every size of the hicolor theme,
+# the manual page.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DBINDIR=... -DMODULE=... -P install_check.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-set(expected bin/triagon share/applications/${APP_ID}.desktop
+# MODULE: the plot's module's path from the program's folder, BINDIR.
+set(expected ${BINDIR}/triagon ${BINDIR}/${MODULE} share/applications/${APP_ID}.desktop
              share/metainfo/${APP_ID}.metainfo.xml share/man/man1/triagon.1.gz
              share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(size 16 22 24 32 48 64 128 256)
@@ -70,7 +72,10 @@ set(claims
   "manual|MOD the Multiple Organ Dysfunction score|1"
   "manual|Новый пациент \\(Ctrl\\+N\\)|1"
   "manual|report of the patient on the clipboard|1"
-  "manual|The only file it writes is the one chosen in the print dialog|1"
+  "manual|Сохранить оценку... \\(Ctrl\\+S\\)|1"
+  "manual|Пациенты... \\(Ctrl\\+O\\)|1"
+  "manual|writes the store of assessments|1"
+  "manual|saves no patient|0"
   "manual|Ctrl\\+1, Ctrl\\+2 Show the APACHE III or the MOD form|1"
   "manual|writes no files|0"
   "manual|new start of the program|0"

@@ -1,6 +1,7 @@
 # Makes the Debian package of the build tree in a scratch folder and checks the fields a user's
-# apt reads: besides the libraries dpkg-shlibdeps finds, it depends on the fonts the windows
-# are drawn in, recommends Qt's Russian texts, and its description names both scales.
+# apt reads: besides the libraries dpkg-shlibdeps finds (Qt Charts among them, from the plot's
+# module), it depends on the fonts the windows are drawn in and SQLite's driver, recommends
+# Qt's Russian texts and PostgreSQL's driver, and its description names both scales.
 # cmake -DBUILD_DIR=... -DOUT_DIR=... -P package_check.cmake
 file(REMOVE_RECURSE "${OUT_DIR}")
 execute_process(COMMAND cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT_DIR}"
@@ -18,6 +19,7 @@ set(cases
   "Depends=(^|, )fonts-liberation2(,|$)"
   "Depends=(^|, )libqt6widgets6( |,|$)"
   "Depends=(^|, )libqt6sql6-sqlite(,|$)"
+  "Depends=(^|, )libqt6charts6( |,|$)"
   "Recommends=(^|, )qt6-translations-l10n(,|$)"
   "Recommends=(^|, )libqt6sql6-psql(,|$)"
   "Description=^APACHE III and MOD .*Multiple Organ Dysfunction \\(MOD\\)"
