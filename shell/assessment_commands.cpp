@@ -21,15 +21,6 @@ QString TimeText(const QDateTime& time) {
   return time.toString(platform::ToQString(res::kReportTimeFormat));
 }
 
-// The wait cursor while the store is reached: a server may take a moment to answer.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
 
 AssessmentCommands::AssessmentCommands(CMainFrame* frame) : QObject(frame), m_frame(frame) {
@@ -68,11 +59,10 @@ AssessmentStore* AssessmentCommands::store() {
     return nullptr;
   }
   auto store = std::make_unique<AssessmentStore>();
-  QString error;
-  {
-    const WaitCursor wait;
-    error = store->open(*choice.target);
-  }
+  // A server may take a moment to answer.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString error = store->open(*choice.target);
+  QGuiApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     ShowWarning(m_frame, error);
     return nullptr;

@@ -538,8 +538,11 @@ void PatientsWindow::openChosen() {
     accept();
     return;
   }
-  // Gone from a shared store, perhaps: show what is there now.
-  reportError(reload());
+  // Not opened: gone from a shared store, perhaps. What is there now, the same day chosen
+  // where it still is.
+  if (reportError(reload())) {
+    chooseDay(*day);
+  }
 }
 
 void PatientsWindow::deleteChosenDay() {

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
