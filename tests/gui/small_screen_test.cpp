@@ -36,6 +36,22 @@ namespace {
 
 enum class Dialog { About, Interpretation, AcidBase, Neuro };
 
+// Whether `window` with its frame lies within its screen's available area, and where it lies.
+bool WithinTheScreen(const QWidget* window) {
+  return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+QString Placed(const QWidget* window) {
+  const QRect available = window->screen()->availableGeometry();
+  const QRect outer = window->frameGeometry();
+  return QStringLiteral("window %1,%2 %3 x %4 on %5 x %6")
+      .arg(outer.x())
+      .arg(outer.y())
+      .arg(outer.width())
+      .arg(outer.height())
+      .arg(available.width())
+      .arg(available.height());
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Dialog)
@@ -83,14 +99,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
       QVERIFY(QTest::qWaitForWindowExposed(window));
       const QRect available = window->screen()->availableGeometry();
       const QRect outer = window->frameGeometry();
-      QVERIFY2(available.contains(outer),
-               qPrintable(QStringLiteral("window %1,%2 %3 x %4 on %5 x %6")
-                              .arg(outer.x())
-                              .arg(outer.y())
-                              .arg(outer.width())
-                              .arg(outer.height())
-                              .arg(available.width())
-                              .arg(available.height())));
+      QVERIFY2(WithinTheScreen(window), qPrintable(Placed(window)));
       auto* pane = window->findChild<QScrollArea*>();
       auto* controls = window->findChild<platform::TemplateForm*>();
       QVERIFY(pane != nullptr && controls != nullptr);
@@ -142,16 +151,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
     const std::function<void()> open = [&] { frame()->commands().action(command)->trigger(); };
     const auto run = triagon::testing::WithModal(open, [](QDialog* window) {
       QVERIFY(QTest::qWaitForWindowExposed(window));
-      const QRect available = window->screen()->availableGeometry();
-      const QRect outer = window->frameGeometry();
-      QVERIFY2(available.contains(outer),
-               qPrintable(QStringLiteral("window %1,%2 %3 x %4 on %5 x %6")
-                              .arg(outer.x())
-                              .arg(outer.y())
-                              .arg(outer.width())
-                              .arg(outer.height())
-                              .arg(available.width())
-                              .arg(available.height())));
+      QVERIFY2(WithinTheScreen(window), qPrintable(Placed(window)));
       QVERIFY(triagon::testing::WaitForActivation(window));
       auto* pane = window->findChild<QScrollArea*>();
       QWidget* view = pane != nullptr ? pane->viewport() : window;
