@@ -76,11 +76,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
   }
 
  private slots:
-  void init() {
-    triagon::testing::FailOnWarnings();
-    QVERIFY(StartApp());
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
-  }
+  void init() { QVERIFY(StartActiveApp()); }
   void cleanup() { StopApp(); }
 
   // Each control is named by what a sighted user reads on it or beside it, and a toolbar

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "forms/mod_view.h"
@@ -15,6 +16,7 @@
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace triagon::testing {
 
@@ -26,6 +28,12 @@ class AppFixture : public QObject {
     m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
     m_app->SetDatabase(storeFile());
     return m_storeFolder->isValid() && m_app->InitInstance();
+  }
+  // A test's start: any warning fails it, and the application is made anew with its main
+  // window active; false where it does not start or does not become active.
+  bool StartActiveApp() {
+    FailOnWarnings();
+    return StartApp() && QTest::qWaitForWindowActive(frame());
   }
   void StopApp() {
     m_app.reset();

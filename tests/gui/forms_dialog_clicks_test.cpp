@@ -6,11 +6,7 @@ class DialogClicksTest : public FormsFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    triagon::testing::FailOnWarnings();
-    QVERIFY(StartApp());
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
-  }
+  void init() { QVERIFY(StartActiveApp()); }
   void cleanup() { StopApp(); }
 
   // The rest of a double-click whose first click closed a dialog stays out of the main

@@ -6,11 +6,7 @@ class GridDialogsTest : public FormsFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    triagon::testing::FailOnWarnings();
-    QVERIFY(StartApp());
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
-  }
+  void init() { QVERIFY(StartActiveApp()); }
   void cleanup() { StopApp(); }
 
   void acidBaseDoubleClicks_data() {

@@ -6,11 +6,7 @@ class ModFormTest : public FormsFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    triagon::testing::FailOnWarnings();
-    QVERIFY(StartApp());
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
-  }
+  void init() { QVERIFY(StartActiveApp()); }
   void cleanup() { StopApp(); }
 
   // The first switch to MOD shows a healthy patient: every slider at its start with its text

@@ -89,11 +89,7 @@ class TypingTest : public triagon::testing::AppFixture {
   }
 
  private slots:
-  void init() {
-    triagon::testing::FailOnWarnings();
-    QVERIFY(StartApp());
-    QVERIFY(QTest::qWaitForWindowActive(frame()));
-  }
+  void init() { QVERIFY(StartActiveApp()); }
   void cleanup() { StopApp(); }
 
   // Typed on the APACHE III form: the text shown, the points beside it, where the slider
