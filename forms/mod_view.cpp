@@ -18,17 +18,6 @@
 #include "shell/help_content.h"
 
 namespace triagon {
-namespace {
-
-void SetFieldText(QLineEdit* field, const QString& text) {
-  if (field != nullptr && field->text() != text) {
-    field->setText(text);
-    field->setCursorPosition(0);
-  }
-}
-
-}  // namespace
-
 ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_MOD_FORM), parent) {
   setObjectName(QStringLiteral("modView"));
   // In a narrow pane the sliders give up width, down to under a third of theirs, so that the

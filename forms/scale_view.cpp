@@ -28,17 +28,6 @@
 #include "shell/help_content.h"
 
 namespace triagon {
-namespace {
-
-void SetFieldText(QLineEdit* field, const QString& text) {
-  if (field != nullptr && field->text() != text) {
-    field->setText(text);
-    field->setCursorPosition(0);
-  }
-}
-
-}  // namespace
-
 CScaleView::CScaleView(QWidget* parent)
     : CScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent),
       m_pAcidBaseDlg(std::make_unique<CAcidBaseDlg>()),

@@ -12,6 +12,13 @@
 
 namespace triagon {
 
+void SetFieldText(QLineEdit* field, const QString& text) {
+  if (field != nullptr && field->text() != text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+  }
+}
+
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers) {
   field->setAccessibleName(slider->accessibleName());

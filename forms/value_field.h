@@ -25,6 +25,9 @@ struct ValueFieldHandlers {
   std::function<void()> notMeasured;               // not measured asked for
 };
 
+// Shows `text` in a read-only field from its start, touching the field only where it changes.
+void SetFieldText(QLineEdit* field, const QString& text);
+
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers);
 
