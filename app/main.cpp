@@ -11,7 +11,7 @@
 #include "forms/scale_view.h"
 #include "platform/qt_text.h"
 #include "res/texts.h"
-#include "shell/first_paint.h"
+#include "platform/first_paint.h"
 #include "shell/score_app.h"
 
 namespace {

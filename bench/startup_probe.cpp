@@ -17,7 +17,7 @@
 #include "bench/plain_form.h"
 #include "forms/mod_view.h"
 #include "forms/scale_view.h"
-#include "shell/first_paint.h"
+#include "platform/first_paint.h"
 #include "shell/score_app.h"
 
 int main(int argc, char** argv) {

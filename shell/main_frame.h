@@ -67,7 +67,7 @@
 
 #include "model/patient_record.h"
 #include "platform/command_table.h"
-#include "shell/patient_report.h"
+#include "report/patient_report.h"
 
 class QLabel;
 class QStackedWidget;

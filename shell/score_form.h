@@ -9,7 +9,7 @@
 
 #include "model/patient_record.h"
 #include "platform/form_view.h"
-#include "shell/patient_report.h"
+#include "report/patient_report.h"
 
 namespace triagon {
 

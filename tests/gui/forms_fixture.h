@@ -42,7 +42,7 @@
 #include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
-#include "shell/patient_report.h"
+#include "report/patient_report.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
 #include "tests/gui/app_fixture.h"

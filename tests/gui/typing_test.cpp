@@ -16,7 +16,7 @@
 #include "platform/value_editor.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
-#include "shell/patient_report.h"
+#include "report/patient_report.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 

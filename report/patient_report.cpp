@@ -1,4 +1,4 @@
-#include "shell/patient_report.h"
+#include "report/patient_report.h"
 
 #include <QPdfWriter>
 #include <QPrinter>

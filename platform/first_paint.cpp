@@ -1,4 +1,4 @@
-#include "shell/first_paint.h"
+#include "platform/first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
