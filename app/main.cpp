@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "app/command_line.h"
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
+#include "platform/first_paint.h"
 #include "platform/qt_text.h"
 #include "res/texts.h"
-#include "platform/first_paint.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
   if (triagon::QuitAtFirstPaintRequested()) {
     application.installEventFilter(&firstPaint);
   }
-  triagon::CScoreApp theApp([] { return new triagon::CScaleView; },
-                            [] { return new triagon::ModView; });
+  triagon::CScoreApp theApp([] { return new triagon::ApacheForm; },
+                            [] { return new triagon::ModForm; });
   theApp.SetDatabase(answer.database);
   if (!theApp.InitInstance()) {
     return 1;

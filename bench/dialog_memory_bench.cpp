@@ -31,21 +31,22 @@
 #include <string>
 #include <vector>
 
-#include "forms/acid_base_dlg.h"
-#include "forms/neuro_status_dlg.h"
-#include "forms/scale_view.h"
+#include "forms/acid_base_dialog.h"
+#include "forms/apache_form.h"
+#include "forms/neuro_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
 
 namespace {
 
-// A grid dialog that makes its window anew at every opening, as all dialogs once did.
+// A grid dialog made anew, with its window, at every opening, as all dialogs once were.
 template <class Dialog>
-class NewWindowEachOpening : public Dialog {
- protected:
-  bool KeepsWindow() const override { return false; }
-};
+void OpenNewWindow(int chosenCell) {
+  Dialog dialog;
+  dialog.setChosen(chosenCell);
+  dialog.exec();
+}
 
 struct Case {
   const char* dialog;
@@ -112,19 +113,17 @@ Figures Measure(const std::function<void()>& open, int openings) {
 // Runs case `c` in this process and prints its figures on one line.
 int RunCase(int argc, char** argv, int openings, std::size_t c) {
   QApplication application(argc, argv);
-  triagon::CScoreApp app([] { return new triagon::CScaleView; });
+  triagon::CScoreApp app([] { return new triagon::ApacheForm; });
   app.InitInstance();
   triagon::CMainFrame* frame = app.mainFrame();
-  auto* form = qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::CMainFrame::kApache3));
+  auto* form = qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::CMainFrame::kApache3));
   QApplication::processEvents();
-  NewWindowEachOpening<triagon::CAcidBaseDlg> newAcidBase;
-  NewWindowEachOpening<triagon::CNeuroStatusDlg> newNeuro;
   const std::array<std::function<void()>, kCases.size()> opens{
-      [form] { form->acidBaseDialog().DoModal(); },
-      [&newAcidBase] { newAcidBase.DoModal(); },
-      [form] { form->neuroStatusDialog().DoModal(); },
-      [&newNeuro] { newNeuro.DoModal(); },
-      [frame] { frame->resultView()->interpretationDialog().DoModal(); },
+      [form] { form->acidBaseDialog().exec(); },
+      [form] { OpenNewWindow<triagon::AcidBaseDialog>(form->acidBaseDialog().chosen().cell); },
+      [form] { form->neuroDialog().exec(); },
+      [form] { OpenNewWindow<triagon::NeuroDialog>(form->neuroDialog().chosen().cell); },
+      [frame] { frame->resultView()->openInterpretation(); },
       [&app] { app.OnAppAbout(); }};
   const Figures f = Measure(opens[c], openings);
   std::printf("%.3f %.3f %.3f\n", f.after20, f.after, f.openingMs);

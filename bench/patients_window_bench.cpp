@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench/large_store.h"
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/patients_wnd.h"
@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
   std::printf("store of %d patients with %d days each made in %.1f s\n", triagon::bench::kPatients,
               triagon::bench::kDays, Milliseconds(clock.nsecsElapsed()) / 1000.0);
 
-  triagon::CScoreApp app([] { return new triagon::CScaleView; },
-                         [] { return new triagon::ModView; });
+  triagon::CScoreApp app([] { return new triagon::ApacheForm; },
+                         [] { return new triagon::ModForm; });
   app.SetDatabase(store.file);
   app.InitInstance();
   QApplication::processEvents();

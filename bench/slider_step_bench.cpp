@@ -26,8 +26,8 @@
 
 #include "bench/plain_form.h"
 
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
 #include "res/resource.h"
@@ -83,7 +83,7 @@ void SendKey(QWidget* to, int key, const QString& text) {
 // and presses Enter, `steps` times; prints the median processor time from Enter to the value
 // text and the total repainted. Never inlined, so that callgrind can count it alone
 // (--toggle-collect='*MeasureTyping*').
-Q_NEVER_INLINE void MeasureTyping(triagon::CScaleView* form, int steps) {
+Q_NEVER_INLINE void MeasureTyping(triagon::ApacheForm* form, int steps) {
   const QString values[] = {QStringLiteral("40"), QStringLiteral("154,6"), QStringLiteral("190"),
                             QStringLiteral("72.5")};
   triagon::platform::ValueEditor* editor = form->valueEditor(triagon::VariableId::HeartRate);
@@ -136,15 +136,15 @@ void FocusFirstSlider(QWidget* window, QWidget* slider) {
 }
 
 triagon::CScoreApp* MakeTriagon() {
-  auto* app = new triagon::CScoreApp([] { return new triagon::CScaleView; },
-                                     [] { return new triagon::ModView; });
+  auto* app = new triagon::CScoreApp([] { return new triagon::ApacheForm; },
+                                     [] { return new triagon::ModForm; });
   app->InitInstance();
   QApplication::processEvents();
   return app;
 }
 
 QWidget* TriagonPulse(triagon::CScoreApp* app) {
-  auto* form = qobject_cast<triagon::CScaleView*>(
+  auto* form = qobject_cast<triagon::ApacheForm*>(
       app->mainFrame()->scaleForm(triagon::CMainFrame::kApache3));
   return form->slider(triagon::VariableId::HeartRate);
 }
@@ -207,8 +207,8 @@ int main(int argc, char** argv) {
     return KeyStepsAlone(std::strcmp(argv[2], "triagon") == 0, std::max(10, std::atoi(argv[3])));
   }
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
-  const auto makeApache = [] { return new triagon::CScaleView; };
-  const auto makeMod = [] { return new triagon::ModView; };
+  const auto makeApache = [] { return new triagon::ApacheForm; };
+  const auto makeMod = [] { return new triagon::ModForm; };
   {
     triagon::CScoreApp app(makeApache, makeMod);
     app.InitInstance();
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     const auto* total =
         qobject_cast<QLineEdit*>(frame->resultView()->GetDlgItem(triagon::res::IDC_SCORE));
     auto* form =
-        qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::CMainFrame::kApache3));
+        qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::CMainFrame::kApache3));
     std::vector<triagon::platform::TrackBar*> bars;
     for (const auto id : triagon::kAllVariables) {
       bars.push_back(form->slider(id));
@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
 
     frame->selectScale(triagon::CMainFrame::kMod);
     QApplication::processEvents();
-    auto* mod = qobject_cast<triagon::ModView*>(frame->scaleForm(triagon::CMainFrame::kMod));
+    auto* mod = qobject_cast<triagon::ModForm*>(frame->scaleForm(triagon::CMainFrame::kMod));
     bars.clear();
     for (int i = 0; i < triagon::kModInputCount; ++i) {
       bars.push_back(mod->slider(static_cast<triagon::ModInput>(i)));

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "bench/plain_form.h"
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "platform/first_paint.h"
 #include "shell/score_app.h"
 
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   } else {
     const bool apacheOnly = std::strcmp(mode, "apache") == 0;
     app = std::make_unique<triagon::CScoreApp>(
-        [] { return new triagon::CScaleView; },
-        apacheOnly ? std::function<QWidget*()>() : [] { return new triagon::ModView; });
+        [] { return new triagon::ApacheForm; },
+        apacheOnly ? std::function<QWidget*()>() : [] { return new triagon::ModForm; });
     // The frame is made and shown inside InitInstance; watch every window for its paint.
     application.installEventFilter(&probe);
     app->InitInstance();

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
@@ -23,7 +22,6 @@
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
 #include "res/dialog_template.h"
-#include "res/resource.h"
 
 namespace triagon::platform {
 namespace {
@@ -147,201 +145,167 @@ QMargins WindowFrameMargins(const QWidget* window, const QWidget* near) {
   return frame;
 }
 
-// The dialog's window: the template's controls on a fixed-size frame, scrolling where the screen
-// is too small for them, with the keys, the close box and the buttons routed to the dialog
-// object.
-class TemplateDialog::Window : public QDialog {
- public:
-  Window(TemplateDialog& dialog, const res::DialogTemplate& t, QWidget* owner)
-      : QDialog(owner), m_dialog(dialog), m_form(new TemplateForm(t, this)) {
-    PrepareModalWindow(this);
-    setWindowTitle(ToQString(t.caption));
-    // The controls stand on a pane that scrolls where the screen is too small for them.
-    m_pane = new QScrollArea(this);
-    m_pane->setFrameShape(QFrame::NoFrame);
-    m_pane->setWidgetResizable(true);  // the form fills the pane; its minimum is the template
-    m_pane->setWidget(m_form);
-    new PaneFocusMark(m_pane);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pane);
-    setFixedSize(m_form->templateSize());
-    // A control that takes the focus is scrolled into view, whether by Tab, arrows or program.
-    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-      if (isVisible() && now != nullptr && m_form->isAncestorOf(now)) {
-        m_pane->ensureWidgetVisible(now, 0, 0);
-      }
-    });
-    m_form->installEventFilter(this);
-    QObject::connect(m_form, &TemplateForm::clicked, this, [this](int id) {
-      if (id == res::IDOK) {
-        m_dialog.OnOK();
-      } else if (id == res::IDCANCEL) {
-        m_dialog.OnCancel();
-      }
-    });
-  }
-
-  TemplateForm* form() const { return m_form; }
-
-  // Places a kept window, before it shows again, where a new one would stand: centred over
-  // the owner as it stands now. QDialog centres a window by moving its frame, but a new
-  // window's frame is not always known when it first shows (on X11 not before the window
-  // manager has framed it), so a new window stands off that place by the frame known then;
-  // and the kept window, visible while QDialog centres it, would itself count in QDialog's
-  // guess of the frames' size. Either way it would open lower and further right than the
-  // first opening.
-  void PlaceAsNew() {
-    adjustPosition(parentWidget());
-    setGeometry(QRect(pos() + m_newClientOffset, size()));
-  }
-
-  // The size the window has now, the template's or the one OnInitDialog gave it, is what its
-  // controls need. The window keeps it where the screen has room for it together with the
-  // window's frame; otherwise it takes as much as the screen has, and the controls scroll
-  // inside. Qt places the window within the screen's available area as it shows.
-  void FitScreen(const QWidget* owner) {
-    QSize size = this->size();
-    m_form->setMinimumSize(size);
-    const QWidget* near = owner != nullptr ? owner->window() : this;
-    const QScreen* screen = near->screen();
-    if (screen == nullptr) {
-      return;
-    }
-    const QSize room = screen->availableGeometry().size().shrunkBy(WindowFrameMargins(this, near));
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pane);
-    bool vertical = false;
-    bool horizontal = false;
-    for (int pass = 0; pass < 2; ++pass) {  // a scroll bar takes room from the other side
-      if (!vertical && size.height() > room.height()) {
-        vertical = true;
-        size.rwidth() += bar;
-      }
-      if (!horizontal && size.width() > room.width()) {
-        horizontal = true;
-        size.rheight() += bar;
-      }
-    }
-    setFixedSize(size.boundedTo(room));
-    // Scroll bars only on a side that scrolls: left to decide by themselves, they can stay
-    // from a moment when the window was not yet its size.
-    m_pane->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    m_pane->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
-                                                    : Qt::ScrollBarAlwaysOff);
-    // The pane is a tab stop (its arrow keys scroll) only where something scrolls; elsewhere
-    // Tab would stop on it with nothing to show.
-    m_pane->setFocusPolicy(vertical || horizontal ? Qt::StrongFocus : Qt::NoFocus);
-  }
-
-  void accept() override { m_dialog.OnOK(); }
-  void reject() override { m_dialog.OnCancel(); }
-
- protected:
-  // Every opening shows the top left of the controls, and the focused one.
-  void showEvent(QShowEvent* event) override {
-    QDialog::showEvent(event);
-    m_pane->horizontalScrollBar()->setValue(0);
-    m_pane->verticalScrollBar()->setValue(0);
-    if (QWidget* focus = focusWidget(); focus != nullptr && m_form->isAncestorOf(focus)) {
-      m_pane->ensureWidgetVisible(focus, 0, 0);
-    }
-    if (!event->spontaneous() && !m_shownBefore) {
-      m_shownBefore = true;
-      m_newClientOffset = geometry().topLeft() - pos();
-    }
-  }
-
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        !HasButtonToPress()) {
-      m_dialog.OnOK();
-      return;
-    }
-    QDialog::keyPressEvent(event);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_form && event->type() == QEvent::MouseButtonDblClick) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton) {
-        m_dialog.OnLButtonDblClk(mouse->position().toPoint());
-        return true;
-      }
-    }
-    return QDialog::eventFilter(watched, event);
-  }
-
- private:
-  // Enter presses the default button, or the focused push button; without either it
-  // confirms the dialog.
-  bool HasButtonToPress() const {
-    for (const QPushButton* button : findChildren<QPushButton*>()) {
-      if (button->isEnabled() && button->isVisible() &&
-          (button->isDefault() || (button->autoDefault() && button->hasFocus()))) {
-        return true;
-      }
-    }
-    return false;
-  }
-
-  TemplateDialog& m_dialog;
-  TemplateForm* m_form;
-  bool m_shownBefore = false;
-  QPoint m_newClientOffset;  // the first opening's client area from where QDialog put it
-  QScrollArea* m_pane;
-};
-
+// The controls stand on a pane that scrolls where the screen is too small for them; the keys,
+// the close box and the template's buttons end the dialog.
 // The guard watches from the first dialog made on, so it also sees the click that opens one.
-TemplateDialog::TemplateDialog(int templateId) : m_templateId(templateId) {
+TemplateDialog::TemplateDialog(const res::DialogTemplate& dialogTemplate, DialogButtons buttons,
+                               QWidget* parent)
+    : QDialog(parent), m_form(new TemplateForm(dialogTemplate, this)) {
   GestureGuard::Install();
+  PrepareModalWindow(this);
+  setWindowTitle(ToQString(dialogTemplate.caption));
+  m_pane = new QScrollArea(this);
+  m_pane->setFrameShape(QFrame::NoFrame);
+  m_pane->setWidgetResizable(true);  // the form fills the pane; its minimum is the template
+  m_pane->setWidget(m_form);
+  new PaneFocusMark(m_pane);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_pane);
+  setFixedSize(m_form->templateSize());
+  // A control that takes the focus is scrolled into view, whether by Tab, arrows or program.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (isVisible() && now != nullptr && m_form->isAncestorOf(now)) {
+      m_pane->ensureWidgetVisible(now, 0, 0);
+    }
+  });
+  connect(m_form, &TemplateForm::clicked, this, [this, buttons](int id) {
+    if (id == buttons.accept) {
+      accept();
+    } else if (id == buttons.reject) {
+      reject();
+    }
+  });
 }
 
-TemplateDialog::~TemplateDialog() {
-  delete m_keptWindow.data();
-}
+TemplateDialog::~TemplateDialog() = default;
 
-int TemplateDialog::DoModal(QWidget* owner) {
-  const res::DialogTemplate* t = res::FindDialogTemplate(m_templateId);
-  if (t == nullptr || m_window != nullptr) {
+int TemplateDialog::exec() {
+  if (isVisible()) {
     return -1;
   }
-  if (owner == nullptr) {
-    owner = MainWindow();
-  }
-  GestureGuard::Install();
-  // A dialog that keeps its window makes it at the first opening and reuses it, hidden in
-  // between, for the next ones over the same owner: a window made anew each time brings
-  // fresh palettes, and with them fresh entries in the style's caches of painted buttons.
-  const bool made =
-      m_keptWindow == nullptr || m_keptWindow->parentWidget() != owner || !KeepsWindow();
-  if (made) {
-    delete m_keptWindow.data();
-    m_keptWindow = new Window(*this, *t, owner);
-  } else {
-    ResetControls(m_keptWindow);
-  }
-  m_window = static_cast<Window*>(m_keptWindow.data());
-  if (made) {
-    OnCreateWindow();
-  }
-  m_window->setFixedSize(m_window->form()->templateSize());
-  OnInitDialog();
-  m_window->FitScreen(owner);
-  if (!made) {
-    m_window->PlaceAsNew();
-    if (m_window->focusWidget() == nullptr) {  // OnInitDialog may have put it elsewhere
-      FocusFirstStop(m_window);
-    }
-  }
-  const int result = m_window->exec();
-  m_window = nullptr;
-  return result;
+  prepare();
+  return QDialog::exec();
 }
 
-// A kept window opens as a new one would: no button pressed, the focus on its first stop.
-void TemplateDialog::ResetControls(QDialog* window) {
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+void TemplateDialog::open() {
+  if (isVisible()) {
+    return;
+  }
+  prepare();
+  QDialog::open();
+}
+
+void TemplateDialog::prepare() {
+  GestureGuard::Install();
+  QWidget* owner = parentWidget();
+  if (owner == nullptr && MainWindow() != nullptr) {
+    owner = MainWindow();
+    setParent(owner, windowFlags());
+  }
+  const bool again = m_openedBefore;
+  m_openedBefore = true;
+  if (again) {
+    resetControls();
+  }
+  setFixedSize(m_form->templateSize());
+  prepareOpening();
+  fitScreen(owner);
+  if (again) {
+    placeAsNew();
+    if (focusWidget() == nullptr) {  // prepareOpening may have put it elsewhere
+      focusFirstStop();
+    }
+  }
+}
+
+// Places the window, before it shows again, where a new one would stand: centred over the
+// owner as it stands now. QDialog centres a window by moving its frame, but a new window's
+// frame is not always known when it first shows (on X11 not before the window manager has
+// framed it), so a new window stands off that place by the frame known then; and the window,
+// shown before, would itself count in QDialog's guess of the frames' size. Either way it
+// would open lower and further right than the first opening.
+void TemplateDialog::placeAsNew() {
+  adjustPosition(parentWidget());
+  setGeometry(QRect(pos() + m_newClientOffset, size()));
+}
+
+// The size the window has now, the template's or the one prepareOpening gave it, is what its
+// controls need. The window keeps it where the screen has room for it together with the
+// window's frame; otherwise it takes as much as the screen has, and the controls scroll
+// inside. Qt places the window within the screen's available area as it shows.
+void TemplateDialog::fitScreen(const QWidget* owner) {
+  QSize size = this->size();
+  m_form->setMinimumSize(size);
+  const QWidget* near = owner != nullptr ? owner->window() : this;
+  const QScreen* screen = near->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QSize room = screen->availableGeometry().size().shrunkBy(WindowFrameMargins(this, near));
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pane);
+  bool vertical = false;
+  bool horizontal = false;
+  for (int pass = 0; pass < 2; ++pass) {  // a scroll bar takes room from the other side
+    if (!vertical && size.height() > room.height()) {
+      vertical = true;
+      size.rwidth() += bar;
+    }
+    if (!horizontal && size.width() > room.width()) {
+      horizontal = true;
+      size.rheight() += bar;
+    }
+  }
+  setFixedSize(size.boundedTo(room));
+  // Scroll bars only on a side that scrolls: left to decide by themselves, they can stay
+  // from a moment when the window was not yet its size.
+  m_pane->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  m_pane->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // The pane is a tab stop (its arrow keys scroll) only where something scrolls; elsewhere
+  // Tab would stop on it with nothing to show.
+  m_pane->setFocusPolicy(vertical || horizontal ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// Every opening shows the top left of the controls, and the focused one.
+void TemplateDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  m_pane->horizontalScrollBar()->setValue(0);
+  m_pane->verticalScrollBar()->setValue(0);
+  if (QWidget* focus = focusWidget(); focus != nullptr && m_form->isAncestorOf(focus)) {
+    m_pane->ensureWidgetVisible(focus, 0, 0);
+  }
+  if (!event->spontaneous() && !m_shownBefore) {
+    m_shownBefore = true;
+    m_newClientOffset = geometry().topLeft() - pos();
+  }
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      !hasButtonToPress()) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// Enter presses the default button, or the focused push button; without either it confirms
+// the dialog.
+bool TemplateDialog::hasButtonToPress() const {
+  for (const QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->isEnabled() && button->isVisible() &&
+        (button->isDefault() || (button->autoDefault() && button->hasFocus()))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// An opening after the first starts as a new window would: no button pressed, the focus on
+// its first stop.
+void TemplateDialog::resetControls() {
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
     if (button->isCheckable() && button->isChecked()) {
       const bool exclusive = button->autoExclusive();
       button->setAutoExclusive(false);
@@ -350,7 +314,7 @@ void TemplateDialog::ResetControls(QDialog* window) {
     }
     button->setDown(false);
   }
-  if (QWidget* focus = window->focusWidget()) {
+  if (QWidget* focus = focusWidget()) {
     focus->clearFocus();
   }
 }
@@ -358,36 +322,14 @@ void TemplateDialog::ResetControls(QDialog* window) {
 // The focus goes where the window system's activation puts it in a new window: on the first
 // control in the tab order that takes the focus by Tab. It is given before the window shows,
 // so that it does not depend on when the activation comes.
-void TemplateDialog::FocusFirstStop(QDialog* window) {
-  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+void TemplateDialog::focusFirstStop() {
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
     if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->focusProxy() == nullptr &&
-        w->isEnabled() && w->isVisibleTo(window)) {
+        w->isEnabled() && w->isVisibleTo(this)) {
       w->setFocus(Qt::ActiveWindowFocusReason);
       return;
     }
   }
-}
-
-QDialog* TemplateDialog::window() const {
-  return m_window;
-}
-
-QWidget* TemplateDialog::GetDlgItem(int id) const {
-  return m_window != nullptr ? m_window->form()->control(id) : nullptr;
-}
-
-void TemplateDialog::EndDialog(int result) {
-  if (m_window != nullptr) {
-    m_window->done(result);
-  }
-}
-
-void TemplateDialog::OnOK() {
-  EndDialog(res::IDOK);
-}
-
-void TemplateDialog::OnCancel() {
-  EndDialog(res::IDCANCEL);
 }
 
 }  // namespace triagon::platform

@@ -1,7 +1,5 @@
-// A modal dialog on a template. The object lives long and keeps its data; its window is
-// made from the template at every opening, or, for a dialog that keeps its window, at the
-// first one and reused hidden; either way it is reachable (window(), GetDlgItem) only while
-// DoModal runs.
+// Modal dialogs: the readying every modal window of the program gets, and a dialog made from
+// a template.
 #pragma once
 
 #include <QDialog>
@@ -9,8 +7,12 @@
 #include <QPoint>
 #include <QPointer>
 
-class QDialog;
+class QScrollArea;
 class QWidget;
+
+namespace triagon::res {
+struct DialogTemplate;
+}
 
 namespace triagon::platform {
 
@@ -33,50 +35,58 @@ void PrepareModalWindow(QDialog* window);
 // fits the screen's available area.
 QMargins WindowFrameMargins(const QWidget* window, const QWidget* near);
 
-class TemplateDialog {
+// The ids of a template's buttons that end the dialog: `accept` confirms it, `reject` cancels
+// it. An id the template has no button for routes nothing.
+struct DialogButtons {
+  int accept = 0;
+  int reject = 0;
+};
+
+// A modal dialog made from its template at construction: the template's controls on a
+// fixed-size window, scrolling where the screen is too small for them. The object and its
+// window serve every opening (exec() or open()): each one after the first starts as the first
+// did, no button pressed and the focus on the first stop, unless prepareOpening() puts it
+// elsewhere. Enter with no button to press confirms (accept()); Esc, the close box and the
+// reject button cancel (reject()).
+class TemplateDialog : public QDialog {
+  Q_OBJECT
+
  public:
-  explicit TemplateDialog(int templateId);
-  virtual ~TemplateDialog();
-  TemplateDialog(const TemplateDialog&) = delete;
-  TemplateDialog& operator=(const TemplateDialog&) = delete;
+  explicit TemplateDialog(const res::DialogTemplate& dialogTemplate, DialogButtons buttons = {},
+                          QWidget* parent = nullptr);
+  ~TemplateDialog() override;
 
-  // Shows the dialog modally over `owner` (the main window when null), centred over it, and
-  // returns the result it ended with: IDOK, IDCANCEL or another. -1 when the template is
-  // missing or the dialog is already open.
-  int DoModal(QWidget* owner = nullptr);
+  // The template's controls.
+  TemplateForm* form() const { return m_form; }
 
-  // While open: the window and its controls by resource number; otherwise null.
-  QDialog* window() const;
-  QWidget* GetDlgItem(int id) const;
-
-  // Ends the open dialog with `result`.
-  void EndDialog(int result);
-
-  // Enter with no button to press, the button IDOK: confirm. Esc, the close box, the button
-  // IDCANCEL: cancel.
-  virtual void OnOK();
-  virtual void OnCancel();
+  // Shows the dialog modally over its parent, the main window where it has none, centred over
+  // it, and returns the result it ended with. -1 while the dialog is already open.
+  int exec() override;
+  void open() override;
 
  protected:
-  // Whether the window is kept between openings and reused, its checked buttons released
-  // and its focus on the first stop again; OnInitDialog runs at every opening either way.
-  virtual bool KeepsWindow() const { return false; }
-  // Runs once for each window made, before its first OnInitDialog: what belongs to the
-  // window for its whole life (colours, key handling, marks drawn over it) is set up here.
-  virtual void OnCreateWindow() {}
-  // Runs at every opening, after the window is made or reused and before it shows. Where it
-  // gives a control the focus, the window opens with the focus there.
-  virtual void OnInitDialog() {}
-  // A double-click of the left button, in the dialog's client coordinates.
-  virtual void OnLButtonDblClk(QPoint /*point*/) {}
+  // Runs before every opening, once the window has the template's size and before it shows.
+  // Where it gives a control the focus, the window opens with the focus there; where it
+  // resizes the window, that size is what the controls need.
+  virtual void prepareOpening() {}
+
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  class Window;
-  static void ResetControls(QDialog* window);
-  static void FocusFirstStop(QDialog* window);
-  int m_templateId;
-  Window* m_window = nullptr;  // while open
-  QPointer<QDialog> m_keptWindow;
+  // Readies an opening: over the owner, the controls as at the first opening, sized to fit.
+  void prepare();
+  void placeAsNew();
+  void fitScreen(const QWidget* owner);
+  void resetControls();
+  void focusFirstStop();
+  bool hasButtonToPress() const;
+
+  TemplateForm* m_form;
+  QScrollArea* m_pane;
+  bool m_openedBefore = false;
+  bool m_shownBefore = false;
+  QPoint m_newClientOffset;  // the first opening's client area from where QDialog put it
 };
 
 }  // namespace triagon::platform

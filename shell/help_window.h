@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
+#include "forms/help_content.h"
 #include "model/patient_record.h"
-#include "shell/help_content.h"
 
 class QTextBrowser;
 

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "forms/score_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "platform/form_view.h"
@@ -41,7 +42,6 @@
 #include "shell/help_window.h"
 #include "shell/message_boxes.h"
 #include "shell/result_view.h"
-#include "shell/score_form.h"
 
 namespace triagon {
 namespace {
@@ -185,9 +185,9 @@ void CMainFrame::makeScaleForm(int scale) {
   m_formStack->addWidget(form);
   // The form shows and writes the patient on screen, and announces its totals; the result bar
   // shows them while its scale is active, from the form's first one on.
-  if (auto* scoreForm = qobject_cast<CScoreForm*>(form)) {
+  if (auto* scoreForm = qobject_cast<ScoreForm*>(form)) {
     scoreForm->setPatient(&m_patient);
-    connect(scoreForm, &CScoreForm::totalChanged, this, [this, scale](float total) {
+    connect(scoreForm, &ScoreForm::totalChanged, this, [this, scale](float total) {
       if (scale == m_activeScale) {
         resultView()->SetScore(total);
       }
@@ -200,7 +200,7 @@ void CMainFrame::makeScaleForm(int scale) {
     view->OnInitialUpdate();
   }
   // A form made later shows its points as the others do.
-  if (auto* scoreForm = qobject_cast<CScoreForm*>(form);
+  if (auto* scoreForm = qobject_cast<ScoreForm*>(form);
       scoreForm != nullptr && m_commands.hasHandler(res::ID_VIEW_POINTS)) {
     scoreForm->SetPointsVisible(m_commands.action(res::ID_VIEW_POINTS)->isChecked());
   }
@@ -231,7 +231,7 @@ void CMainFrame::selectScale(int scale) {
         scale == kMod ? FindModOutcomeRow(static_cast<int>(total)) : FindOutcomeRow(total);
     return row ? static_cast<int>(*row) : -1;
   });
-  const auto* form = qobject_cast<CScoreForm*>(m_scaleForms[scale]);
+  const auto* form = qobject_cast<ScoreForm*>(m_scaleForms[scale]);
   bar->SetScore(form != nullptr ? form->total() : 0.0f);
   if (focusBelow) {
     ActivatePane(1);
@@ -349,7 +349,7 @@ void CMainFrame::CreateBedsideCommands() {
   points->setCheckable(true);
   points->setChecked(true);
   m_commands.setHandler(res::ID_VIEW_POINTS, [this, points] {
-    for (CScoreForm* form : scoreForms()) {
+    for (ScoreForm* form : scoreForms()) {
       form->SetPointsVisible(points->isChecked());
     }
   });
@@ -389,10 +389,10 @@ void CMainFrame::OnHelp() {
   ShowHelp(anchor);
 }
 
-QList<CScoreForm*> CMainFrame::scoreForms() const {
-  QList<CScoreForm*> forms;
+QList<ScoreForm*> CMainFrame::scoreForms() const {
+  QList<ScoreForm*> forms;
   for (QWidget* made : m_scaleForms) {
-    if (auto* form = qobject_cast<CScoreForm*>(made)) {
+    if (auto* form = qobject_cast<ScoreForm*>(made)) {
       forms << form;
     }
   }
@@ -411,10 +411,10 @@ void CMainFrame::CommitTyping() {
 
 bool CMainFrame::mayDropInputs(std::string_view question) {
   CommitTyping();
-  const QList<CScoreForm*> forms = scoreForms();
+  const QList<ScoreForm*> forms = scoreForms();
   if (m_patient == StartPatientRecord() &&
       std::all_of(forms.cbegin(), forms.cend(),
-                  [](const CScoreForm* form) { return form->IsStartState(); })) {
+                  [](const ScoreForm* form) { return form->IsStartState(); })) {
     return true;
   }
   if (m_keptPatient == m_patient) {
@@ -432,7 +432,7 @@ void CMainFrame::OnNewPatient() {
 
 void CMainFrame::showPatient(const PatientRecord& record) {
   m_patient = record;
-  for (CScoreForm* form : scoreForms()) {
+  for (ScoreForm* form : scoreForms()) {
     form->ShowPatient();
   }
   emit patientShown();
@@ -449,7 +449,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 PatientReport CMainFrame::BuildReport() const {
   PatientReport report;
   report.time = m_clock();
-  for (const CScoreForm* form : scoreForms()) {
+  for (const ScoreForm* form : scoreForms()) {
     ReportSection section = form->Report();
     if (!section.scale.isEmpty()) {
       report.sections << section;

@@ -2,10 +2,10 @@
 //
 // Layers, each a library that links only those below it: model/ (the score's tables and
 // arithmetic, no Qt), res/ (resources as constant data), platform/ (templates made into
-// widgets, modal template dialogs, the command table), shell/ (the application, this frame,
-// the result bar, the About and interpretation dialogs), forms/ (the input forms: APACHE III
-// in scale_view.cpp with its two grid dialogs, MOD in mod_view.cpp) and app/main.cpp
-// (start-up).
+// widgets, modal template dialogs, the command table), forms/ (the input forms and their
+// interface to the frame, score_form.h: APACHE III in apache_form.cpp with its two grid
+// dialogs, MOD in mod_form.cpp), shell/ (the application, this frame, the result bar, the
+// About and interpretation dialogs) and app/main.cpp (start-up).
 //
 // The frame carries the menu, a dockable toolbar and a status bar, and splits its client
 // area into two fixed rows: the result bar (CResultView) on top, a strip of
@@ -18,7 +18,7 @@
 // Ctrl+2); their toolbar buttons show which one is active. The APACHE III form is made with
 // the frame, the MOD form when it is first shown, so it costs the start-up nothing. A form
 // that is not shown keeps its inputs. Data flows one way: each form announces each total it
-// computes (CScoreForm::totalChanged); the frame passes the active form's totals to the
+// computes (ScoreForm::totalChanged); the frame passes the active form's totals to the
 // result bar's SetScore and, on a switch, the bar takes the scale's name, outcome table and
 // the form's last total. The frame itself keeps no state of a score. The bedside commands
 // (new patient, report to the clipboard or the printer, points beside each finding) go to
@@ -34,16 +34,15 @@
 // assessment opened there comes to the forms through showPatient.
 //
 // An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp) signals
-// valueChanged; CScaleView::OnCustomDrawSlider (forms/scale_view.cpp) sets the value text
+// valueChanged; ApacheForm::onSliderMoved (forms/apache_form.cpp) sets the value text
 // from FormatVariableValue (model/physiology_variables.h), builds a ScoreSheet from every
 // control, computes ComputeTotalScore (model/score_sheet.h) and emits totalChanged; the
 // connection made in makeScaleForm (shell/main_frame.cpp) takes the total, while its scale
 // is active, to CResultView::SetScore (shell/result_view.cpp), which shows it as FormatScore
 // (model/number_text.h) writes it.
 //
-// The acid-base grid's hit test is CAcidBaseDlg::CellAt (forms/acid_base_dlg.cpp), on the
-// cells' rectangles; the template dialog (platform/template_dialog.cpp) hands it the
-// double-click.
+// The acid-base grid's hit test is AcidBaseDialog::CellAt (forms/acid_base_dialog.cpp), on
+// the cells' rectangles, where the dialog watches its form for a double-click.
 //
 // Texts: numbered strings in res/string_table.cpp, menus and shortcuts in
 // res/frame_resources.cpp, the templates' texts in res/dialogs.cpp, every other text in
@@ -78,7 +77,7 @@ namespace triagon {
 
 class AssessmentCommands;
 class CResultView;
-class CScoreForm;
+class ScoreForm;
 class HelpWindow;
 
 // A two-row splitter whose bar is drawn but cannot be dragged and shows no resize cursor.
@@ -126,7 +125,7 @@ class CMainFrame : public QMainWindow {
   QWidget* scaleForm(int scale) const;
 
   // The forms of the lower pane, in the order they were made.
-  QList<CScoreForm*> scoreForms() const;
+  QList<ScoreForm*> scoreForms() const;
 
   // The patient on screen: every form shows and writes its scale's part.
   const PatientRecord& patient() const { return m_patient; }

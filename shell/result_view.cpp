@@ -9,8 +9,11 @@
 #include "model/outcome_table.h"
 
 #include "model/number_text.h"
+#include "platform/qt_text.h"
+#include "platform/template_dialog.h"
 #include "res/colors.h"
 #include "res/resource.h"
+#include "res/texts.h"
 
 namespace triagon {
 
@@ -21,6 +24,10 @@ CResultView::CResultView(QWidget* parent)
     const auto row = FindOutcomeRow(total);
     return row ? static_cast<int>(*row) : -1;
   };
+  m_tableTitle = platform::ToQString(res::kInterpretationTitle);
+  for (const OutcomeRow& row : OutcomeTable) {
+    m_tableLines << platform::ToQString(row.lineText);
+  }
   platform::SetFixedColors(this, res::kResultBarColors);
   platform::SetFixedColors(viewport(), res::kResultBarColors);
   if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
@@ -44,7 +51,7 @@ CResultView::CResultView(QWidget* parent)
   form()->installEventFilter(this);
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     if (id == res::IDC_INTERPRETATION) {
-      OnInterpretation();
+      openInterpretation();
     }
   });
   UpdateData();
@@ -63,7 +70,8 @@ void CResultView::setScale(const QString& caption, const QString& tableTitle,
   if (QWidget* edit = GetDlgItem(res::IDC_SCORE)) {
     edit->setAccessibleName(caption);
   }
-  m_dlgInterpretation.setTable(tableTitle, tableLines);
+  m_tableTitle = tableTitle;
+  m_tableLines = tableLines;
 }
 
 QString CResultView::caption() const {
@@ -122,15 +130,21 @@ bool CResultView::eventFilter(QObject* watched, QEvent* event) {
 void CResultView::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    OnInterpretation();
+    openInterpretation();
     return;
   }
   FormView::keyPressEvent(event);
 }
 
-void CResultView::OnInterpretation() {
-  m_dlgInterpretation.setCurrentRow(m_outcomeRowOf ? m_outcomeRowOf(m_fScore) : -1);
-  m_dlgInterpretation.DoModal();
+void CResultView::openInterpretation() {
+  if (m_interpretation != nullptr) {
+    return;
+  }
+  InterpretationDialog dialog(m_tableTitle, m_tableLines,
+                              m_outcomeRowOf ? m_outcomeRowOf(m_fScore) : -1,
+                              platform::MainWindow());
+  m_interpretation = &dialog;
+  dialog.exec();
 }
 
 }  // namespace triagon

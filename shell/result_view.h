@@ -3,13 +3,14 @@
 // It computes nothing; SetScore is the one way a new total reaches the screen.
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <functional>
 
 #include "platform/form_view.h"
-#include "shell/interpretation_dlg.h"
+#include "shell/interpretation_dialog.h"
 
 namespace triagon {
 
@@ -28,7 +29,14 @@ class CResultView : public platform::FormView {
   void setScale(const QString& caption, const QString& tableTitle, const QStringList& tableLines);
   QString caption() const;
 
-  CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
+  // Opens the outcome table of the scale, with the band of the total marked.
+  void openInterpretation();
+  // The outcome table while it is open; null otherwise.
+  InterpretationDialog* interpretationDialog() const { return m_interpretation.data(); }
+  // The title and lines of the scale's outcome table; the APACHE III table until the scale
+  // changes.
+  const QString& tableTitle() const { return m_tableTitle; }
+  const QStringList& tableLines() const { return m_tableLines; }
 
   // The outcome line of a total's band, for the interpretation dialog to mark (-1: none);
   // the APACHE III table's until the scale changes.
@@ -47,7 +55,6 @@ class CResultView : public platform::FormView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnInterpretation();
   // The button's place in a bar `width` pixels wide, and the content's least size there.
   QRect ButtonPlace(int width, QSize* content) const;
   void UpdateData();
@@ -56,7 +63,9 @@ class CResultView : public platform::FormView {
   QRect m_labelPlace;
   QRect m_scorePlace;
   QRect m_buttonPlace;
-  CInterpretationDlg m_dlgInterpretation;
+  QString m_tableTitle;
+  QStringList m_tableLines;
+  QPointer<InterpretationDialog> m_interpretation;
   std::function<int(float)> m_outcomeRowOf;
 };
 

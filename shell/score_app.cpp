@@ -13,7 +13,7 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "res/texts.h"
-#include "shell/about_dlg.h"
+#include "shell/about_dialog.h"
 #include "shell/assessment_commands.h"
 #include "shell/main_frame.h"
 
@@ -69,8 +69,8 @@ bool CScoreApp::InitInstance() {
 }
 
 void CScoreApp::OnAppAbout() {
-  CAboutDlg about;
-  about.DoModal();
+  AboutDialog about(platform::MainWindow());
+  about.exec();
 }
 
 }  // namespace triagon

@@ -16,10 +16,10 @@
 #include <optional>
 #include <utility>
 
-#include "forms/acid_base_dlg.h"
-#include "forms/mod_view.h"
-#include "forms/neuro_status_dlg.h"
-#include "forms/scale_view.h"
+#include "forms/acid_base_dialog.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
+#include "forms/neuro_dialog.h"
 #include "model/patient_record.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
@@ -28,12 +28,20 @@
 #include "res/texts.h"
 #include "shell/assessment_commands.h"
 #include "shell/help_window.h"
+#include "shell/interpretation_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
 
 namespace triagon::scenes {
 namespace {
+
+// The active scale's outcome table as the pictures show it: no band marked.
+void OpenOutcomeTable(triagon::CMainFrame* frame) {
+  const triagon::CResultView* bar = frame->resultView();
+  triagon::InterpretationDialog dialog(bar->tableTitle(), bar->tableLines(), -1, frame);
+  dialog.exec();
+}
 
 // Lets events run until `done` holds or `milliseconds` have passed.
 template <class Done>
@@ -140,7 +148,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   CMainFrame* frame = app.mainFrame();
   // A patient: pulse 170 (17 points), over 84 years (24), AIDS (23), cardiogenic shock
   // (weight 120): 64 points weighted to 76.8. The focus rests on the pulse slider.
-  auto* form = qobject_cast<CScaleView*>(frame->scaleForm(CMainFrame::kApache3));
+  auto* form = qobject_cast<ApacheForm*>(frame->scaleForm(CMainFrame::kApache3));
   form->slider(VariableId::HeartRate)->setValue(100);
   form->form()->control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
   form->form()->control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
@@ -148,13 +156,12 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   form->slider(VariableId::HeartRate)->setFocus(Qt::OtherFocusReason);
   take(QStringLiteral("main-window"), Grab(frame));
   take(QStringLiteral("about"), GrabModal([&app] { app.OnAppAbout(); }));
-  take(QStringLiteral("interpretation"),
-       GrabModal([frame] { frame->resultView()->interpretationDialog().DoModal(); }));
+  take(QStringLiteral("interpretation"), GrabModal([frame] { OpenOutcomeTable(frame); }));
   // Reopened after a choice: the cell chosen last is marked, the focus frame on the one the
   // arrow keys reached.
-  form->acidBaseDialog().m_nCell = 2 * 9 + 4;
+  form->acidBaseDialog().setChosen(2 * 9 + 4);
   take(QStringLiteral("acid-base"),
-       GrabModal([form] { form->acidBaseDialog().DoModal(); },
+       GrabModal([form] { form->acidBaseDialog().exec(); },
                  [](QDialog* dialog) {
                    if (auto* cell = dialog->findChild<QWidget*>(QStringLiteral("control1225"))) {
                      cell->setFocus(Qt::TabFocusReason);
@@ -163,7 +170,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   // One cell pressed in, as the user would before confirming: the second motor row, the
   // second verbal column.
   take(QStringLiteral("neuro-status"),
-       GrabModal([form] { form->neuroStatusDialog().DoModal(); },
+       GrabModal([form] { form->neuroDialog().exec(); },
                  [](QDialog* dialog) {
                    const int id = res::IDC_NEURO_CELL_FIRST + 5 * 1 + 1;
                    if (auto* cell = dialog->findChild<QAbstractButton*>(
@@ -174,7 +181,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   // The MOD form: P/F 140 (3), creatinine 180 (1), bilirubin 45 (1), PAR 22.2 (3),
   // platelets 60 (2), Glasgow 3 + 4 + 6 = 13 (1): 11 points.
   frame->selectScale(CMainFrame::kMod);
-  auto* mod = qobject_cast<ModView*>(frame->scaleForm(CMainFrame::kMod));
+  auto* mod = qobject_cast<ModForm*>(frame->scaleForm(CMainFrame::kMod));
   const std::pair<ModInput, int> values[] = {{ModInput::PaO2, 70},
                                              {ModInput::FiO2, 50},
                                              {ModInput::Creatinine, 180},
@@ -190,8 +197,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   mod->glasgowList(1)->setCurrentIndex(1);
   mod->slider(ModInput::PaO2)->setFocus(Qt::OtherFocusReason);
   take(QStringLiteral("mod-form"), Grab(frame));
-  take(QStringLiteral("mod-interpretation"),
-       GrabModal([frame] { frame->resultView()->interpretationDialog().DoModal(); }));
+  take(QStringLiteral("mod-interpretation"), GrabModal([frame] { OpenOutcomeTable(frame); }));
   // The help at the pulse of the APACHE III patient, its band (170: 155 and more) marked, in a
   // window of two thirds of the screen.
   frame->ShowHelp(QStringLiteral("apache-1"));

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <cstdio>
 
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "shell/score_app.h"
 #include "tools/scenes.h"
 
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
-  triagon::CScoreApp app([] { return new triagon::CScaleView; },
-                         [] { return new triagon::ModView; });
+  triagon::CScoreApp app([] { return new triagon::ApacheForm; },
+                         [] { return new triagon::ModForm; });
   if (!app.InitInstance()) {
     return 1;
   }

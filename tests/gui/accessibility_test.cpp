@@ -16,8 +16,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
@@ -25,7 +25,7 @@ class AppFixture : public QObject {
   // Makes the application anew with both forms; false where it does not start.
   bool StartApp() {
     m_storeFolder = std::make_unique<QTemporaryDir>();
-    m_app = std::make_unique<CScoreApp>([] { return new CScaleView; }, [] { return new ModView; });
+    m_app = std::make_unique<CScoreApp>([] { return new ApacheForm; }, [] { return new ModForm; });
     m_app->SetDatabase(storeFile());
     return m_storeFolder->isValid() && m_app->InitInstance();
   }
@@ -46,10 +46,10 @@ class AppFixture : public QObject {
 
   CScoreApp& app() const { return *m_app; }
   CMainFrame* frame() const { return m_app->mainFrame(); }
-  CScaleView* form() const {
-    return qobject_cast<CScaleView*>(frame()->scaleForm(CMainFrame::kApache3));
+  ApacheForm* form() const {
+    return qobject_cast<ApacheForm*>(frame()->scaleForm(CMainFrame::kApache3));
   }
-  ModView* modForm() const { return qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod)); }
+  ModForm* modForm() const { return qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod)); }
   // A control of the APACHE III form by its resource number.
   template <class T = QWidget>
   T* control(int id) const {

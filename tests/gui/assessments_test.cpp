@@ -30,8 +30,8 @@
 #include <QValueAxis>
 #include <functional>
 
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "model/patient_record.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"

@@ -33,17 +33,17 @@
 #include <memory>
 #include <optional>
 
-#include "forms/acid_base_dlg.h"
-#include "forms/mod_view.h"
-#include "forms/neuro_status_dlg.h"
-#include "forms/scale_view.h"
+#include "forms/acid_base_dialog.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
+#include "forms/neuro_dialog.h"
 #include "model/acid_base_table.h"
 #include "model/number_text.h"
 #include "model/patient_record.h"
 #include "model/score_sheet.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
-#include "shell/interpretation_dlg.h"
+#include "shell/interpretation_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
@@ -144,13 +144,13 @@ class BedsideTest : public triagon::testing::AppFixture {
 
   // Opens the acid-base dialog from its button and double-clicks the centre of cell k.
   void ChooseAcidBase(int k) {
-    const auto run =
-        WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
-                  [this, k](QDialog* dialog) {
-                    const QRect cell =
-                        form()->acidBaseDialog().GetDlgItem(res::IDC_CELL_FIRST + k)->geometry();
-                    QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, {}, cell.center());
-                  });
+    const auto run = WithModal(
+        [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
+        [this, k](QDialog* dialog) {
+          const QRect cell =
+              form()->acidBaseDialog().form()->control(res::IDC_CELL_FIRST + k)->geometry();
+          QTest::mouseDClick(dialog->windowHandle(), Qt::LeftButton, {}, cell.center());
+        });
     QVERIFY(run.seen && run.closedInTime);
   }
 
@@ -167,8 +167,8 @@ class BedsideTest : public triagon::testing::AppFixture {
     const auto run = WithModal(
         [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
         [this, id](QDialog*) {
-          QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
-          QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(res::IDOK), Qt::LeftButton);
+          QTest::mouseClick(form()->neuroDialog().form()->control(id), Qt::LeftButton);
+          QTest::mouseClick(form()->neuroDialog().form()->control(res::IDOK), Qt::LeftButton);
         });
     QVERIFY(run.seen && run.closedInTime);
   }
@@ -269,10 +269,10 @@ class BedsideTest : public triagon::testing::AppFixture {
     for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
       QVERIFY(control<QPushButton>(id)->text().isEmpty());
     }
-    QCOMPARE(form()->acidBaseDialog().m_nPoints, 0);
-    QCOMPARE(form()->acidBaseDialog().m_nCell, -1);
-    QCOMPARE(form()->neuroStatusDialog().m_nPoints, 0);
-    QCOMPARE(form()->neuroStatusDialog().m_nCell, -1);
+    QCOMPARE(form()->acidBaseDialog().chosen().points, 0);
+    QCOMPARE(form()->acidBaseDialog().chosen().cell, -1);
+    QCOMPARE(form()->neuroDialog().chosen().points, 0);
+    QCOMPARE(form()->neuroDialog().chosen().cell, -1);
     for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
       QCOMPARE(control<QComboBox>(id)->currentIndex(), -1);
       QVERIFY(control<QComboBox>(id)->currentText().isEmpty());
@@ -441,13 +441,13 @@ class BedsideTest : public triagon::testing::AppFixture {
           command(res::ID_APP_ABOUT)->trigger();
           break;
         case Modal::Interpretation:
-          frame()->resultView()->interpretationDialog().DoModal();
+          frame()->resultView()->openInterpretation();
           break;
         case Modal::AcidBase:
-          form()->acidBaseDialog().DoModal();
+          form()->acidBaseDialog().exec();
           break;
         case Modal::Neuro:
-          form()->neuroStatusDialog().DoModal();
+          form()->neuroDialog().exec();
           break;
         case Modal::NewPatientQuestion:
           command(res::ID_NEW_PATIENT)->trigger();
@@ -554,7 +554,7 @@ class BedsideTest : public triagon::testing::AppFixture {
   void pointsToggleCoversMod() {
     command(res::ID_VIEW_POINTS)->trigger();  // off, before the MOD form exists
     QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
-    auto* mod = qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod));
+    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod));
     const auto shown = [mod] {
       int visible = 0;
       for (const int id : res::kModPointsIds) {
@@ -795,29 +795,30 @@ class BedsideTest : public triagon::testing::AppFixture {
   // gives the points a double-click there gives. Each opening starts with the focus on
   // Cancel; Tab goes to the cell chosen last, which is marked.
   void acidBaseByKeys() {
-    CAcidBaseDlg& dialog = form()->acidBaseDialog();
+    AcidBaseDialog& dialog = form()->acidBaseDialog();
     for (int k = 0; k < kAcidBaseCells; ++k) {
-      const int last = dialog.m_nCell;
+      const int last = dialog.chosen().cell;
       const auto run = WithModal(
           [this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
           [&](QDialog* window) {
             // Under load the window system may activate the dialog a moment after it shows.
             QVERIFY(triagon::testing::WaitForActivation(window));
-            QTRY_COMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDCANCEL));
+            QTRY_COMPARE(QApplication::focusWidget(), dialog.form()->control(res::IDCANCEL));
             const auto* marks = window->findChild<QWidget*>(QStringLiteral("cellMarks"));
             QVERIFY(marks != nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             const int start = last < 0 ? 0 : last;
-            QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDC_CELL_FIRST + start));
-            QCOMPARE(QToolTip::text(), CAcidBaseDlg::CellName(start));
+            QCOMPARE(QApplication::focusWidget(),
+                     dialog.form()->control(res::IDC_CELL_FIRST + start));
+            QCOMPARE(QToolTip::text(), AcidBaseDialog::CellName(start));
             ArrowsTo(start, k, kAcidBaseColumns);
-            QCOMPARE(QApplication::focusWidget(), dialog.GetDlgItem(res::IDC_CELL_FIRST + k));
+            QCOMPARE(QApplication::focusWidget(), dialog.form()->control(res::IDC_CELL_FIRST + k));
             QTest::keyClick(QApplication::focusWidget(),
                             k % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
           });
       QVERIFY(run.seen && run.closedInTime);
-      QCOMPARE(dialog.m_nCell, k);
-      const std::int16_t byKeys = dialog.m_nPoints;
+      QCOMPARE(dialog.chosen().cell, k);
+      const std::int16_t byKeys = dialog.chosen().points;
       QCOMPARE(byKeys, GetAcidBasePoints(k));
       QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text().section(' ', 0, 0),
                QString::number(byKeys));
@@ -825,7 +826,7 @@ class BedsideTest : public triagon::testing::AppFixture {
       if (k % 9 == 4) {  // and a double-click in the same cell agrees
         ChooseAcidBase(k == 0 ? 1 : 0);
         ChooseAcidBase(k);
-        QCOMPARE(dialog.m_nPoints, byKeys);
+        QCOMPARE(dialog.chosen().points, byKeys);
       }
     }
   }
@@ -838,19 +839,19 @@ class BedsideTest : public triagon::testing::AppFixture {
         WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
                   [this](QDialog* window) {
                     QVERIFY(triagon::testing::WaitForActivation(window));
-                    CAcidBaseDlg& dialog = form()->acidBaseDialog();
-                    QWidget* cell = dialog.GetDlgItem(res::IDC_CELL_FIRST + 2 * 9 + 4);
+                    AcidBaseDialog& dialog = form()->acidBaseDialog();
+                    QWidget* cell = dialog.form()->control(res::IDC_CELL_FIRST + 2 * 9 + 4);
                     QCOMPARE(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name),
                              QStringLiteral("pH 7,20 - 7,24, pCO2 40 - 44: 3 балла"));
                     QCOMPARE(QAccessible::queryAccessibleInterface(
-                                 dialog.GetDlgItem(res::IDC_CELL_FIRST + 4 * 9 + 3))
+                                 dialog.form()->control(res::IDC_CELL_FIRST + 4 * 9 + 3))
                                  ->text(QAccessible::Name),
                              QStringLiteral("pH 7,30 - 7,34, pCO2 35 - 39: 0 баллов"));
                     // The mark: the chosen cell's inside is filled in the text colour, another's
                     // not.
                     const QImage image = window->grab().toImage();
                     const auto inside = [&](int k) {
-                      const QRect r = dialog.GetDlgItem(res::IDC_CELL_FIRST + k)->geometry();
+                      const QRect r = dialog.form()->control(res::IDC_CELL_FIRST + k)->geometry();
                       return image.pixelColor(r.topLeft() + QPoint(5, 5));
                     };
                     QCOMPARE(inside(0), QColor(100, 100, 100));
@@ -859,8 +860,8 @@ class BedsideTest : public triagon::testing::AppFixture {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                   });
     QVERIFY(run.seen && run.closedInTime);
-    QCOMPARE(form()->acidBaseDialog().m_nPoints, 3);
-    QCOMPARE(form()->acidBaseDialog().m_nCell, 2 * 9 + 4);
+    QCOMPARE(form()->acidBaseDialog().chosen().points, 3);
+    QCOMPARE(form()->acidBaseDialog().chosen().cell, 2 * 9 + 4);
   }
 
   // The neurological grid: Tab reaches it as one stop, the arrows move over it, Space
@@ -870,24 +871,24 @@ class BedsideTest : public triagon::testing::AppFixture {
         [this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
         [this](QDialog* window) {
           QVERIFY(triagon::testing::WaitForActivation(window));
-          CNeuroStatusDlg& dialog = form()->neuroStatusDialog();
-          for (int tabs = 0; tabs < 3 && !dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST)->hasFocus();
-               ++tabs) {
+          NeuroDialog& dialog = form()->neuroDialog();
+          for (int tabs = 0;
+               tabs < 3 && !dialog.form()->control(res::IDC_NEURO_CELL_FIRST)->hasFocus(); ++tabs) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
           }
-          QVERIFY(dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST)->hasFocus());
+          QVERIFY(dialog.form()->control(res::IDC_NEURO_CELL_FIRST)->hasFocus());
           ArrowsTo(0, 3 * 4 + 2, 4);
-          QWidget* cell = dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST + 5 * 3 + 2);
+          QWidget* cell = dialog.form()->control(res::IDC_NEURO_CELL_FIRST + 5 * 3 + 2);
           QVERIFY(cell->hasFocus());
           QTest::keyClick(cell, Qt::Key_Space);
           QVERIFY(qobject_cast<QPushButton*>(cell)->isChecked());
           QTest::keyClick(QApplication::focusWidget(),
                           Qt::Key_Up);  // focus moves, the choice stays
-          QVERIFY(dialog.GetDlgItem(res::IDC_NEURO_CELL_FIRST + 5 * 2 + 2)->hasFocus());
+          QVERIFY(dialog.form()->control(res::IDC_NEURO_CELL_FIRST + 5 * 2 + 2)->hasFocus());
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
     QVERIFY(run.seen && run.closedInTime);
-    QCOMPARE(form()->neuroStatusDialog().m_nPoints, 29);
+    QCOMPARE(form()->neuroDialog().chosen().points, 29);
     QCOMPARE(total(), QStringLiteral("29"));
   }
 
@@ -942,7 +943,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     const bool acidBase = button == res::IDC_ACIDBASE;
     platform::TemplateDialog& dialog =
         acidBase ? static_cast<platform::TemplateDialog&>(form()->acidBaseDialog())
-                 : form()->neuroStatusDialog();
+                 : form()->neuroDialog();
     if (use == GridUse::ChosenThenNewPatient) {
       ChooseAcidBase(5);  // so that the next opening shows a marked cell
     }
@@ -955,13 +956,13 @@ class BedsideTest : public triagon::testing::AppFixture {
           first = window;
           const int cellFirst = acidBase ? res::IDC_CELL_FIRST : res::IDC_NEURO_CELL_FIRST;
           if (use == GridUse::ClickedAndConfirmed) {
-            QTest::mouseClick(dialog.GetDlgItem(cellFirst + 5 + 1), Qt::LeftButton);
-            QTest::mouseClick(dialog.GetDlgItem(res::IDOK), Qt::LeftButton);
+            QTest::mouseClick(dialog.form()->control(cellFirst + 5 + 1), Qt::LeftButton);
+            QTest::mouseClick(dialog.form()->control(res::IDOK), Qt::LeftButton);
             return;
           }
           // Tab reaches the acid-base cell chosen last, or the first cell.
-          const int start = acidBase ? std::max(form()->acidBaseDialog().m_nCell, 0) : 0;
-          QWidget* startCell = dialog.GetDlgItem(cellFirst + start);
+          const int start = acidBase ? std::max(form()->acidBaseDialog().chosen().cell, 0) : 0;
+          QWidget* startCell = dialog.form()->control(cellFirst + start);
           for (int tabs = 0; tabs < 3 && !startCell->hasFocus(); ++tabs) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
           }
@@ -973,7 +974,7 @@ class BedsideTest : public triagon::testing::AppFixture {
               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
               break;
             case GridUse::MovedThenCancelClicked:
-              QTest::mouseClick(dialog.GetDlgItem(res::IDCANCEL), Qt::LeftButton);
+              QTest::mouseClick(dialog.form()->control(res::IDCANCEL), Qt::LeftButton);
               break;
             default:
               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -983,9 +984,9 @@ class BedsideTest : public triagon::testing::AppFixture {
         });
     QVERIFY(run.seen && run.closedInTime);
     if (use == GridUse::ChosenThenNewPatient) {
-      QVERIFY(form()->acidBaseDialog().m_nCell >= 0);
+      QVERIFY(form()->acidBaseDialog().chosen().cell >= 0);
       WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); }, AnswerYes);
-      QCOMPARE(form()->acidBaseDialog().m_nCell, -1);
+      QCOMPARE(form()->acidBaseDialog().chosen().cell, -1);
     }
     frame()->move(frame()->pos() + QPoint(40, 30));
 
@@ -993,18 +994,17 @@ class BedsideTest : public triagon::testing::AppFixture {
     LookAtGrid([this, button] { QTest::mouseClick(control(button), Qt::LeftButton); }, again);
     QVERIFY(first != nullptr);
     QCOMPARE(again.window, first.data());
-    CAcidBaseDlg freshAcidBase;
-    freshAcidBase.m_nCell = form()->acidBaseDialog().m_nCell;
-    CNeuroStatusDlg freshNeuro;
-    freshNeuro.m_nCell = form()->neuroStatusDialog().m_nCell;
-    freshNeuro.m_nPoints = form()->neuroStatusDialog().m_nPoints;
+    AcidBaseDialog freshAcidBase;
+    freshAcidBase.setChosen(form()->acidBaseDialog().chosen().cell);
+    NeuroDialog freshNeuro;
+    freshNeuro.setChosen(form()->neuroDialog().chosen().cell);
     GridOpening fresh;
     LookAtGrid(
         [&] {
           if (acidBase) {
-            freshAcidBase.DoModal();
+            freshAcidBase.exec();
           } else {
-            freshNeuro.DoModal();
+            freshNeuro.exec();
           }
         },
         fresh);
@@ -1020,7 +1020,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5)); });
     form()->slider(VariableId::HeartRate)->setValue(100);
     command(res::ID_MOD)->trigger();
-    auto* mod = qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod));
+    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod));
     QVERIFY(mod != nullptr);
     QVERIFY(mod->IsStartState());
     mod->slider(ModInput::Platelets)->setValue(15);  // 4 points
@@ -1074,7 +1074,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     }
     if (mod) {
       command(res::ID_MOD)->trigger();
-      qobject_cast<ModView*>(frame()->scaleForm(CMainFrame::kMod))
+      qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod))
           ->slider(ModInput::Platelets)
           ->setValue(platelets);
     }
@@ -1084,8 +1084,8 @@ class BedsideTest : public triagon::testing::AppFixture {
         [bar] { QTest::mouseClick(bar->GetDlgItem(res::IDC_INTERPRETATION), Qt::LeftButton); },
         [&](QDialog* dialog) {
           const QImage image = dialog->grab().toImage();
-          for (int n = 0; n < CInterpretationDlg::kMaxLines; ++n) {
-            QWidget* label = bar->interpretationDialog().GetDlgItem(res::IDC_LINE_FIRST + n);
+          for (int n = 0; n < InterpretationDialog::kMaxLines; ++n) {
+            QWidget* label = bar->interpretationDialog()->line(n);
             if (!label->isVisible()) {
               continue;
             }

@@ -145,7 +145,7 @@ class DialogClicksTest : public FormsFixture {
     QCOMPARE(closedByDeliberateClick, closes);
     if (opener == Opener::AcidBase && id != res::IDCANCEL) {
       const int points = GetAcidBasePoints(id - res::IDC_CELL_FIRST);
-      QCOMPARE(form()->acidBaseDialog().m_nPoints, points);
+      QCOMPARE(form()->acidBaseDialog().chosen().points, points);
       QCOMPARE(total(), QString::number(points));
     } else {
       QCOMPARE(total(), before.section(QLatin1Char(' '), -1));

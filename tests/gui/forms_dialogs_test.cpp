@@ -55,7 +55,7 @@ class GridDialogsTest : public FormsFixture {
         break;
     }
     QVERIFY(DoubleClickInAcidBase(point));
-    QCOMPARE(form()->acidBaseDialog().m_nPoints, points);
+    QCOMPARE(form()->acidBaseDialog().chosen().points, points);
     QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), GridCaption(points));
     QCOMPARE(total(), QString::number(points));
   }
@@ -66,14 +66,14 @@ class GridDialogsTest : public FormsFixture {
     for (int k = 0; k < kAcidBaseCells; ++k) {
       cells[k] = QRect(100 + 23 * (k % 9), 50 + 13 * (k / 9), 24, 18);
     }
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 66)), 0);  // in rows 0 and 1: row 0
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 68)), 0);  // row 0's bottom edge
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 69)), 9);  // row 1 only
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(123, 55)), 0);  // right strip: left column
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(124, 55)), 0);  // the right edge itself
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(125, 55)), 1);
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(99, 55)), -1);                  // left of the grid
-    QCOMPARE(CAcidBaseDlg::CellAt(cells, QPoint(110, 50 + 13 * 11 + 19)), -1);  // below it
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 66)), 0);  // in rows 0 and 1: row 0
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 68)), 0);  // row 0's bottom edge
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 69)), 9);  // row 1 only
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(123, 55)), 0);  // right strip: left column
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(124, 55)), 0);  // the right edge itself
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(125, 55)), 1);
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(99, 55)), -1);  // left of the grid
+    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 50 + 13 * 11 + 19)), -1);  // below it
   }
 
   void acidBaseMissAndCancel() {
@@ -99,7 +99,7 @@ class GridDialogsTest : public FormsFixture {
     QCOMPARE(total(), QStringLiteral("12"));
     QVERIFY(!DoubleClickInAcidBase(QPoint(3, 3)));
     QVERIFY(!DoubleClickInAcidBase(QPoint(20, 40)));  // on a row label
-    QCOMPARE(form()->acidBaseDialog().m_nPoints, 12);
+    QCOMPARE(form()->acidBaseDialog().chosen().points, 12);
     QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("12 баллов"));
     // A later 3-point cell replaces it; Enter and Esc keep it.
     QVERIFY(DoubleClickInAcidBase(AcidBaseCell(8 * 9).center()));
@@ -109,7 +109,7 @@ class GridDialogsTest : public FormsFixture {
           WithModal([this] { QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton); },
                     [key](QDialog* dialog) { QTest::keyClick(dialog, key); });
       QVERIFY(run.seen && run.closedInTime);
-      QCOMPARE(form()->acidBaseDialog().m_nPoints, 3);
+      QCOMPARE(form()->acidBaseDialog().chosen().points, 3);
       QCOMPARE(total(), QStringLiteral("3"));
     }
   }
@@ -154,7 +154,7 @@ class GridDialogsTest : public FormsFixture {
     if (secondWay) {
       UseNeuro(second, *secondWay);
     }
-    QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
+    QCOMPARE(form()->neuroDialog().chosen().points, points);
     QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), GridCaption(points));
     QCOMPARE(total(), QString::number(points));
   }
@@ -238,7 +238,7 @@ class GridDialogsTest : public FormsFixture {
         });
     QVERIFY(run.seen && run.closedInTime);
     QVERIFY2(weakest >= 3.0, qPrintable(QString::number(weakest)));
-    QCOMPARE(form()->neuroStatusDialog().m_nPoints, points);
+    QCOMPARE(form()->neuroDialog().chosen().points, points);
     QCOMPARE(total(), QString::number(points));
   }
 
@@ -254,9 +254,9 @@ class GridDialogsTest : public FormsFixture {
     QFETCH(int, dialog);
     const auto open = [this, dialog] {
       if (dialog == res::IDD_NEUROSTATUS) {
-        form()->neuroStatusDialog().DoModal();
+        form()->neuroDialog().exec();
       } else if (dialog == res::IDD_ACIDBASE) {
-        form()->acidBaseDialog().DoModal();
+        form()->acidBaseDialog().exec();
       } else {
         frame()->commands().action(res::ID_APP_ABOUT)->trigger();
       }
@@ -284,7 +284,7 @@ class GridDialogsTest : public FormsFixture {
           for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 4; ++column) {
               auto* cell = qobject_cast<QPushButton*>(
-                  form()->neuroStatusDialog().GetDlgItem(NeuroCell(row, column)));
+                  form()->neuroDialog().form()->control(NeuroCell(row, column)));
               QVERIFY(cell->isCheckable());
               // The grid is one tab stop, at its first cell when nothing is pressed.
               QCOMPARE((cell->focusPolicy() & Qt::TabFocus) != 0, row == 0 && column == 0);
@@ -296,18 +296,18 @@ class GridDialogsTest : public FormsFixture {
             }
           }
           QCOMPARE(QAccessible::queryAccessibleInterface(
-                       form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 3 + 2))
+                       form()->neuroDialog().form()->control(1092 + 5 * 3 + 2))
                        ->text(QAccessible::Name),
                    QStringLiteral("Децеребрационная ригидность / нет реакции; "
                                   "Бессмысленные слова и звуки: 29 баллов"));
           QCOMPARE(QAccessible::queryAccessibleInterface(
-                       form()->neuroStatusDialog().GetDlgItem(1092 + 5 * 2 + 2))
+                       form()->neuroDialog().form()->control(1092 + 5 * 2 + 2))
                        ->text(QAccessible::Name),
                    QStringLiteral("Сопротивление сгибанию, декортикационная ригидность; "
                                   "Бессмысленные слова и звуки: 24 балла"));
           // One exclusive group: pressing one releases the other.
-          auto* a = form()->neuroStatusDialog().GetDlgItem(NeuroCell(0, 0));
-          auto* b = form()->neuroStatusDialog().GetDlgItem(NeuroCell(3, 3));
+          auto* a = form()->neuroDialog().form()->control(NeuroCell(0, 0));
+          auto* b = form()->neuroDialog().form()->control(NeuroCell(3, 3));
           QTest::mouseClick(a, Qt::LeftButton);
           QTest::mouseClick(b, Qt::LeftButton);
           QVERIFY(!qobject_cast<QPushButton*>(a)->isChecked());

@@ -28,10 +28,10 @@
 #include <memory>
 #include <optional>
 
-#include "forms/acid_base_dlg.h"
-#include "forms/mod_view.h"
-#include "forms/neuro_status_dlg.h"
-#include "forms/scale_view.h"
+#include "forms/acid_base_dialog.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
+#include "forms/neuro_dialog.h"
 #include "model/age_chronic_health.h"
 #include "model/diagnosis_catalogue.h"
 #include "model/mod_outcome_table.h"
@@ -40,9 +40,9 @@
 #include "model/number_text.h"
 #include "platform/dialog_units.h"
 #include "platform/track_bar.h"
+#include "report/patient_report.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
-#include "report/patient_report.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
 #include "tests/gui/app_fixture.h"
@@ -242,9 +242,10 @@ class FormsFixture : public triagon::testing::AppFixture {
   // The rectangle of acid-base cell k in the dialog, as a live dialog places it.
   QRect AcidBaseCell(int k) {
     QRect cell;
-    WithModal([this] { form()->acidBaseDialog().DoModal(); },
+    WithModal([this] { form()->acidBaseDialog().exec(); },
               [&](QDialog* dialog) {
-                cell = form()->acidBaseDialog().GetDlgItem(res::IDC_CELL_FIRST + k)->geometry();
+                cell =
+                    form()->acidBaseDialog().form()->control(res::IDC_CELL_FIRST + k)->geometry();
                 QTest::keyClick(dialog, Qt::Key_Escape);
               });
     return cell;
@@ -257,14 +258,14 @@ class FormsFixture : public triagon::testing::AppFixture {
         WithModal([this] { QTest::mouseClick(control(res::IDC_NEURO), Qt::LeftButton); },
                   [&](QDialog* dialog) {
                     // Every opening shows the cell confirmed last pressed in, or none.
-                    const int last = form()->neuroStatusDialog().m_nCell;
+                    const int last = form()->neuroDialog().chosen().cell;
                     for (int k = 0; k < 16; ++k) {
                       const auto* cell = dialog->findChild<QPushButton*>(
                           QStringLiteral("control%1").arg(NeuroCell(k / 4, k % 4)));
                       QCOMPARE(cell->isChecked(), k == last);
                     }
                     for (const int id : press) {
-                      QTest::mouseClick(form()->neuroStatusDialog().GetDlgItem(id), Qt::LeftButton);
+                      QTest::mouseClick(form()->neuroDialog().form()->control(id), Qt::LeftButton);
                     }
                     triagon::testing::Close(dialog, way);
                   });
@@ -334,7 +335,7 @@ class FormsFixture : public triagon::testing::AppFixture {
         const int k = random.bounded(kAcidBaseCells);
         const QRect r = AcidBaseCell(k);
         DoubleClickInAcidBase(r.center());
-        QCOMPARE(form()->acidBaseDialog().m_nPoints, GetAcidBasePoints(k));
+        QCOMPARE(form()->acidBaseDialog().chosen().points, GetAcidBasePoints(k));
         break;
       }
       case 7: {
@@ -386,8 +387,8 @@ class FormsFixture : public triagon::testing::AppFixture {
                              : res::IDC_CELL_FIRST + random.bounded(kAcidBaseCells);
         QWidget* button = control(neuro ? res::IDC_NEURO : res::IDC_ACIDBASE);
         QPoint global = button->mapToGlobal(button->rect().center());
-        const std::int16_t points =
-            neuro ? form()->neuroStatusDialog().m_nPoints : form()->acidBaseDialog().m_nPoints;
+        const std::int16_t points = neuro ? form()->neuroDialog().chosen().points
+                                          : form()->acidBaseDialog().chosen().points;
         const QString before = total();
         ClickThroughDialog(
             [&] {
@@ -400,7 +401,8 @@ class FormsFixture : public triagon::testing::AppFixture {
               QVERIFY(cell == nullptr || !cell->isChecked());
             });
         // Cancelled: the points as they were (a first opening shows them as "0 баллов").
-        QCOMPARE(neuro ? form()->neuroStatusDialog().m_nPoints : form()->acidBaseDialog().m_nPoints,
+        QCOMPARE(neuro ? form()->neuroDialog().chosen().points
+                       : form()->acidBaseDialog().chosen().points,
                  points);
         QCOMPARE(total(), before);
         break;

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
@@ -31,7 +31,7 @@ class ResultBarTest : public QObject {
   }
   void wholeTotalAndButtonShow() {
     QFETCH(float, score);
-    CScoreApp app([] { return new CScaleView; });
+    CScoreApp app([] { return new ApacheForm; });
     QVERIFY(app.InitInstance());
     CMainFrame* frame = app.mainFrame();
     QVERIFY(QTest::qWaitForWindowExposed(frame));

@@ -20,13 +20,13 @@
 #include <clocale>
 #include <memory>
 
+#include "forms/score_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
 #include "shell/result_view.h"
 #include "shell/score_app.h"
-#include "shell/score_form.h"
 #include "tests/gui/gui_test_support.h"
 
 using triagon::CMainFrame;
@@ -40,9 +40,9 @@ namespace res = triagon::res;
 namespace {
 
 // A lower pane that announces a total at its first set-up and nothing after.
-class FirstTotalForm : public triagon::CScoreForm {
+class FirstTotalForm : public triagon::ScoreForm {
  public:
-  FirstTotalForm() : CScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM)) {}
+  FirstTotalForm() : ScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM)) {}
   void OnInitialUpdate() override {
     if (!m_announced) {
       m_announced = true;
@@ -175,7 +175,7 @@ class ShellTest : public QObject {
     QCOMPARE(bar()->score(), 41.5f);
     QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
              QStringLiteral("41.5"));
-    emit qobject_cast<triagon::CScoreForm*>(frame()->scaleForm(CMainFrame::kApache3))
+    emit qobject_cast<triagon::ScoreForm*>(frame()->scaleForm(CMainFrame::kApache3))
         ->totalChanged(7.0f);
     QCOMPARE(bar()->score(), 7.0f);
   }
@@ -620,17 +620,17 @@ class ShellTest : public QObject {
 
   void dialogsOpenAndCloseManyTimes() {
     for (int i = 0; i < 25; ++i) {
-      auto run = WithModal([this] { bar()->interpretationDialog().DoModal(); },
+      auto run = WithModal([this] { bar()->openInterpretation(); },
                            [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
       QVERIFY(run.seen && run.closedInTime);
       run = WithModal([this] { m_app->OnAppAbout(); },
                       [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
       QVERIFY(run.seen && run.closedInTime);
     }
-    QCOMPARE(bar()->interpretationDialog().lines()[0],
+    QCOMPARE(bar()->tableLines()[0],
              QStringLiteral(
                  "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней"));
-    QVERIFY(bar()->interpretationDialog().window() == nullptr);
+    QVERIFY(bar()->interpretationDialog() == nullptr);
   }
 };
 

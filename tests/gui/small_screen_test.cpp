@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "forms/acid_base_dlg.h"
-#include "forms/mod_view.h"
-#include "forms/neuro_status_dlg.h"
-#include "forms/scale_view.h"
+#include "forms/acid_base_dialog.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
+#include "forms/neuro_dialog.h"
 #include "platform/form_view.h"
 #include "platform/template_form.h"
 #include "platform/track_bar.h"
@@ -66,13 +66,13 @@ class SmallScreenTest : public triagon::testing::AppFixture {
         app().OnAppAbout();
         break;
       case Dialog::Interpretation:
-        frame()->resultView()->interpretationDialog().DoModal();
+        frame()->resultView()->openInterpretation();
         break;
       case Dialog::AcidBase:
-        form()->acidBaseDialog().DoModal();
+        form()->acidBaseDialog().exec();
         break;
       case Dialog::Neuro:
-        form()->neuroStatusDialog().DoModal();
+        form()->neuroDialog().exec();
         break;
     }
   }

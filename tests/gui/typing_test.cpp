@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "forms/mod_view.h"
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
+#include "report/patient_report.h"
 #include "res/resource.h"
 #include "shell/main_frame.h"
-#include "report/patient_report.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -264,7 +264,7 @@ class TypingTest : public triagon::testing::AppFixture {
   // unassessed; FiO2 below room air is refused.
   void modTyping() {
     frame()->selectScale(CMainFrame::kMod);
-    ModView* mod = modForm();
+    ModForm* mod = modForm();
     const auto type = [mod](ModInput input, const QString& text) {
       Type(mod->slider(input), mod->field(res::kModValueIds[static_cast<int>(input)]), text);
     };

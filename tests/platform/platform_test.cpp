@@ -38,10 +38,10 @@ class SizeProbe : public TemplateDialog {
   QSize shownSize;
 
  protected:
-  void OnInitDialog() override {
-    QTimer::singleShot(0, window(), [this] {
-      shownSize = window()->size();
-      EndDialog(res::IDOK);
+  void prepareOpening() override {
+    QTimer::singleShot(0, this, [this] {
+      shownSize = size();
+      accept();
     });
   }
 };
@@ -154,8 +154,8 @@ class PlatformTest : public QObject {
     QCOMPARE(form.templateSize(), size);
     QCOMPARE(form.minimumSize(), size);
     if ((dialogTemplate->style & res::kChild) == 0) {
-      SizeProbe dialog(id);
-      QCOMPARE(dialog.DoModal(), res::IDOK);
+      SizeProbe dialog(*dialogTemplate);
+      QCOMPARE(dialog.exec(), int{QDialog::Accepted});
       QCOMPARE(dialog.shownSize, size);
     }
   }

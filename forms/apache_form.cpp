@@ -1,4 +1,4 @@
-#include "forms/scale_view.h"
+#include "forms/apache_form.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "forms/acid_base_dlg.h"
-#include "forms/neuro_status_dlg.h"
+#include "forms/acid_base_dialog.h"
+#include "forms/help_content.h"
+#include "forms/neuro_dialog.h"
 #include "forms/value_field.h"
 #include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
@@ -20,18 +21,16 @@
 #include "model/patient_record.h"
 #include "model/shown_units.h"
 #include "platform/qt_text.h"
+#include "platform/template_dialog.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
 #include "res/help_texts.h"
 #include "res/resource.h"
 #include "res/texts.h"
-#include "shell/help_content.h"
 
 namespace triagon {
-CScaleView::CScaleView(QWidget* parent)
-    : CScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent),
-      m_pAcidBaseDlg(std::make_unique<CAcidBaseDlg>()),
-      m_pNeuroStatusDlg(std::make_unique<CNeuroStatusDlg>()) {
+ApacheForm::ApacheForm(QWidget* parent)
+    : ScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent) {
   setObjectName(QStringLiteral("scaleView"));
   // In a narrow pane the sliders give up width, down to a sixth of theirs, so that the
   // values and points stay in view; the grid buttons, the lists and the diagnoses below
@@ -80,6 +79,19 @@ CScaleView::CScaleView(QWidget* parent)
   for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
     ShowGridCaption(id, std::nullopt);
   }
+  QComboBox* age = combo(res::IDC_AGE);
+  QComboBox* chronic = combo(res::IDC_CHRONIC);
+  for (int i = 0; i < age->count(); ++i) {
+    age->setItemData(i, GetAgePoints(i));
+  }
+  for (int i = 0; i < chronic->count(); ++i) {
+    chronic->setItemData(i, GetChronicHealthPoints(i));
+  }
+  for (VariableId id : kAllVariables) {
+    const PhysiologyVariable& v = GetPhysiologyVariable(id);
+    slider(id)->SetSelection(PositionFromValue(id, v.normalLow),
+                             PositionFromValue(id, v.normalHigh));
+  }
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     switch (id) {
       case res::IDC_ACIDBASE:
@@ -100,10 +112,31 @@ CScaleView::CScaleView(QWidget* parent)
   });
 }
 
-CScaleView::~CScaleView() = default;
+// The grid dialogs belong to the main window they open over; a dialog made before there was
+// one is the form's.
+ApacheForm::~ApacheForm() {
+  delete m_acidBaseDialog.data();
+  delete m_neuroDialog.data();
+}
+
+AcidBaseDialog& ApacheForm::acidBaseDialog() const {
+  if (m_acidBaseDialog == nullptr) {
+    m_acidBaseDialog = new AcidBaseDialog(platform::MainWindow());
+    m_acidBaseDialog->setChosen(apache().acidBaseCell);
+  }
+  return *m_acidBaseDialog;
+}
+
+NeuroDialog& ApacheForm::neuroDialog() const {
+  if (m_neuroDialog == nullptr) {
+    m_neuroDialog = new NeuroDialog(platform::MainWindow());
+    m_neuroDialog->setChosen(apache().neuroCell);
+  }
+  return *m_neuroDialog;
+}
 
 // Each finding's note on its label and its controls, with its place in the help.
-void CScaleView::SetGuidance() {
+void ApacheForm::SetGuidance() {
   const auto guide = [this](std::initializer_list<int> ids, const QString& note,
                             const QString& anchor) { GuideControls(form(), ids, note, anchor); };
   for (const VariableId id : kAllVariables) {
@@ -125,45 +158,24 @@ void CScaleView::SetGuidance() {
         help::kDiagnosisAnchor);
 }
 
-platform::TrackBar* CScaleView::slider(VariableId id) const {
+platform::TrackBar* ApacheForm::slider(VariableId id) const {
   return IsValidVariable(id)
              ? form()->control<platform::TrackBar>(res::kSliderIds[VariableIndex(id)])
              : nullptr;
 }
 
-QComboBox* CScaleView::combo(int id) const {
+QComboBox* ApacheForm::combo(int id) const {
   return form()->control<QComboBox>(id);
 }
 
-QListWidget* CScaleView::diagnosisList() const {
+QListWidget* ApacheForm::diagnosisList() const {
   return form()->control<QListWidget>(res::IDC_DIAGNOSIS);
-}
-
-void CScaleView::OnInitialUpdate() {
-  if (m_bInitialized) {
-    return;
-  }
-  m_bInitialized = true;
-  QComboBox* age = combo(res::IDC_AGE);
-  QComboBox* chronic = combo(res::IDC_CHRONIC);
-  for (int i = 0; i < age->count(); ++i) {
-    age->setItemData(i, GetAgePoints(i));
-  }
-  for (int i = 0; i < chronic->count(); ++i) {
-    chronic->setItemData(i, GetChronicHealthPoints(i));
-  }
-  for (VariableId id : kAllVariables) {
-    const PhysiologyVariable& v = GetPhysiologyVariable(id);
-    slider(id)->SetSelection(PositionFromValue(id, v.normalLow),
-                             PositionFromValue(id, v.normalHigh));
-  }
-  ShowPatient();
 }
 
 // Every control as the record says: the sliders at their positions, the grid buttons with
 // their points, the lists' entries, the group's diagnoses with the chosen row; then the value
 // texts and the total, which are there from the first show on.
-void CScaleView::ShowPatient() {
+void ApacheForm::ShowPatient() {
   const ApacheRecord& record = apache();
   for (VariableId id : kAllVariables) {
     platform::TrackBar* bar = slider(id);
@@ -175,19 +187,19 @@ void CScaleView::ShowPatient() {
     }
     showValue(id);
   }
-  m_pAcidBaseDlg->m_nCell = record.acidBaseCell;
-  m_pAcidBaseDlg->m_nPoints = record.acidBaseCell < 0 ? 0 : GetAcidBasePoints(record.acidBaseCell);
-  m_pNeuroStatusDlg->m_nCell = record.neuroCell;
-  m_pNeuroStatusDlg->m_nPoints =
-      record.neuroCell < 0
-          ? 0
-          : GetNeuroPoints(record.neuroCell / kNeuroColumns, record.neuroCell % kNeuroColumns);
+  if (m_acidBaseDialog != nullptr) {
+    m_acidBaseDialog->setChosen(record.acidBaseCell);
+  }
+  if (m_neuroDialog != nullptr) {
+    m_neuroDialog->setChosen(record.neuroCell);
+  }
   ShowGridCaption(res::IDC_ACIDBASE, record.acidBaseCell < 0
                                          ? std::nullopt
-                                         : std::optional(m_pAcidBaseDlg->m_nPoints));
-  ShowGridCaption(res::IDC_NEURO, record.neuroCell < 0
-                                      ? std::nullopt
-                                      : std::optional(m_pNeuroStatusDlg->m_nPoints));
+                                         : std::optional(GetAcidBasePoints(record.acidBaseCell)));
+  ShowGridCaption(res::IDC_NEURO, record.neuroCell < 0 ? std::nullopt
+                                                       : std::optional(GetNeuroPoints(
+                                                             record.neuroCell / kNeuroColumns,
+                                                             record.neuroCell % kNeuroColumns)));
   const std::pair<int, int> lists[] = {{res::IDC_AGE, record.ageBand},
                                        {res::IDC_CHRONIC, record.chronicCondition}};
   for (const auto& [id, index] : lists) {
@@ -213,22 +225,22 @@ void CScaleView::ShowPatient() {
   RecomputeTotal();
 }
 
-Finding& CScaleView::finding(VariableId id) const {
+Finding& ApacheForm::finding(VariableId id) const {
   return apache().physiology[static_cast<std::size_t>(VariableIndex(id))];
 }
 
-platform::ValueEditor* CScaleView::valueEditor(VariableId id) const {
+platform::ValueEditor* ApacheForm::valueEditor(VariableId id) const {
   return IsValidVariable(id) ? m_editors[static_cast<std::size_t>(VariableIndex(id))] : nullptr;
 }
 
-QString CScaleView::valueText(VariableId id) const {
+QString ApacheForm::valueText(VariableId id) const {
   const std::optional<std::string> text = FindingText(id, finding(id));
   return text ? QString::fromStdString(*text) : platform::ToQString(res::kNotMeasured);
 }
 
 // The value text of finding `id`, beside its slider and as the slider's value for screen
 // readers; a field being typed in keeps what is typed.
-void CScaleView::showValue(VariableId id) {
+void ApacheForm::showValue(VariableId id) {
   const QString text = valueText(id);
   slider(id)->setValueText(text);
   if (!valueEditor(id)->isEditing()) {
@@ -236,13 +248,13 @@ void CScaleView::showValue(VariableId id) {
   }
 }
 
-void CScaleView::onSliderMoved(VariableId id) {
+void ApacheForm::onSliderMoved(VariableId id) {
   finding(id) = {FindingSource::Slider, slider(id)->value(), 0};
   showValue(id);
   RecomputeTotal();
 }
 
-void CScaleView::onValueTyped(VariableId id, const QString& text) {
+void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   platform::ValueEditor* editor = valueEditor(id);
   const TypedValue typed = ReadTypedValue(id, text.toStdString());
   if (typed.problem != TypedValue::Problem::None) {
@@ -265,7 +277,7 @@ void CScaleView::onValueTyped(VariableId id, const QString& text) {
   RecomputeTotal();
 }
 
-void CScaleView::onNotMeasured(VariableId id) {
+void ApacheForm::onNotMeasured(VariableId id) {
   finding(id).source = FindingSource::NotMeasured;
   finding(id).position = slider(id)->value();
   valueEditor(id)->end(valueText(id));
@@ -273,13 +285,13 @@ void CScaleView::onNotMeasured(VariableId id) {
   RecomputeTotal();
 }
 
-void CScaleView::RecomputeTotal() {
+void ApacheForm::RecomputeTotal() {
   const ApacheScore score = ScoreApache(apache());
   ShowPoints(score);
   emit totalChanged(score.total);
 }
 
-void CScaleView::ShowPoints(const ApacheScore& score) {
+void ApacheForm::ShowPoints(const ApacheScore& score) {
   const ScorePoints& points = score.points;
   const auto show = [this](int id, const QString& finding, std::optional<long long> n,
                            std::string_view format = res::kFindingPoints) {
@@ -333,7 +345,7 @@ void CScaleView::ShowPoints(const ApacheScore& score) {
   }
 }
 
-void CScaleView::SetPointsVisible(bool visible) {
+void ApacheForm::SetPointsVisible(bool visible) {
   for (const int id : res::kPointsIds) {
     GetDlgItem(id)->setVisible(visible);
   }
@@ -342,7 +354,7 @@ void CScaleView::SetPointsVisible(bool visible) {
   }
 }
 
-bool CScaleView::IsStartState() const {
+bool ApacheForm::IsStartState() const {
   // Text typed in a box and not yet taken is input too.
   for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
     if (combo(id)->currentIndex() < 0 && !combo(id)->currentText().isEmpty()) {
@@ -352,7 +364,7 @@ bool CScaleView::IsStartState() const {
   return apache() == StartApacheRecord();
 }
 
-ReportSection CScaleView::Report() const {
+ReportSection ApacheForm::Report() const {
   const ApacheRecord& record = apache();
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
@@ -370,12 +382,11 @@ ReportSection CScaleView::Report() const {
   }
   section.rows.append(
       {platform::ToQString(res::kReportAcidBase),
-       record.acidBaseCell < 0 ? notChosen : CAcidBaseDlg::CellText(record.acidBaseCell),
+       record.acidBaseCell < 0 ? notChosen : AcidBaseDialog::CellText(record.acidBaseCell),
        points.acidBase, QString()});
-  section.rows.append(
-      {platform::ToQString(res::kReportNeuro),
-       record.neuroCell < 0 ? notChosen : CNeuroStatusDlg::CellText(record.neuroCell), points.neuro,
-       QString()});
+  section.rows.append({platform::ToQString(res::kReportNeuro),
+                       record.neuroCell < 0 ? notChosen : NeuroDialog::CellText(record.neuroCell),
+                       points.neuro, QString()});
   section.rows.append(
       {platform::ToQString(res::kReportAge),
        record.ageBand < 0 ? notChosen : platform::ToQString(AgeBands[record.ageBand].label),
@@ -408,12 +419,12 @@ ReportSection CScaleView::Report() const {
 }
 
 // After a grid dialog closes, whichever way, its button shows the points it holds.
-void CScaleView::ShowGridPoints(int button, std::int16_t points) {
+void ApacheForm::ShowGridPoints(int button, std::int16_t points) {
   ShowGridCaption(button, points);
   RecomputeTotal();
 }
 
-void CScaleView::ShowGridCaption(int button, std::optional<std::int16_t> points) {
+void ApacheForm::ShowGridCaption(int button, std::optional<std::int16_t> points) {
   auto* caption = qobject_cast<QPushButton*>(GetDlgItem(button));
   if (caption == nullptr) {
     return;
@@ -427,19 +438,23 @@ void CScaleView::ShowGridCaption(int button, std::optional<std::int16_t> points)
   caption->setAccessibleName(platform::ToQString(res::kCellName).arg(finding, spoken));
 }
 
-void CScaleView::OnAcidBaseClicked() {
-  m_pAcidBaseDlg->DoModal();
-  apache().acidBaseCell = m_pAcidBaseDlg->m_nCell;
-  ShowGridPoints(res::IDC_ACIDBASE, m_pAcidBaseDlg->m_nPoints);
+void ApacheForm::OnAcidBaseClicked() {
+  AcidBaseDialog& dialog = acidBaseDialog();
+  dialog.exec();
+  const GridChoice choice = dialog.chosen();
+  apache().acidBaseCell = choice.cell;
+  ShowGridPoints(res::IDC_ACIDBASE, choice.points);
 }
 
-void CScaleView::OnNeuroClicked() {
-  m_pNeuroStatusDlg->DoModal();
-  apache().neuroCell = m_pNeuroStatusDlg->m_nCell;
-  ShowGridPoints(res::IDC_NEURO, m_pNeuroStatusDlg->m_nPoints);
+void ApacheForm::OnNeuroClicked() {
+  NeuroDialog& dialog = neuroDialog();
+  dialog.exec();
+  const GridChoice choice = dialog.chosen();
+  apache().neuroCell = choice.cell;
+  ShowGridPoints(res::IDC_NEURO, choice.points);
 }
 
-void CScaleView::FillDiagnosisList(PatientGroup group) {
+void ApacheForm::FillDiagnosisList(PatientGroup group) {
   QListWidget* list = diagnosisList();
   list->clear();
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
@@ -451,7 +466,7 @@ void CScaleView::FillDiagnosisList(PatientGroup group) {
 // Choosing the other group refills the list with no row selected. The total is computed again
 // at once, so the bar never goes on showing a weight that no visible row has. A click on the
 // group shown changes nothing.
-void CScaleView::OnGroupClicked(PatientGroup group) {
+void ApacheForm::OnGroupClicked(PatientGroup group) {
   if (apache().group == group) {
     return;
   }

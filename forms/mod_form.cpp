@@ -1,10 +1,11 @@
-#include "forms/mod_view.h"
+#include "forms/mod_form.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <optional>
 
+#include "forms/help_content.h"
 #include "forms/value_field.h"
 #include "model/mod_outcome_table.h"
 #include "model/patient_record.h"
@@ -15,10 +16,9 @@
 #include "res/help_texts.h"
 #include "res/resource.h"
 #include "res/texts.h"
-#include "shell/help_content.h"
 
 namespace triagon {
-ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_MOD_FORM), parent) {
+ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MOD_FORM), parent) {
   setObjectName(QStringLiteral("modView"));
   // In a narrow pane the sliders give up width, down to under a third of theirs, so that the
   // values and points stay in view.
@@ -27,6 +27,22 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
     sliders << id;
   }
   form()->SetNarrowing(sliders, platform::kNarrowestSlider);
+  // The sliders' scales and bands, the Glasgow scores.
+  for (int k = 0; k < kGlasgowComponentCount; ++k) {
+    QComboBox* list = glasgowList(k);
+    const GlasgowComponent& component = kGlasgowComponents[k];
+    for (int choice = 0; choice < list->count() && choice < component.count; ++choice) {
+      list->setItemData(choice, component.choices[choice].score);
+    }
+  }
+  for (int i = 0; i < kModInputCount; ++i) {
+    const ModInputScale& scale = GetModInputScale(static_cast<ModInput>(i));
+    platform::TrackBar* bar = slider(static_cast<ModInput>(i));
+    const QSignalBlocker block(bar);
+    bar->setRange(scale.minValue, scale.maxValue);
+    bar->setPageStep(scale.pageStep);
+    bar->SetSelection(scale.normalLow, scale.normalHigh);
+  }
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     platform::TrackBar* bar = slider(input);
@@ -62,7 +78,7 @@ ModView::ModView(QWidget* parent) : CScoreForm(res::GetDialogTemplate(res::IDD_M
 }
 
 // Each finding's note on its label and its controls, with its place in the help.
-void ModView::SetGuidance() {
+void ModForm::SetGuidance() {
   const auto guide = [this](std::initializer_list<int> ids, const QString& note,
                             const QString& anchor) { GuideControls(form(), ids, note, anchor); };
   for (int i = 0; i < kModInputCount; ++i) {
@@ -85,55 +101,32 @@ void ModView::SetGuidance() {
         help::kGlasgowAnchor);
 }
 
-platform::TrackBar* ModView::slider(ModInput input) const {
+platform::TrackBar* ModForm::slider(ModInput input) const {
   return IsValidModInput(input)
              ? form()->control<platform::TrackBar>(res::kModSliderIds[static_cast<int>(input)])
              : nullptr;
 }
 
-QComboBox* ModView::glasgowList(int component) const {
+QComboBox* ModForm::glasgowList(int component) const {
   return component >= 0 && component < kGlasgowComponentCount
              ? form()->control<QComboBox>(res::kGlasgowListIds[component])
              : nullptr;
 }
 
-QLineEdit* ModView::field(int id) const {
+QLineEdit* ModForm::field(int id) const {
   return form()->control<QLineEdit>(id);
 }
 
-platform::ValueEditor* ModView::valueEditor(ModInput input) const {
+platform::ValueEditor* ModForm::valueEditor(ModInput input) const {
   return IsValidModInput(input) ? m_editors[static_cast<std::size_t>(input)] : nullptr;
 }
 
-Finding& ModView::finding(ModInput input) const {
+Finding& ModForm::finding(ModInput input) const {
   return record().values[static_cast<std::size_t>(input)];
 }
 
-void ModView::OnInitialUpdate() {
-  if (m_initialized) {
-    return;
-  }
-  m_initialized = true;
-  for (int k = 0; k < kGlasgowComponentCount; ++k) {
-    QComboBox* list = glasgowList(k);
-    const GlasgowComponent& component = kGlasgowComponents[k];
-    for (int choice = 0; choice < list->count() && choice < component.count; ++choice) {
-      list->setItemData(choice, component.choices[choice].score);
-    }
-  }
-  for (int i = 0; i < kModInputCount; ++i) {
-    const ModInputScale& scale = GetModInputScale(static_cast<ModInput>(i));
-    platform::TrackBar* bar = slider(static_cast<ModInput>(i));
-    const QSignalBlocker block(bar);
-    bar->setRange(scale.minValue, scale.maxValue);
-    bar->setPageStep(scale.pageStep);
-    bar->SetSelection(scale.normalLow, scale.normalHigh);
-  }
-  ShowPatient();
-}
-
 // Every control as the record says, then one total at the end, not one per control.
-void ModView::ShowPatient() {
+void ModForm::ShowPatient() {
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     platform::TrackBar* bar = slider(input);
@@ -155,16 +148,16 @@ void ModView::ShowPatient() {
   updateScore();
 }
 
-bool ModView::IsStartState() const {
+bool ModForm::IsStartState() const {
   return record() == StartModRecord();
 }
 
-void ModView::onSliderMoved(ModInput input) {
+void ModForm::onSliderMoved(ModInput input) {
   finding(input) = {FindingSource::Slider, slider(input)->value(), 0};
   updateScore();
 }
 
-void ModView::onValueTyped(ModInput input, const QString& text) {
+void ModForm::onValueTyped(ModInput input, const QString& text) {
   platform::ValueEditor* editor = valueEditor(input);
   const TypedValue typed = ReadTypedValue(input, text.toStdString());
   if (typed.problem != TypedValue::Problem::None) {
@@ -187,20 +180,20 @@ void ModView::onValueTyped(ModInput input, const QString& text) {
   editor->end(valueText(input));
 }
 
-void ModView::onNotMeasured(ModInput input) {
+void ModForm::onNotMeasured(ModInput input) {
   finding(input).source = FindingSource::NotMeasured;
   finding(input).position = slider(input)->value();
   updateScore();
   valueEditor(input)->end(valueText(input));
 }
 
-QString ModView::valueText(ModInput input) const {
+QString ModForm::valueText(ModInput input) const {
   const std::optional<int> value = ModFindingValue(input, finding(input));
   return value ? QString::fromStdString(FormatModValue(input, *value))
                : platform::ToQString(res::kNotMeasured);
 }
 
-ReportSection ModView::Report() const {
+ReportSection ModForm::Report() const {
   const ModScore score = ScoreMod(record());
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
@@ -244,14 +237,14 @@ ReportSection ModView::Report() const {
   return section;
 }
 
-void ModView::SetPointsVisible(bool visible) {
+void ModForm::SetPointsVisible(bool visible) {
   for (const int id : res::kModPointsIds) {
     GetDlgItem(id)->setVisible(visible);
   }
   GetDlgItem(res::IDC_MOD_POINTS_HEADING)->setVisible(visible);
 }
 
-void ModView::updateScore() {
+void ModForm::updateScore() {
   const ModScore score = ScoreMod(record());
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);

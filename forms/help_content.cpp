@@ -1,4 +1,4 @@
-#include "shell/help_content.h"
+#include "forms/help_content.h"
 
 #include <QStringList>
 #include <array>

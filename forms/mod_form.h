@@ -9,8 +9,8 @@
 
 #include <array>
 
+#include "forms/score_form.h"
 #include "model/mod_score.h"
-#include "shell/score_form.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,15 +22,11 @@ class TrackBar;
 class ValueEditor;
 }  // namespace platform
 
-class ModView : public CScoreForm {
+class ModForm : public ScoreForm {
   Q_OBJECT
 
  public:
-  explicit ModView(QWidget* parent = nullptr);
-
-  // Set-up at the first initial update only: the sliders' scales and bands, the Glasgow
-  // scores; then the record's findings, the texts and the first total.
-  void OnInitialUpdate() override;
+  explicit ModForm(QWidget* parent = nullptr);
 
   bool IsStartState() const override;
   void ShowPatient() override;
@@ -55,7 +51,6 @@ class ModView : public CScoreForm {
   void updateScore();
 
   std::array<platform::ValueEditor*, kModInputCount> m_editors{};
-  bool m_initialized = false;
 };
 
 }  // namespace triagon

@@ -5,9 +5,11 @@
 
 namespace triagon {
 
-class CAboutDlg : public platform::TemplateDialog {
+class AboutDialog : public platform::TemplateDialog {
+  Q_OBJECT
+
  public:
-  CAboutDlg();
+  explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace triagon

@@ -2,9 +2,10 @@
 // writes one scale's part of the patient record, announces every total it computes, can show
 // the record anew (a new patient, an assessment opened), tells the findings for the report,
 // and shows or hides the points of each finding. The frame owns the record and hands it to
-// the form, and connects the announcement to the result bar, before the form's first initial
-// update, so the form never needs to know who shows its total. The form keeps the last total
-// it announced, for the bar to show again when the form comes back.
+// the form, which shows it at once, and connects the announcement to the result bar; the
+// frame's initial update announces the total again, so the form never needs to know who shows
+// its total. The form keeps the last total it announced, for the bar to show again when the
+// form comes back.
 #pragma once
 
 #include "model/patient_record.h"
@@ -13,16 +14,16 @@
 
 namespace triagon {
 
-class CScoreForm : public platform::FormView {
+class ScoreForm : public platform::FormView {
   Q_OBJECT
 
  public:
-  explicit CScoreForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr)
+  explicit ScoreForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr)
       : FormView(dialogTemplate, parent) {
     // A click on the form between its controls takes the focus there, so a box being typed
     // in is left and selects the entry its text names.
     form()->setFocusPolicy(Qt::ClickFocus);
-    connect(this, &CScoreForm::totalChanged, this, [this](float total) { m_total = total; });
+    connect(this, &ScoreForm::totalChanged, this, [this](float total) { m_total = total; });
   }
 
   // The last total announced; 0 before the first.
@@ -30,7 +31,15 @@ class CScoreForm : public platform::FormView {
 
   // The record the form shows and writes; a form no frame shows keeps one of its own.
   PatientRecord& patient() const { return *m_patient; }
-  void setPatient(PatientRecord* patient) { m_patient = patient != nullptr ? patient : &m_own; }
+  // Shows and writes `patient` from now on (its own record for none): every control as the
+  // record says, and its total announced.
+  void setPatient(PatientRecord* patient) {
+    m_patient = patient != nullptr ? patient : &m_own;
+    ShowPatient();
+  }
+
+  // Announces the last total again, for whoever has connected to the announcement since.
+  void OnInitialUpdate() override { emit totalChanged(m_total); }
 
   // Whether the form's findings are all as at start, so a new patient loses nothing.
   virtual bool IsStartState() const { return true; }

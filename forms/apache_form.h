@@ -8,16 +8,17 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "forms/score_form.h"
 #include "model/diagnosis_catalogue.h"
 #include "model/patient_record.h"
 #include "model/physiology_variables.h"
-#include "shell/score_form.h"
 
 class QComboBox;
 class QListWidget;
@@ -28,19 +29,15 @@ namespace platform {
 class TrackBar;
 class ValueEditor;
 }  // namespace platform
-class CAcidBaseDlg;
-class CNeuroStatusDlg;
+class AcidBaseDialog;
+class NeuroDialog;
 
-class CScaleView : public CScoreForm {
+class ApacheForm : public ScoreForm {
   Q_OBJECT
 
  public:
-  explicit CScaleView(QWidget* parent = nullptr);
-  ~CScaleView() override;
-
-  // Set-up at the first initial update only: the sliders' bands, the lists' points; then the
-  // record's findings, the value texts and the first total.
-  void OnInitialUpdate() override;
+  explicit ApacheForm(QWidget* parent = nullptr);
+  ~ApacheForm() override;
 
   bool IsStartState() const override;
   void ShowPatient() override;
@@ -49,8 +46,9 @@ class CScaleView : public CScoreForm {
 
   platform::TrackBar* slider(VariableId id) const;
   platform::ValueEditor* valueEditor(VariableId id) const;
-  CAcidBaseDlg& acidBaseDialog() const { return *m_pAcidBaseDlg; }
-  CNeuroStatusDlg& neuroStatusDialog() const { return *m_pNeuroStatusDlg; }
+  // The grid dialogs, made at their first use and kept, their choice as the record's.
+  AcidBaseDialog& acidBaseDialog() const;
+  NeuroDialog& neuroDialog() const;
 
  private:
   void SetGuidance();
@@ -77,10 +75,9 @@ class CScaleView : public CScoreForm {
   QComboBox* combo(int id) const;
   QListWidget* diagnosisList() const;
 
-  std::unique_ptr<CAcidBaseDlg> m_pAcidBaseDlg;
-  std::unique_ptr<CNeuroStatusDlg> m_pNeuroStatusDlg;
+  mutable QPointer<AcidBaseDialog> m_acidBaseDialog;
+  mutable QPointer<NeuroDialog> m_neuroDialog;
   std::array<platform::ValueEditor*, kVariableCount> m_editors{};
-  bool m_bInitialized = false;
   // The points each points label shows (its resource number, none where nothing is chosen):
   // a slider step rewrites only the label whose points changed.
   QHash<int, std::optional<long long>> m_shownPoints;

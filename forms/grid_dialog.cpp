@@ -1,0 +1,44 @@
+#include "forms/grid_dialog.h"
+
+#include "platform/form_controls.h"
+#include "platform/grid_keys.h"
+#include "res/colors.h"
+#include "res/dialog_template.h"
+
+namespace triagon {
+
+GridDialog::GridDialog(const res::DialogTemplate& dialogTemplate, platform::DialogButtons buttons,
+                       const GridShape& shape, QWidget* parent)
+    : TemplateDialog(dialogTemplate, buttons, parent), m_shape(shape) {
+  platform::SetFixedColors(this, res::kGridDialogColors);
+  for (int k = 0; k < shape.cells; ++k) {
+    QWidget* cell = nullptr;
+    platform::BindControl(*form(), shape.cellId(k), cell);
+    cell->setAccessibleName(shape.name(k));
+    m_cells << cell;
+  }
+  m_keys = new platform::GridKeys(m_cells, shape.columns, shape.activateKeys, this);
+  if (shape.activateKeys) {
+    connect(m_keys, &platform::GridKeys::activated, this, [this](int k) { choose(k); });
+  }
+}
+
+void GridDialog::setChosen(int cell) {
+  m_chosen =
+      cell >= 0 && cell < m_shape.cells ? GridChoice{cell, m_shape.points(cell)} : GridChoice{};
+}
+
+int GridDialog::startCell() const {
+  return hasChoice() ? m_chosen.cell : 0;
+}
+
+void GridDialog::prepareOpening() {
+  m_keys->setCurrent(startCell());
+}
+
+void GridDialog::choose(int cell) {
+  setChosen(cell);
+  accept();
+}
+
+}  // namespace triagon

@@ -1,0 +1,94 @@
+#include "forms/neuro_dialog.h"
+
+#include <QAbstractButton>
+#include <QPalette>
+
+#include "model/neuro_table.h"
+#include "platform/qt_text.h"
+#include "res/colors.h"
+#include "res/dialog_template.h"
+#include "res/resource.h"
+#include "res/texts.h"
+
+namespace triagon {
+namespace {
+
+int CellId(int m) {
+  return res::IDC_NEURO_CELL_FIRST + 5 * (m / kNeuroColumns) + m % kNeuroColumns;
+}
+
+std::int16_t CellPoints(int m) {
+  return GetNeuroPoints(m / kNeuroColumns, m % kNeuroColumns);
+}
+
+// The pressed-in cell is dark among the light ones.
+void DarkenWhenPressed(QAbstractButton* button) {
+  const QPalette normal = button->palette();
+  QObject::connect(button, &QAbstractButton::toggled, button, [button, normal](bool on) {
+    QPalette palette = normal;
+    if (on) {
+      const auto colour = [](res::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+      for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Button, colour(res::kChosenCellColors.background));
+        palette.setColor(group, QPalette::ButtonText, colour(res::kChosenCellColors.text));
+      }
+    }
+    button->setPalette(palette);
+  });
+}
+
+}  // namespace
+
+// The grid is one tab stop; the arrows move the focus over its buttons and Space presses the
+// focused one in.
+NeuroDialog::NeuroDialog(QWidget* parent)
+    : GridDialog(res::GetDialogTemplate(res::IDD_NEUROSTATUS), {res::IDOK, res::IDCANCEL},
+                 {kNeuroCells, kNeuroColumns, CellId, CellPoints, CellName, false}, parent) {
+  for (QWidget* cell : cells()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(cell)) {
+      DarkenWhenPressed(button);
+    }
+  }
+}
+
+QString NeuroDialog::CellText(int m) {
+  QString motor = platform::ToQString(kNeuroRowLabels[m / kNeuroColumns]);
+  if (motor.endsWith(':')) {
+    motor.chop(1);
+  }
+  return platform::ToQString(res::kNeuroCellText)
+      .arg(motor, platform::ToQString(kNeuroColumnLabels[m % kNeuroColumns]));
+}
+
+QString NeuroDialog::CellName(int m) {
+  const int points = CellPoints(m);
+  return platform::ToQString(res::kCellName)
+      .arg(CellText(m), platform::ToQString(res::PointsInWords(points)).arg(points));
+}
+
+// Each opening shows the cell confirmed last pressed in, with the focus on it, so that
+// "Посчитать" keeps its points; with none, Tab reaches the grid at its first cell.
+void NeuroDialog::prepareOpening() {
+  GridDialog::prepareOpening();
+  if (!hasChoice()) {
+    return;
+  }
+  if (auto* cell = qobject_cast<QAbstractButton*>(cells()[chosen().cell])) {
+    cell->setChecked(true);
+    cell->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void NeuroDialog::accept() {
+  int pressed = -1;
+  for (int m = 0; m < cells().size() && pressed < 0; ++m) {
+    const auto* cell = qobject_cast<const QAbstractButton*>(cells()[m]);
+    if (cell != nullptr && cell->isChecked()) {
+      pressed = m;
+    }
+  }
+  setChosen(pressed);
+  GridDialog::accept();
+}
+
+}  // namespace triagon
