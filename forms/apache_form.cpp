@@ -20,6 +20,7 @@
 #include "model/outcome_table.h"
 #include "model/patient_record.h"
 #include "model/shown_units.h"
+#include "platform/form_controls.h"
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "platform/track_bar.h"
@@ -32,6 +33,7 @@ namespace triagon {
 ApacheForm::ApacheForm(QWidget* parent)
     : ScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent) {
   setObjectName(QStringLiteral("scaleView"));
+  bindControls();
   // In a narrow pane the sliders give up width, down to a sixth of theirs, so that the
   // values and points stay in view; the grid buttons, the lists and the diagnoses below
   // them go on new lines where they would not fit beside each other.
@@ -44,22 +46,20 @@ ApacheForm::ApacheForm(QWidget* parent)
     platform::TrackBar* bar = slider(id);
     connect(bar, &QSlider::valueChanged, this, [this, id] { onSliderMoved(id); });
     m_editors[static_cast<std::size_t>(VariableIndex(id))] =
-        MakeValueField(this, bar, form()->control<QLineEdit>(res::kValueIds[VariableIndex(id)]),
+        MakeValueField(this, bar, m_ui.values[static_cast<std::size_t>(VariableIndex(id))],
                        QString::fromStdString(ShownUnitName(id)),
                        {[this, id](const QString& text) { onValueTyped(id, text); },
                         [this, id] { return valueText(id); }, [this, id] { onNotMeasured(id); }});
   }
-  for (const int id : {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT}) {
-    if (auto* label = qobject_cast<QLabel*>(GetDlgItem(id))) {
-      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
+  for (QLabel* label : {m_ui.agePoints, m_ui.chronicPoints, m_ui.diagnosisWeight}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   SetGuidance();
-  connect(combo(res::IDC_AGE), &QComboBox::currentIndexChanged, this, [this](int index) {
+  connect(m_ui.age, &QComboBox::currentIndexChanged, this, [this](int index) {
     apache().ageBand = index;
     RecomputeTotal();
   });
-  connect(combo(res::IDC_CHRONIC), &QComboBox::currentIndexChanged, this, [this](int index) {
+  connect(m_ui.chronic, &QComboBox::currentIndexChanged, this, [this](int index) {
     apache().chronicCondition = index;
     RecomputeTotal();
   });
@@ -70,50 +70,50 @@ ApacheForm::ApacheForm(QWidget* parent)
   form()->SetEntryRule(res::IDC_CHRONIC, [](const QString& typed) {
     return FindChronicCondition(typed.toStdString()).value_or(-1);
   });
-  connect(diagnosisList(), &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> selected = diagnosisList()->selectedItems();
-    apache().diagnosis = selected.isEmpty() ? -1 : diagnosisList()->row(selected.first());
+  connect(m_ui.diagnosis, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = m_ui.diagnosis->selectedItems();
+    apache().diagnosis = selected.isEmpty() ? -1 : m_ui.diagnosis->row(selected.first());
     RecomputeTotal();
   });
-  diagnosisList()->setAccessibleName(platform::ToQString(res::kReportDiagnosis));
-  for (const int id : {res::IDC_ACIDBASE, res::IDC_NEURO}) {
-    ShowGridCaption(id, std::nullopt);
+  m_ui.diagnosis->setAccessibleName(platform::ToQString(res::kReportDiagnosis));
+  showGridCaption(m_ui.acidBase, std::nullopt);
+  showGridCaption(m_ui.neuro, std::nullopt);
+  for (int i = 0; i < m_ui.age->count(); ++i) {
+    m_ui.age->setItemData(i, GetAgePoints(i));
   }
-  QComboBox* age = combo(res::IDC_AGE);
-  QComboBox* chronic = combo(res::IDC_CHRONIC);
-  for (int i = 0; i < age->count(); ++i) {
-    age->setItemData(i, GetAgePoints(i));
-  }
-  for (int i = 0; i < chronic->count(); ++i) {
-    chronic->setItemData(i, GetChronicHealthPoints(i));
+  for (int i = 0; i < m_ui.chronic->count(); ++i) {
+    m_ui.chronic->setItemData(i, GetChronicHealthPoints(i));
   }
   for (VariableId id : kAllVariables) {
     const PhysiologyVariable& v = GetPhysiologyVariable(id);
     slider(id)->SetSelection(PositionFromValue(id, v.normalLow),
                              PositionFromValue(id, v.normalHigh));
   }
-  connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
-    switch (id) {
-      case res::IDC_ACIDBASE:
-        OnAcidBaseClicked();
-        break;
-      case res::IDC_NEURO:
-        OnNeuroClicked();
-        break;
-      case res::IDC_NONOPERATED:
-        OnGroupClicked(PatientGroup::NonOperated);
-        break;
-      case res::IDC_OPERATED:
-        OnGroupClicked(PatientGroup::Operated);
-        break;
-      default:
-        break;
-    }
-  });
+  connect(m_ui.acidBase, &QPushButton::clicked, this, &ApacheForm::chooseAcidBase);
+  connect(m_ui.neuro, &QPushButton::clicked, this, &ApacheForm::chooseNeuro);
+  connect(m_ui.nonOperated, &QRadioButton::clicked, this,
+          [this] { setGroup(PatientGroup::NonOperated); });
+  connect(m_ui.operated, &QRadioButton::clicked, this,
+          [this] { setGroup(PatientGroup::Operated); });
 }
 
-// The grid dialogs belong to the main window they open over; a dialog made before there was
-// one is the form's.
+void ApacheForm::bindControls() {
+  const platform::TemplateForm& f = *form();
+  platform::BindControls(f, res::kSliderIds, m_ui.sliders);
+  platform::BindControls(f, res::kValueIds, m_ui.values);
+  platform::BindControls(f, res::kPointsIds, m_ui.points);
+  platform::BindControl(f, res::IDC_ACIDBASE, m_ui.acidBase);
+  platform::BindControl(f, res::IDC_NEURO, m_ui.neuro);
+  platform::BindControl(f, res::IDC_AGE, m_ui.age);
+  platform::BindControl(f, res::IDC_CHRONIC, m_ui.chronic);
+  platform::BindControl(f, res::IDC_DIAGNOSIS, m_ui.diagnosis);
+  platform::BindControl(f, res::IDC_NONOPERATED, m_ui.nonOperated);
+  platform::BindControl(f, res::IDC_OPERATED, m_ui.operated);
+  platform::BindControl(f, res::IDC_AGE_POINTS, m_ui.agePoints);
+  platform::BindControl(f, res::IDC_CHRONIC_POINTS, m_ui.chronicPoints);
+  platform::BindControl(f, res::IDC_DIAGNOSIS_WEIGHT, m_ui.diagnosisWeight);
+}
+
 ApacheForm::~ApacheForm() {
   delete m_acidBaseDialog.data();
   delete m_neuroDialog.data();
@@ -159,17 +159,7 @@ void ApacheForm::SetGuidance() {
 }
 
 platform::TrackBar* ApacheForm::slider(VariableId id) const {
-  return IsValidVariable(id)
-             ? form()->control<platform::TrackBar>(res::kSliderIds[VariableIndex(id)])
-             : nullptr;
-}
-
-QComboBox* ApacheForm::combo(int id) const {
-  return form()->control<QComboBox>(id);
-}
-
-QListWidget* ApacheForm::diagnosisList() const {
-  return form()->control<QListWidget>(res::IDC_DIAGNOSIS);
+  return IsValidVariable(id) ? m_ui.sliders[static_cast<std::size_t>(VariableIndex(id))] : nullptr;
 }
 
 // Every control as the record says: the sliders at their positions, the grid buttons with
@@ -193,17 +183,16 @@ void ApacheForm::ShowPatient() {
   if (m_neuroDialog != nullptr) {
     m_neuroDialog->setChosen(record.neuroCell);
   }
-  ShowGridCaption(res::IDC_ACIDBASE, record.acidBaseCell < 0
-                                         ? std::nullopt
-                                         : std::optional(GetAcidBasePoints(record.acidBaseCell)));
-  ShowGridCaption(res::IDC_NEURO, record.neuroCell < 0 ? std::nullopt
-                                                       : std::optional(GetNeuroPoints(
-                                                             record.neuroCell / kNeuroColumns,
-                                                             record.neuroCell % kNeuroColumns)));
-  const std::pair<int, int> lists[] = {{res::IDC_AGE, record.ageBand},
-                                       {res::IDC_CHRONIC, record.chronicCondition}};
-  for (const auto& [id, index] : lists) {
-    QComboBox* box = combo(id);
+  showGridCaption(m_ui.acidBase, record.acidBaseCell < 0
+                                     ? std::nullopt
+                                     : std::optional(GetAcidBasePoints(record.acidBaseCell)));
+  showGridCaption(m_ui.neuro, record.neuroCell < 0 ? std::nullopt
+                                                   : std::optional(GetNeuroPoints(
+                                                         record.neuroCell / kNeuroColumns,
+                                                         record.neuroCell % kNeuroColumns)));
+  const std::pair<QComboBox*, int> lists[] = {{m_ui.age, record.ageBand},
+                                              {m_ui.chronic, record.chronicCondition}};
+  for (const auto& [box, index] : lists) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(index);
     if (index < 0) {
@@ -212,14 +201,11 @@ void ApacheForm::ShowPatient() {
     platform::NoteRejectedText(box, QString());
   }
   {
-    const QSignalBlocker blockList(diagnosisList());
+    const QSignalBlocker blockList(m_ui.diagnosis);
     FillDiagnosisList(record.group);
-    form()
-        ->control<QRadioButton>(record.group == PatientGroup::Operated ? res::IDC_OPERATED
-                                                                       : res::IDC_NONOPERATED)
-        ->setChecked(true);
-    if (record.diagnosis >= 0 && record.diagnosis < diagnosisList()->count()) {
-      diagnosisList()->setCurrentRow(record.diagnosis);
+    (record.group == PatientGroup::Operated ? m_ui.operated : m_ui.nonOperated)->setChecked(true);
+    if (record.diagnosis >= 0 && record.diagnosis < m_ui.diagnosis->count()) {
+      m_ui.diagnosis->setCurrentRow(record.diagnosis);
     }
   }
   RecomputeTotal();
@@ -244,7 +230,7 @@ void ApacheForm::showValue(VariableId id) {
   const QString text = valueText(id);
   slider(id)->setValueText(text);
   if (!valueEditor(id)->isEditing()) {
-    SetFieldText(form()->control<QLineEdit>(res::kValueIds[VariableIndex(id)]), text);
+    SetFieldText(m_ui.values[static_cast<std::size_t>(VariableIndex(id))], text);
   }
 }
 
@@ -293,17 +279,13 @@ void ApacheForm::RecomputeTotal() {
 
 void ApacheForm::ShowPoints(const ApacheScore& score) {
   const ScorePoints& points = score.points;
-  const auto show = [this](int id, const QString& finding, std::optional<long long> n,
+  const auto show = [this](QLabel* label, const QString& finding, std::optional<long long> n,
                            std::string_view format = res::kFindingPoints) {
-    const auto shown = m_shownPoints.constFind(id);
+    const auto shown = m_shownPoints.constFind(label);
     if (shown != m_shownPoints.cend() && *shown == n) {
       return;
     }
-    auto* label = qobject_cast<QLabel*>(GetDlgItem(id));
-    if (label == nullptr) {
-      return;
-    }
-    m_shownPoints.insert(id, n);
+    m_shownPoints.insert(label, n);
     const QString text = n ? platform::ToQString(format).arg(*n) : QString();
     if (label->text() != text) {
       label->setText(text);
@@ -314,25 +296,26 @@ void ApacheForm::ShowPoints(const ApacheScore& score) {
   };
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
-    show(res::kPointsIds[i], platform::ToQString(GetPhysiologyVariable(id).label),
-         points.physiology[i]);
+    show(m_ui.points[static_cast<std::size_t>(i)],
+         platform::ToQString(GetPhysiologyVariable(id).label), points.physiology[i]);
   }
   const auto chosen = [&points](int index, std::uint32_t ScorePoints::*field) {
     return index >= 0 ? std::optional<long long>(points.*field) : std::nullopt;
   };
-  show(res::IDC_AGE_POINTS, platform::ToQString(res::kReportAge),
+  show(m_ui.agePoints, platform::ToQString(res::kReportAge),
        chosen(apache().ageBand, &ScorePoints::age));
-  show(res::IDC_CHRONIC_POINTS, platform::ToQString(res::kReportChronic),
+  show(m_ui.chronicPoints, platform::ToQString(res::kReportChronic),
        chosen(apache().chronicCondition, &ScorePoints::chronicHealth));
   const std::optional<long long> weightPercent =
       score.diagnosisWeightPercent ? std::optional<long long>(*score.diagnosisWeightPercent)
                                    : std::nullopt;
-  const auto shownWeight = m_shownPoints.constFind(res::IDC_DIAGNOSIS_WEIGHT);
+  QLabel* weight = m_ui.diagnosisWeight;
+  const auto shownWeight = m_shownPoints.constFind(weight);
   if (shownWeight != m_shownPoints.cend() && *shownWeight == weightPercent) {
     return;
   }
-  if (auto* weight = qobject_cast<QLabel*>(GetDlgItem(res::IDC_DIAGNOSIS_WEIGHT))) {
-    m_shownPoints.insert(res::IDC_DIAGNOSIS_WEIGHT, weightPercent);
+  {
+    m_shownPoints.insert(weight, weightPercent);
     const QString text =
         score.diagnosisWeightPercent
             ? platform::ToQString(res::kDiagnosisWeight).arg(*score.diagnosisWeightPercent)
@@ -346,18 +329,18 @@ void ApacheForm::ShowPoints(const ApacheScore& score) {
 }
 
 void ApacheForm::SetPointsVisible(bool visible) {
-  for (const int id : res::kPointsIds) {
-    GetDlgItem(id)->setVisible(visible);
+  for (QLabel* label : m_ui.points) {
+    label->setVisible(visible);
   }
-  for (const int id : {res::IDC_AGE_POINTS, res::IDC_CHRONIC_POINTS, res::IDC_DIAGNOSIS_WEIGHT}) {
-    GetDlgItem(id)->setVisible(visible);
+  for (QLabel* label : {m_ui.agePoints, m_ui.chronicPoints, m_ui.diagnosisWeight}) {
+    label->setVisible(visible);
   }
 }
 
 bool ApacheForm::IsStartState() const {
   // Text typed in a box and not yet taken is input too.
-  for (const int id : {res::IDC_AGE, res::IDC_CHRONIC}) {
-    if (combo(id)->currentIndex() < 0 && !combo(id)->currentText().isEmpty()) {
+  for (const QComboBox* box : {m_ui.age, m_ui.chronic}) {
+    if (box->currentIndex() < 0 && !box->currentText().isEmpty()) {
       return false;
     }
   }
@@ -396,8 +379,8 @@ ReportSection ApacheForm::Report() const {
                            ? notChosen
                            : platform::ToQString(ChronicConditions[record.chronicCondition].label),
                        points.chronicHealth, QString()});
-  const auto* group = form()->control<QRadioButton>(
-      record.group == PatientGroup::Operated ? res::IDC_OPERATED : res::IDC_NONOPERATED);
+  const QRadioButton* group =
+      record.group == PatientGroup::Operated ? m_ui.operated : m_ui.nonOperated;
   section.rows.append(
       {platform::ToQString(res::kReportGroup), group->text(), std::nullopt, QString()});
   const auto diagnoses = GetDiagnosisList(record.group);
@@ -419,43 +402,39 @@ ReportSection ApacheForm::Report() const {
 }
 
 // After a grid dialog closes, whichever way, its button shows the points it holds.
-void ApacheForm::ShowGridPoints(int button, std::int16_t points) {
-  ShowGridCaption(button, points);
+void ApacheForm::showGridPoints(QPushButton* button, std::int16_t points) {
+  showGridCaption(button, points);
   RecomputeTotal();
 }
 
-void ApacheForm::ShowGridCaption(int button, std::optional<std::int16_t> points) {
-  auto* caption = qobject_cast<QPushButton*>(GetDlgItem(button));
-  if (caption == nullptr) {
-    return;
-  }
+void ApacheForm::showGridCaption(QPushButton* caption, std::optional<std::int16_t> points) {
   caption->setText(points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
                           : QString());
   const QString finding =
-      platform::ToQString(button == res::IDC_ACIDBASE ? res::kReportAcidBase : res::kReportNeuro);
+      platform::ToQString(caption == m_ui.acidBase ? res::kReportAcidBase : res::kReportNeuro);
   const QString spoken = points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
                                 : platform::ToQString(res::kNotChosen);
   caption->setAccessibleName(platform::ToQString(res::kCellName).arg(finding, spoken));
 }
 
-void ApacheForm::OnAcidBaseClicked() {
+void ApacheForm::chooseAcidBase() {
   AcidBaseDialog& dialog = acidBaseDialog();
   dialog.exec();
   const GridChoice choice = dialog.chosen();
   apache().acidBaseCell = choice.cell;
-  ShowGridPoints(res::IDC_ACIDBASE, choice.points);
+  showGridPoints(m_ui.acidBase, choice.points);
 }
 
-void ApacheForm::OnNeuroClicked() {
+void ApacheForm::chooseNeuro() {
   NeuroDialog& dialog = neuroDialog();
   dialog.exec();
   const GridChoice choice = dialog.chosen();
   apache().neuroCell = choice.cell;
-  ShowGridPoints(res::IDC_NEURO, choice.points);
+  showGridPoints(m_ui.neuro, choice.points);
 }
 
 void ApacheForm::FillDiagnosisList(PatientGroup group) {
-  QListWidget* list = diagnosisList();
+  QListWidget* list = m_ui.diagnosis;
   list->clear();
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
     auto* item = new QListWidgetItem(platform::ToQString(entry.text), list);
@@ -466,14 +445,14 @@ void ApacheForm::FillDiagnosisList(PatientGroup group) {
 // Choosing the other group refills the list with no row selected. The total is computed again
 // at once, so the bar never goes on showing a weight that no visible row has. A click on the
 // group shown changes nothing.
-void ApacheForm::OnGroupClicked(PatientGroup group) {
+void ApacheForm::setGroup(PatientGroup group) {
   if (apache().group == group) {
     return;
   }
   apache().group = group;
   apache().diagnosis = -1;
   {
-    const QSignalBlocker block(diagnosisList());
+    const QSignalBlocker block(m_ui.diagnosis);
     FillDiagnosisList(group);
   }
   RecomputeTotal();

@@ -21,7 +21,11 @@
 #include "model/physiology_variables.h"
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 
 namespace triagon {
 
@@ -31,6 +35,24 @@ class ValueEditor;
 }  // namespace platform
 class AcidBaseDialog;
 class NeuroDialog;
+
+// The form's controls, bound once to the template's.
+struct ApacheFormUi {
+  // Each finding's slider, value field and points, in the order of kAllVariables.
+  std::array<platform::TrackBar*, kVariableCount> sliders{};
+  std::array<QLineEdit*, kVariableCount> values{};
+  std::array<QLabel*, kVariableCount> points{};
+  QPushButton* acidBase = nullptr;  // opens the acid-base grid and shows its points
+  QPushButton* neuro = nullptr;     // opens the neurological grid and shows its points
+  QComboBox* age = nullptr;
+  QComboBox* chronic = nullptr;
+  QListWidget* diagnosis = nullptr;
+  QRadioButton* nonOperated = nullptr;
+  QRadioButton* operated = nullptr;
+  QLabel* agePoints = nullptr;
+  QLabel* chronicPoints = nullptr;
+  QLabel* diagnosisWeight = nullptr;
+};
 
 class ApacheForm : public ScoreForm {
   Q_OBJECT
@@ -44,6 +66,7 @@ class ApacheForm : public ScoreForm {
   ReportSection Report() const override;
   void SetPointsVisible(bool visible) override;
 
+  const ApacheFormUi& ui() const { return m_ui; }
   platform::TrackBar* slider(VariableId id) const;
   platform::ValueEditor* valueEditor(VariableId id) const;
   // The grid dialogs, made at their first use and kept, their choice as the record's.
@@ -60,27 +83,27 @@ class ApacheForm : public ScoreForm {
   void onSliderMoved(VariableId id);
   void onValueTyped(VariableId id, const QString& text);
   void onNotMeasured(VariableId id);
-  void OnAcidBaseClicked();
-  void OnNeuroClicked();
-  void ShowGridPoints(int button, std::int16_t points);
+  void bindControls();
+  // A grid button opens its dialog; the choice it ends with goes to the record.
+  void chooseAcidBase();
+  void chooseNeuro();
+  void showGridPoints(QPushButton* button, std::int16_t points);
   // A grid button's caption, the points it holds or none, and its name for screen readers:
   // its finding and the points in words, or "не выбрано".
-  void ShowGridCaption(int button, std::optional<std::int16_t> points);
+  void showGridCaption(QPushButton* button, std::optional<std::int16_t> points);
   // The other group refills the list with no row chosen; the group shown changes nothing.
-  void OnGroupClicked(PatientGroup group);
+  void setGroup(PatientGroup group);
   void FillDiagnosisList(PatientGroup group);
   void RecomputeTotal();
   void ShowPoints(const ApacheScore& score);
 
-  QComboBox* combo(int id) const;
-  QListWidget* diagnosisList() const;
-
+  ApacheFormUi m_ui;
   mutable QPointer<AcidBaseDialog> m_acidBaseDialog;
   mutable QPointer<NeuroDialog> m_neuroDialog;
   std::array<platform::ValueEditor*, kVariableCount> m_editors{};
-  // The points each points label shows (its resource number, none where nothing is chosen):
-  // a slider step rewrites only the label whose points changed.
-  QHash<int, std::optional<long long>> m_shownPoints;
+  // The points each points label shows (none where nothing is chosen): a slider step
+  // rewrites only the label whose points changed.
+  QHash<const QLabel*, std::optional<long long>> m_shownPoints;
 };
 
 }  // namespace triagon

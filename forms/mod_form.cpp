@@ -1,6 +1,7 @@
 #include "forms/mod_form.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "model/mod_outcome_table.h"
 #include "model/patient_record.h"
 #include "model/shown_units.h"
+#include "platform/form_controls.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
@@ -20,6 +22,7 @@
 namespace triagon {
 ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MOD_FORM), parent) {
   setObjectName(QStringLiteral("modView"));
+  bindControls();
   // In a narrow pane the sliders give up width, down to under a third of theirs, so that the
   // values and points stay in view.
   QList<int> sliders;
@@ -48,7 +51,8 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MO
     platform::TrackBar* bar = slider(input);
     connect(bar, &QSlider::valueChanged, this, [this, input] { onSliderMoved(input); });
     m_editors[static_cast<std::size_t>(i)] = MakeValueField(
-        this, bar, field(res::kModValueIds[i]), platform::ToQString(GetModInputScale(input).unit),
+        this, bar, m_ui.values[static_cast<std::size_t>(i)],
+        platform::ToQString(GetModInputScale(input).unit),
         {[this, input](const QString& text) { onValueTyped(input, text); },
          [this, input] { return valueText(input); }, [this, input] { onNotMeasured(input); }});
   }
@@ -65,16 +69,26 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MO
   }
   SetGuidance();
   // The points stand centred under the column's heading.
-  if (QLineEdit* total = field(res::IDC_MOD_TOTAL)) {
-    total->setAlignment(Qt::AlignHCenter);
-  }
+  m_ui.total->setAlignment(Qt::AlignHCenter);
   for (int s = 0; s < kModSystemCount; ++s) {
-    if (QLineEdit* points = field(res::kModPointsIds[s])) {
-      points->setAlignment(Qt::AlignHCenter);
-      points->setAccessibleName(
-          platform::ToQString(res::kModPointsName).arg(platform::ToQString(kModSystemNames[s])));
-    }
+    QLineEdit* points = m_ui.points[static_cast<std::size_t>(s)];
+    points->setAlignment(Qt::AlignHCenter);
+    points->setAccessibleName(
+        platform::ToQString(res::kModPointsName).arg(platform::ToQString(kModSystemNames[s])));
   }
+}
+
+void ModForm::bindControls() {
+  const platform::TemplateForm& f = *form();
+  platform::BindControls(f, res::kModSliderIds, m_ui.sliders);
+  platform::BindControls(f, res::kModValueIds, m_ui.values);
+  platform::BindControls(f, res::kGlasgowListIds, m_ui.glasgowLists);
+  platform::BindControl(f, res::IDC_PF_RATIO, m_ui.pfRatio);
+  platform::BindControl(f, res::IDC_PAR, m_ui.par);
+  platform::BindControl(f, res::IDC_GLASGOW, m_ui.glasgow);
+  platform::BindControls(f, res::kModPointsIds, m_ui.points);
+  platform::BindControl(f, res::IDC_MOD_POINTS_HEADING, m_ui.pointsHeading);
+  platform::BindControl(f, res::IDC_MOD_TOTAL, m_ui.total);
 }
 
 // Each finding's note on its label and its controls, with its place in the help.
@@ -102,19 +116,13 @@ void ModForm::SetGuidance() {
 }
 
 platform::TrackBar* ModForm::slider(ModInput input) const {
-  return IsValidModInput(input)
-             ? form()->control<platform::TrackBar>(res::kModSliderIds[static_cast<int>(input)])
-             : nullptr;
+  return IsValidModInput(input) ? m_ui.sliders[static_cast<std::size_t>(input)] : nullptr;
 }
 
 QComboBox* ModForm::glasgowList(int component) const {
   return component >= 0 && component < kGlasgowComponentCount
-             ? form()->control<QComboBox>(res::kGlasgowListIds[component])
+             ? m_ui.glasgowLists[static_cast<std::size_t>(component)]
              : nullptr;
-}
-
-QLineEdit* ModForm::field(int id) const {
-  return form()->control<QLineEdit>(id);
 }
 
 platform::ValueEditor* ModForm::valueEditor(ModInput input) const {
@@ -238,10 +246,10 @@ ReportSection ModForm::Report() const {
 }
 
 void ModForm::SetPointsVisible(bool visible) {
-  for (const int id : res::kModPointsIds) {
-    GetDlgItem(id)->setVisible(visible);
+  for (QLineEdit* points : m_ui.points) {
+    points->setVisible(visible);
   }
-  GetDlgItem(res::IDC_MOD_POINTS_HEADING)->setVisible(visible);
+  m_ui.pointsHeading->setVisible(visible);
 }
 
 void ModForm::updateScore() {
@@ -251,24 +259,24 @@ void ModForm::updateScore() {
     const QString text = valueText(input);
     slider(input)->setValueText(text);
     if (!m_editors[static_cast<std::size_t>(i)]->isEditing()) {
-      SetFieldText(field(res::kModValueIds[i]), text);
+      SetFieldText(m_ui.values[static_cast<std::size_t>(i)], text);
     }
   }
   const QString notMeasured = platform::ToQString(res::kNotMeasured);
   const auto assessed = [&score](ModSystem system) {
     return score.assessed[static_cast<std::size_t>(system)];
   };
-  SetFieldText(field(res::IDC_PF_RATIO), assessed(ModSystem::Respiratory)
-                                             ? QString::fromStdString(FormatPfRatio(score.pfRatio))
-                                             : notMeasured);
-  SetFieldText(field(res::IDC_PAR), assessed(ModSystem::Cardiovascular)
-                                        ? QString::fromStdString(FormatPar(score.parTenths))
-                                        : notMeasured);
-  SetFieldText(field(res::IDC_GLASGOW), QString::number(score.glasgow));
+  SetFieldText(m_ui.pfRatio, assessed(ModSystem::Respiratory)
+                                 ? QString::fromStdString(FormatPfRatio(score.pfRatio))
+                                 : notMeasured);
+  SetFieldText(m_ui.par, assessed(ModSystem::Cardiovascular)
+                             ? QString::fromStdString(FormatPar(score.parTenths))
+                             : notMeasured);
+  SetFieldText(m_ui.glasgow, QString::number(score.glasgow));
   for (int s = 0; s < kModSystemCount; ++s) {
-    SetFieldText(field(res::kModPointsIds[s]), QString::number(score.points[s]));
+    SetFieldText(m_ui.points[static_cast<std::size_t>(s)], QString::number(score.points[s]));
   }
-  SetFieldText(field(res::IDC_MOD_TOTAL), QString::number(score.total));
+  SetFieldText(m_ui.total, QString::number(score.total));
   emit totalChanged(static_cast<float>(score.total));
 }
 

@@ -13,6 +13,7 @@
 #include "model/mod_score.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace triagon {
@@ -21,6 +22,22 @@ namespace platform {
 class TrackBar;
 class ValueEditor;
 }  // namespace platform
+
+// The form's controls, bound once to the template's.
+struct ModFormUi {
+  // Each input's slider and value field, in the order of ModInput.
+  std::array<platform::TrackBar*, kModInputCount> sliders{};
+  std::array<QLineEdit*, kModInputCount> values{};
+  std::array<QComboBox*, kGlasgowComponentCount> glasgowLists{};  // eye, verbal, motor
+  // The derived values.
+  QLineEdit* pfRatio = nullptr;
+  QLineEdit* par = nullptr;
+  QLineEdit* glasgow = nullptr;
+  // Each organ system's points under their heading, in the order of ModSystem, and the total.
+  std::array<QLineEdit*, kModSystemCount> points{};
+  QLabel* pointsHeading = nullptr;
+  QLineEdit* total = nullptr;
+};
 
 class ModForm : public ScoreForm {
   Q_OBJECT
@@ -34,12 +51,13 @@ class ModForm : public ScoreForm {
   // Shows or hides the points column with its heading; the total stays.
   void SetPointsVisible(bool visible) override;
 
+  const ModFormUi& ui() const { return m_ui; }
   platform::TrackBar* slider(ModInput input) const;
   QComboBox* glasgowList(int component) const;  // 0 eye, 1 verbal, 2 motor
-  QLineEdit* field(int id) const;
   platform::ValueEditor* valueEditor(ModInput input) const;
 
  private:
+  void bindControls();
   void SetGuidance();
   ModRecord& record() const { return patient().mod; }
   Finding& finding(ModInput input) const;
@@ -50,6 +68,7 @@ class ModForm : public ScoreForm {
   QString valueText(ModInput input) const;
   void updateScore();
 
+  ModFormUi m_ui;
   std::array<platform::ValueEditor*, kModInputCount> m_editors{};
 };
 

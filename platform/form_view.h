@@ -17,8 +17,8 @@ class FormView : public QScrollArea {
   TemplateForm* form() const { return m_form; }
   QWidget* GetDlgItem(int id) const { return m_form->control(id); }
 
-  // Sent by the frame when the view is made and again when the frame is complete, so it
-  // runs twice at start-up; a view that sets itself up once guards against the repetition.
+  // Sent by the frame when the view is made and again when the frame is complete. A view sets
+  // itself up when it is made; what it does here bears repeating.
   virtual void OnInitialUpdate() {}
 
  private:

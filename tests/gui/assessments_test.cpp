@@ -484,19 +484,19 @@ class AssessmentsTest : public triagon::testing::AppFixture {
         "120 уд./мин.",  "12 мм рт. ст.", "65 мм рт. ст.", "60 тыс./мкл",
     };
     for (int i = 0; i < kModInputCount; ++i) {
-      QCOMPARE(modForm()->field(res::kModValueIds[i])->text(), QString::fromUtf8(kModTexts[i]));
+      QCOMPARE(modForm()->ui().values[i]->text(), QString::fromUtf8(kModTexts[i]));
     }
-    QCOMPARE(modForm()->field(res::IDC_PF_RATIO)->text(), QStringLiteral("140"));
-    QCOMPARE(modForm()->field(res::IDC_PAR)->text(), QStringLiteral("22.2"));
-    QCOMPARE(modForm()->field(res::IDC_GLASGOW)->text(), QStringLiteral("13"));
+    QCOMPARE(modForm()->ui().pfRatio->text(), QStringLiteral("140"));
+    QCOMPARE(modForm()->ui().par->text(), QStringLiteral("22.2"));
+    QCOMPARE(modForm()->ui().glasgow->text(), QStringLiteral("13"));
     const char* const modPoints[] = {"3", "1", "0", "3", "2", "1"};
     for (int s = 0; s < 6; ++s) {
-      QCOMPARE(modForm()->field(res::kModPointsIds[s])->text(), QString::fromUtf8(modPoints[s]));
+      QCOMPARE(modForm()->ui().points[s]->text(), QString::fromUtf8(modPoints[s]));
     }
     QCOMPARE(modForm()->glasgowList(0)->currentData().toInt(), 3);
     QCOMPARE(modForm()->glasgowList(1)->currentData().toInt(), 4);
     QCOMPARE(modForm()->glasgowList(2)->currentData().toInt(), 6);
-    QCOMPARE(modForm()->field(res::IDC_MOD_TOTAL)->text(), QStringLiteral("10"));
+    QCOMPARE(modForm()->ui().total->text(), QStringLiteral("10"));
     QCOMPARE(total(), QStringLiteral("10"));
   }
 

@@ -96,7 +96,7 @@ Q_DECLARE_METATYPE(std::optional<Closing>)
 // The program with the helpers that the form tests share.
 class FormsFixture : public triagon::testing::AppFixture {
  protected:
-  QString modText(int id) const { return modForm()->field(id)->text(); }
+  QString modText(int id) const { return modForm()->form()->control<QLineEdit>(id)->text(); }
   QString caption() const { return frame()->resultView()->caption(); }
   TrackBar* slider(int variable) const { return form()->slider(static_cast<VariableId>(variable)); }
   QString valueText(int variable) const {

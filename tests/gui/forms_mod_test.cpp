@@ -50,9 +50,9 @@ class ModFormTest : public FormsFixture {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
       QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(row.label));
       QCOMPARE(accessible->text(QAccessible::Value), QString::fromUtf8(row.text));
-      QCOMPARE(QAccessible::queryAccessibleInterface(modForm()->field(res::kModValueIds[i]))
-                   ->text(QAccessible::Name),
-               QString::fromUtf8(row.label));
+      QCOMPARE(
+          QAccessible::queryAccessibleInterface(modForm()->ui().values[i])->text(QAccessible::Name),
+          QString::fromUtf8(row.label));
     }
     QCOMPARE(modText(res::IDC_PF_RATIO), QStringLiteral("452"));
     QCOMPARE(modText(res::IDC_PAR), QStringLiteral("4.1"));

@@ -266,26 +266,26 @@ class TypingTest : public triagon::testing::AppFixture {
     frame()->selectScale(CMainFrame::kMod);
     ModForm* mod = modForm();
     const auto type = [mod](ModInput input, const QString& text) {
-      Type(mod->slider(input), mod->field(res::kModValueIds[static_cast<int>(input)]), text);
+      Type(mod->slider(input), mod->ui().values[static_cast<int>(input)], text);
     };
     mod->slider(ModInput::CentralVenousPressure)->setValue(10);
     type(ModInput::HeartRate, QStringLiteral("260"));
-    QCOMPARE(mod->field(res::kModValueIds[4])->text(), QStringLiteral("260 уд./мин."));
+    QCOMPARE(mod->ui().values[4]->text(), QStringLiteral("260 уд./мин."));
     QCOMPARE(mod->slider(ModInput::HeartRate)->value(), 220);
-    QCOMPARE(mod->field(res::IDC_PAR)->text(), QStringLiteral("30.6"));
+    QCOMPARE(mod->ui().par->text(), QStringLiteral("30.6"));
     QCOMPARE(total(), QStringLiteral("4"));
 
     mod->slider(ModInput::FiO2)->setValue(100);  // P/F 95: 3 points
     QCOMPARE(total(), QStringLiteral("7"));
-    QLineEdit* pao2 = mod->field(res::kModValueIds[0]);
+    QLineEdit* pao2 = mod->ui().values[0];
     QTest::mouseClick(pao2, Qt::LeftButton);
     QTest::keyClick(pao2, Qt::Key_Delete);
     QCOMPARE(pao2->text(), QStringLiteral("не измерено"));
-    QCOMPARE(mod->field(res::IDC_PF_RATIO)->text(), QStringLiteral("не измерено"));
+    QCOMPARE(mod->ui().pfRatio->text(), QStringLiteral("не измерено"));
     QCOMPARE(total(), QStringLiteral("4"));
 
     type(ModInput::FiO2, QStringLiteral("20"));
-    QCOMPARE(mod->field(res::kModValueIds[1])->text(), QStringLiteral("100 %"));
+    QCOMPARE(mod->ui().values[1]->text(), QStringLiteral("100 %"));
     QCOMPARE(frame()->statusBar()->currentMessage(),
              QStringLiteral("«20» не принято: FiO2 вводится числом от 21 до 100 %"));
     const QString text = report();
@@ -301,15 +301,14 @@ class TypingTest : public triagon::testing::AppFixture {
   void recordThroughScalesAndNewPatient() {
     Type(form()->slider(VariableId::HeartRate), apacheField(1), QStringLiteral("190"));
     frame()->selectScale(CMainFrame::kMod);
-    Type(modForm()->slider(ModInput::HeartRate), modForm()->field(res::kModValueIds[4]),
-         QStringLiteral("150"));
+    Type(modForm()->slider(ModInput::HeartRate), modForm()->ui().values[4], QStringLiteral("150"));
     frame()->selectScale(CMainFrame::kApache3);
     QCOMPARE(apacheField(1)->text(), QStringLiteral("190 уд./мин."));
     QCOMPARE(total(), QStringLiteral("17"));
     frame()->selectScale(CMainFrame::kMod);
-    QCOMPARE(modForm()->field(res::kModValueIds[4])->text(), QStringLiteral("150 уд./мин."));
+    QCOMPARE(modForm()->ui().values[4]->text(), QStringLiteral("150 уд./мин."));
     frame()->showPatient(StartPatientRecord());
-    QCOMPARE(modForm()->field(res::kModValueIds[4])->text(), QStringLiteral("70 уд./мин."));
+    QCOMPARE(modForm()->ui().values[4]->text(), QStringLiteral("70 уд./мин."));
     QCOMPARE(total(), QStringLiteral("0"));
     frame()->selectScale(CMainFrame::kApache3);
     QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
