@@ -21,6 +21,7 @@
 #include "model/patient_record.h"
 #include "model/shown_units.h"
 #include "platform/form_controls.h"
+#include "platform/guidance.h"
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "platform/track_bar.h"
@@ -138,7 +139,9 @@ NeuroDialog& ApacheForm::neuroDialog() const {
 // Each finding's note on its label and its controls, with its place in the help.
 void ApacheForm::SetGuidance() {
   const auto guide = [this](std::initializer_list<int> ids, const QString& note,
-                            const QString& anchor) { GuideControls(form(), ids, note, anchor); };
+                            const QString& anchor) {
+    platform::GuideControls(*form(), ids, note, anchor);
+  };
   for (const VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
     guide({res::kSliderIds[i], res::kValueIds[i]}, help::FindingNote(id), help::Anchor(id));

@@ -12,6 +12,7 @@
 #include "model/patient_record.h"
 #include "model/shown_units.h"
 #include "platform/form_controls.h"
+#include "platform/guidance.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
@@ -94,7 +95,9 @@ void ModForm::bindControls() {
 // Each finding's note on its label and its controls, with its place in the help.
 void ModForm::SetGuidance() {
   const auto guide = [this](std::initializer_list<int> ids, const QString& note,
-                            const QString& anchor) { GuideControls(form(), ids, note, anchor); };
+                            const QString& anchor) {
+    platform::GuideControls(*form(), ids, note, anchor);
+  };
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     guide({res::kModSliderIds[i], res::kModValueIds[i]}, help::FindingNote(input),

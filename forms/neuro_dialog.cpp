@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "model/neuro_table.h"
+#include "platform/form_controls.h"
 #include "platform/qt_text.h"
 #include "res/colors.h"
 #include "res/dialog_template.h"
@@ -44,10 +45,10 @@ void DarkenWhenPressed(QAbstractButton* button) {
 NeuroDialog::NeuroDialog(QWidget* parent)
     : GridDialog(res::GetDialogTemplate(res::IDD_NEUROSTATUS), {res::IDOK, res::IDCANCEL},
                  {kNeuroCells, kNeuroColumns, CellId, CellPoints, CellName, false}, parent) {
-  for (QWidget* cell : cells()) {
-    if (auto* button = qobject_cast<QAbstractButton*>(cell)) {
-      DarkenWhenPressed(button);
-    }
+  for (int m = 0; m < kNeuroCells; ++m) {
+    QAbstractButton*& button = m_buttons[static_cast<std::size_t>(m)];
+    platform::BindControl(*form(), CellId(m), button);
+    DarkenWhenPressed(button);
   }
 }
 
@@ -73,17 +74,15 @@ void NeuroDialog::prepareOpening() {
   if (!hasChoice()) {
     return;
   }
-  if (auto* cell = qobject_cast<QAbstractButton*>(cells()[chosen().cell])) {
-    cell->setChecked(true);
-    cell->setFocus(Qt::OtherFocusReason);
-  }
+  QAbstractButton* cell = m_buttons[static_cast<std::size_t>(chosen().cell)];
+  cell->setChecked(true);
+  cell->setFocus(Qt::OtherFocusReason);
 }
 
 void NeuroDialog::accept() {
   int pressed = -1;
-  for (int m = 0; m < cells().size() && pressed < 0; ++m) {
-    const auto* cell = qobject_cast<const QAbstractButton*>(cells()[m]);
-    if (cell != nullptr && cell->isChecked()) {
+  for (int m = 0; m < kNeuroCells && pressed < 0; ++m) {
+    if (m_buttons[static_cast<std::size_t>(m)]->isChecked()) {
       pressed = m;
     }
   }

@@ -7,8 +7,12 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include "forms/grid_dialog.h"
+#include "model/neuro_table.h"
+
+class QAbstractButton;
 
 namespace triagon {
 
@@ -28,6 +32,10 @@ class NeuroDialog : public GridDialog {
 
  protected:
   void prepareOpening() override;
+
+ private:
+  // The cells as the buttons they are, row by row.
+  std::array<QAbstractButton*, kNeuroCells> m_buttons{};
 };
 
 }  // namespace triagon

@@ -1,12 +1,9 @@
 #include "forms/value_field.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 
-#include "platform/guidance.h"
 #include "platform/qt_text.h"
-#include "platform/template_form.h"
 #include "platform/value_editor.h"
 #include "res/texts.h"
 
@@ -37,18 +34,6 @@ platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit
                    [editor, shown = handlers.shown] { editor->end(shown()); });
   QObject::connect(editor, &platform::ValueEditor::notMeasuredAsked, owner, handlers.notMeasured);
   return editor;
-}
-
-void GuideControls(const platform::TemplateForm* form, std::initializer_list<int> ids,
-                   const QString& note, const QString& helpAnchor) {
-  for (const int id : ids) {
-    if (QLabel* label = form->labelBefore(id)) {
-      platform::SetGuidance(label, note, helpAnchor);
-    }
-    if (QWidget* control = form->control(id)) {
-      platform::SetGuidance(control, note, helpAnchor);
-    }
-  }
 }
 
 }  // namespace triagon

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 class QLineEdit;
 class QObject;
@@ -15,7 +14,6 @@ class QSlider;
 namespace triagon {
 
 namespace platform {
-class TemplateForm;
 class ValueEditor;
 }  // namespace platform
 
@@ -30,14 +28,5 @@ void SetFieldText(QLineEdit* field, const QString& text);
 
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers);
-
-}  // namespace triagon
-
-namespace triagon {
-
-// Gives the controls `ids` of `form`, and the label before each, a finding's note and its
-// place in the help (platform/guidance.h).
-void GuideControls(const platform::TemplateForm* form, std::initializer_list<int> ids,
-                   const QString& note, const QString& helpAnchor);
 
 }  // namespace triagon

@@ -1,6 +1,9 @@
 #include "platform/guidance.h"
 
+#include <QLabel>
 #include <QWidget>
+
+#include "platform/template_form.h"
 
 namespace triagon::platform {
 namespace {
@@ -47,6 +50,18 @@ QString NoteAboveGuidance(const QWidget* widget, const QString& note) {
     return note.isEmpty() ? guidance : note;
   }
   return note + QLatin1Char('\n') + guidance;
+}
+
+void GuideControls(const TemplateForm& form, std::initializer_list<int> ids, const QString& note,
+                   const QString& helpAnchor) {
+  for (const int id : ids) {
+    if (QLabel* label = form.labelBefore(id)) {
+      SetGuidance(label, note, helpAnchor);
+    }
+    if (QWidget* control = form.control(id)) {
+      SetGuidance(control, note, helpAnchor);
+    }
+  }
 }
 
 }  // namespace triagon::platform

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QWidget;
 
 namespace triagon::platform {
+
+class TemplateForm;
 
 void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor);
 
@@ -23,6 +26,11 @@ QString GuidanceAt(const QWidget* widget);
 // The help place of `widget` or of the nearest of its parents that has one; empty where none
 // has.
 QString HelpAnchorOf(const QWidget* widget);
+
+// Gives the controls `ids` of `form`, and the label before each, a finding's note and its
+// place in the help.
+void GuideControls(const TemplateForm& form, std::initializer_list<int> ids, const QString& note,
+                   const QString& helpAnchor);
 
 // `note` above the guidance of `widget`, or the guidance alone where `note` is empty.
 QString NoteAboveGuidance(const QWidget* widget, const QString& note);
