@@ -29,11 +29,11 @@ class CellMarks : public QWidget {
     setGeometry(form->rect());
     raise();
   }
-  void SetChosen(QRect area) {
+  void setChosen(QRect area) {
     m_chosen = area;
     update();
   }
-  void SetFocused(QRect cell) {
+  void setFocused(QRect cell) {
     m_focused = cell;
     update();
   }
@@ -101,7 +101,7 @@ int CellId(int k) {
 AcidBaseDialog::AcidBaseDialog(QWidget* parent)
     : GridDialog(res::GetDialogTemplate(res::IDD_ACIDBASE), {res::IDOK, res::IDCANCEL},
                  {kAcidBaseCells, kAcidBaseColumns, CellId,
-                  [](int k) { return GetAcidBasePoints(k); }, CellName, true},
+                  [](int k) { return GetAcidBasePoints(k); }, CellText, true},
                  parent) {
   platform::BindControl(*form(), res::IDCANCEL, m_cancel);
   // The frames and labels take no mouse input: a double-click falls through to the form,
@@ -116,7 +116,7 @@ AcidBaseDialog::AcidBaseDialog(QWidget* parent)
   // cell is marked, the focused one framed, and both say their points in a tooltip.
   m_marks = new CellMarks(form());
   connect(keys(), &platform::GridKeys::focused, m_marks, [this](int k) {
-    m_marks->SetFocused(k < 0 ? QRect() : cells()[k]->geometry());
+    m_marks->setFocused(k < 0 ? QRect() : cells()[k]->geometry());
     if (k >= 0) {
       const QRect cell = cells()[k]->geometry();
       QToolTip::showText(form()->mapToGlobal(cell.bottomLeft()), CellName(k), form(), cell);
@@ -133,9 +133,7 @@ QString AcidBaseDialog::CellText(int k) {
 }
 
 QString AcidBaseDialog::CellName(int k) {
-  const int points = GetAcidBasePoints(k);
-  return platform::ToQString(res::kCellName)
-      .arg(CellText(k), platform::ToQString(res::PointsInWords(points)).arg(points));
+  return CellNameOf(CellText(k), GetAcidBasePoints(k));
 }
 
 int AcidBaseDialog::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point) {
@@ -154,13 +152,13 @@ int AcidBaseDialog::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoin
 // cell framed.
 void AcidBaseDialog::prepareOpening() {
   GridDialog::prepareOpening();
-  m_marks->SetFocused(QRect());
+  m_marks->setFocused(QRect());
   if (hasChoice()) {
     const QRect first = cells()[0]->geometry();
     const QSize step(cells()[1]->x() - first.x(), cells()[kAcidBaseColumns]->y() - first.y());
-    m_marks->SetChosen(QRect(cells()[chosen().cell]->pos(), step));
+    m_marks->setChosen(QRect(cells()[chosen().cell]->pos(), step));
   } else {
-    m_marks->SetChosen(QRect());
+    m_marks->setChosen(QRect());
   }
 }
 

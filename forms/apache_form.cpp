@@ -55,14 +55,14 @@ ApacheForm::ApacheForm(QWidget* parent)
   for (QLabel* label : {m_ui.agePoints, m_ui.chronicPoints, m_ui.diagnosisWeight}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  SetGuidance();
+  setGuidance();
   connect(m_ui.age, &QComboBox::currentIndexChanged, this, [this](int index) {
     apache().ageBand = index;
-    RecomputeTotal();
+    recomputeTotal();
   });
   connect(m_ui.chronic, &QComboBox::currentIndexChanged, this, [this](int index) {
     apache().chronicCondition = index;
-    RecomputeTotal();
+    recomputeTotal();
   });
   // A typed age picks the band that holds it; a condition is found also by any of its words.
   form()->SetEntryRule(res::IDC_AGE, [](const QString& typed) {
@@ -74,7 +74,7 @@ ApacheForm::ApacheForm(QWidget* parent)
   connect(m_ui.diagnosis, &QListWidget::itemSelectionChanged, this, [this] {
     const QList<QListWidgetItem*> selected = m_ui.diagnosis->selectedItems();
     apache().diagnosis = selected.isEmpty() ? -1 : m_ui.diagnosis->row(selected.first());
-    RecomputeTotal();
+    recomputeTotal();
   });
   m_ui.diagnosis->setAccessibleName(platform::ToQString(res::kReportDiagnosis));
   showGridCaption(m_ui.acidBase, std::nullopt);
@@ -137,7 +137,7 @@ NeuroDialog& ApacheForm::neuroDialog() const {
 }
 
 // Each finding's note on its label and its controls, with its place in the help.
-void ApacheForm::SetGuidance() {
+void ApacheForm::setGuidance() {
   const auto guide = [this](std::initializer_list<int> ids, const QString& note,
                             const QString& anchor) {
     platform::GuideControls(*form(), ids, note, anchor);
@@ -205,13 +205,13 @@ void ApacheForm::ShowPatient() {
   }
   {
     const QSignalBlocker blockList(m_ui.diagnosis);
-    FillDiagnosisList(record.group);
+    fillDiagnosisList(record.group);
     (record.group == PatientGroup::Operated ? m_ui.operated : m_ui.nonOperated)->setChecked(true);
     if (record.diagnosis >= 0 && record.diagnosis < m_ui.diagnosis->count()) {
       m_ui.diagnosis->setCurrentRow(record.diagnosis);
     }
   }
-  RecomputeTotal();
+  recomputeTotal();
 }
 
 Finding& ApacheForm::finding(VariableId id) const {
@@ -240,7 +240,7 @@ void ApacheForm::showValue(VariableId id) {
 void ApacheForm::onSliderMoved(VariableId id) {
   finding(id) = {FindingSource::Slider, slider(id)->value(), 0};
   showValue(id);
-  RecomputeTotal();
+  recomputeTotal();
 }
 
 void ApacheForm::onValueTyped(VariableId id, const QString& text) {
@@ -263,7 +263,7 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   }
   editor->end(valueText(id));
   showValue(id);
-  RecomputeTotal();
+  recomputeTotal();
 }
 
 void ApacheForm::onNotMeasured(VariableId id) {
@@ -271,16 +271,16 @@ void ApacheForm::onNotMeasured(VariableId id) {
   finding(id).position = slider(id)->value();
   valueEditor(id)->end(valueText(id));
   showValue(id);
-  RecomputeTotal();
+  recomputeTotal();
 }
 
-void ApacheForm::RecomputeTotal() {
+void ApacheForm::recomputeTotal() {
   const ApacheScore score = ScoreApache(apache());
-  ShowPoints(score);
+  showPoints(score);
   emit totalChanged(score.total);
 }
 
-void ApacheForm::ShowPoints(const ApacheScore& score) {
+void ApacheForm::showPoints(const ApacheScore& score) {
   const ScorePoints& points = score.points;
   const auto show = [this](QLabel* label, const QString& finding, std::optional<long long> n,
                            std::string_view format = res::kFindingPoints) {
@@ -407,7 +407,7 @@ ReportSection ApacheForm::Report() const {
 // After a grid dialog closes, whichever way, its button shows the points it holds.
 void ApacheForm::showGridPoints(QPushButton* button, std::int16_t points) {
   showGridCaption(button, points);
-  RecomputeTotal();
+  recomputeTotal();
 }
 
 void ApacheForm::showGridCaption(QPushButton* caption, std::optional<std::int16_t> points) {
@@ -436,7 +436,7 @@ void ApacheForm::chooseNeuro() {
   showGridPoints(m_ui.neuro, choice.points);
 }
 
-void ApacheForm::FillDiagnosisList(PatientGroup group) {
+void ApacheForm::fillDiagnosisList(PatientGroup group) {
   QListWidget* list = m_ui.diagnosis;
   list->clear();
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
@@ -456,9 +456,9 @@ void ApacheForm::setGroup(PatientGroup group) {
   apache().diagnosis = -1;
   {
     const QSignalBlocker block(m_ui.diagnosis);
-    FillDiagnosisList(group);
+    fillDiagnosisList(group);
   }
-  RecomputeTotal();
+  recomputeTotal();
 }
 
 }  // namespace triagon

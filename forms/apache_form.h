@@ -74,7 +74,7 @@ class ApacheForm : public ScoreForm {
   NeuroDialog& neuroDialog() const;
 
  private:
-  void SetGuidance();
+  void setGuidance();
   ApacheRecord& apache() const { return patient().apache; }
   Finding& finding(VariableId id) const;
   // The value text of a finding: as FindingText writes it, or "не измерено".
@@ -93,9 +93,9 @@ class ApacheForm : public ScoreForm {
   void showGridCaption(QPushButton* button, std::optional<std::int16_t> points);
   // The other group refills the list with no row chosen; the group shown changes nothing.
   void setGroup(PatientGroup group);
-  void FillDiagnosisList(PatientGroup group);
-  void RecomputeTotal();
-  void ShowPoints(const ApacheScore& score);
+  void fillDiagnosisList(PatientGroup group);
+  void recomputeTotal();
+  void showPoints(const ApacheScore& score);
 
   ApacheFormUi m_ui;
   mutable QPointer<AcidBaseDialog> m_acidBaseDialog;

@@ -2,8 +2,10 @@
 
 #include "platform/form_controls.h"
 #include "platform/grid_keys.h"
+#include "platform/qt_text.h"
 #include "res/colors.h"
 #include "res/dialog_template.h"
+#include "res/texts.h"
 
 namespace triagon {
 
@@ -14,13 +16,18 @@ GridDialog::GridDialog(const res::DialogTemplate& dialogTemplate, platform::Dial
   for (int k = 0; k < shape.cells; ++k) {
     QWidget* cell = nullptr;
     platform::BindControl(*form(), shape.cellId(k), cell);
-    cell->setAccessibleName(shape.name(k));
+    cell->setAccessibleName(CellNameOf(shape.text(k), shape.points(k)));
     m_cells << cell;
   }
   m_keys = new platform::GridKeys(m_cells, shape.columns, shape.activateKeys, this);
   if (shape.activateKeys) {
     connect(m_keys, &platform::GridKeys::activated, this, [this](int k) { choose(k); });
   }
+}
+
+QString GridDialog::CellNameOf(const QString& text, int points) {
+  return platform::ToQString(res::kCellName)
+      .arg(text, platform::ToQString(res::PointsInWords(points)).arg(points));
 }
 
 void GridDialog::setChosen(int cell) {

@@ -28,7 +28,7 @@ struct GridShape {
   int columns = 1;
   int (*cellId)(int cell) = nullptr;           // the cell's key in the template
   std::int16_t (*points)(int cell) = nullptr;  // what the cell is worth
-  QString (*name)(int cell) = nullptr;         // its name for screen readers
+  QString (*text)(int cell) = nullptr;         // what it stands for
   bool activateKeys = false;                   // Enter and Space choose the focused cell
 };
 
@@ -43,6 +43,10 @@ class GridDialog : public platform::TemplateDialog {
 
   // The cells, row by row.
   const QList<QWidget*>& cells() const { return m_cells; }
+
+  // A cell's name for screen readers and its tooltip: what it stands for, `text`, and its
+  // points in words.
+  static QString CellNameOf(const QString& text, int points);
 
  protected:
   GridDialog(const res::DialogTemplate& dialogTemplate, platform::DialogButtons buttons,

@@ -68,7 +68,7 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MO
       updateScore();
     });
   }
-  SetGuidance();
+  setGuidance();
   // The points stand centred under the column's heading.
   m_ui.total->setAlignment(Qt::AlignHCenter);
   for (int s = 0; s < kModSystemCount; ++s) {
@@ -93,7 +93,7 @@ void ModForm::bindControls() {
 }
 
 // Each finding's note on its label and its controls, with its place in the help.
-void ModForm::SetGuidance() {
+void ModForm::setGuidance() {
   const auto guide = [this](std::initializer_list<int> ids, const QString& note,
                             const QString& anchor) {
     platform::GuideControls(*form(), ids, note, anchor);

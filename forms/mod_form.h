@@ -58,7 +58,7 @@ class ModForm : public ScoreForm {
 
  private:
   void bindControls();
-  void SetGuidance();
+  void setGuidance();
   ModRecord& record() const { return patient().mod; }
   Finding& finding(ModInput input) const;
   void onSliderMoved(ModInput input);

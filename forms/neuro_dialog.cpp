@@ -44,7 +44,7 @@ void DarkenWhenPressed(QAbstractButton* button) {
 // focused one in.
 NeuroDialog::NeuroDialog(QWidget* parent)
     : GridDialog(res::GetDialogTemplate(res::IDD_NEUROSTATUS), {res::IDOK, res::IDCANCEL},
-                 {kNeuroCells, kNeuroColumns, CellId, CellPoints, CellName, false}, parent) {
+                 {kNeuroCells, kNeuroColumns, CellId, CellPoints, CellText, false}, parent) {
   for (int m = 0; m < kNeuroCells; ++m) {
     QAbstractButton*& button = m_buttons[static_cast<std::size_t>(m)];
     platform::BindControl(*form(), CellId(m), button);
@@ -62,9 +62,7 @@ QString NeuroDialog::CellText(int m) {
 }
 
 QString NeuroDialog::CellName(int m) {
-  const int points = CellPoints(m);
-  return platform::ToQString(res::kCellName)
-      .arg(CellText(m), platform::ToQString(res::PointsInWords(points)).arg(points));
+  return CellNameOf(CellText(m), CellPoints(m));
 }
 
 // Each opening shows the cell confirmed last pressed in, with the focus on it, so that
