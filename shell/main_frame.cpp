@@ -25,8 +25,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/mod_outcome_table.h"
-#include "model/outcome_table.h"
 #include "platform/form_view.h"
 #include "platform/guidance.h"
 #include "platform/menu_keys.h"
@@ -41,6 +39,7 @@
 #include "shell/help_window.h"
 #include "shell/message_boxes.h"
 #include "shell/result_view.h"
+#include "shell/scales.h"
 #include "shell/score_form.h"
 
 namespace triagon {
@@ -59,31 +58,7 @@ class FixedSplitterHandle : public QSplitterHandle {
   void mouseReleaseEvent(QMouseEvent*) override {}
 };
 
-// What the frame knows of each scale, in CMainFrame::Scale order.
-struct ScaleEntry {
-  int command;
-  int formTemplate;  // the controls of a scale that has no form maker
-  std::string_view caption;
-  std::string_view tableTitle;
-};
-constexpr std::array<ScaleEntry, CMainFrame::kScaleCount> kScales{{
-    {res::ID_APACHE3, res::IDD_SCALE_FORM, res::kApacheResultCaption, res::kInterpretationTitle},
-    {res::ID_MOD, res::IDD_MOD_FORM, res::kModResultCaption, res::kModInterpretationTitle},
-}};
-
-QStringList OutcomeLines(int scale) {
-  QStringList lines;
-  if (scale == CMainFrame::kMod) {
-    for (const ModOutcomeRow& row : ModOutcomeTable) {
-      lines << platform::ToQString(row.lineText);
-    }
-  } else {
-    for (const OutcomeRow& row : OutcomeTable) {
-      lines << platform::ToQString(row.lineText);
-    }
-  }
-  return lines;
-}
+static_assert(kScaleDescriptions.size() == CMainFrame::kScaleCount);
 
 }  // namespace
 
@@ -123,8 +98,8 @@ CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
 
   // Commands the frame answers; the application adds its own (About, Exit).
   for (int scale = 0; scale < kScaleCount; ++scale) {
-    m_commands.action(kScales[scale].command)->setCheckable(true);
-    m_commands.setHandler(kScales[scale].command, [this, scale] { selectScale(scale); });
+    m_commands.action(kScaleDescriptions[scale].command)->setCheckable(true);
+    m_commands.setHandler(kScaleDescriptions[scale].command, [this, scale] { selectScale(scale); });
   }
   m_commands.setHandler(res::ID_NEXT_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
   m_commands.setHandler(res::ID_PREV_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
@@ -136,7 +111,7 @@ CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
   CreateToolBar();
   CreateStatusBar();
   CreateMenuAndAccelerators();
-  m_commands.action(kScales[m_activeScale].command)->setChecked(true);
+  m_commands.action(kScaleDescriptions[m_activeScale].command)->setChecked(true);
   SendInitialUpdate();  // the second: the frame is complete
 }
 
@@ -177,7 +152,8 @@ void CMainFrame::OnCreateClient() {
 void CMainFrame::makeScaleForm(int scale) {
   QWidget* form = m_makeForms[scale] ? m_makeForms[scale]() : nullptr;
   if (form == nullptr) {
-    auto* empty = new platform::FormView(res::GetDialogTemplate(kScales[scale].formTemplate));
+    auto* empty =
+        new platform::FormView(res::GetDialogTemplate(kScaleDescriptions[scale].formTemplate));
     empty->setFocusPolicy(Qt::StrongFocus);
     form = empty;
   }
@@ -221,16 +197,10 @@ void CMainFrame::selectScale(int scale) {
   m_activeScale = scale;
   m_formStack->setCurrentWidget(m_scaleForms[scale]);
   for (int s = 0; s < kScaleCount; ++s) {
-    m_commands.action(kScales[s].command)->setChecked(s == scale);
+    m_commands.action(kScaleDescriptions[s].command)->setChecked(s == scale);
   }
   CResultView* bar = resultView();
-  bar->setScale(platform::ToQString(kScales[scale].caption),
-                platform::ToQString(kScales[scale].tableTitle), OutcomeLines(scale));
-  bar->setOutcomeRowOf([scale](float total) {
-    const auto row =
-        scale == kMod ? FindModOutcomeRow(static_cast<int>(total)) : FindOutcomeRow(total);
-    return row ? static_cast<int>(*row) : -1;
-  });
+  bar->setScale(kScaleDescriptions[scale]);
   const auto* form = qobject_cast<CScoreForm*>(m_scaleForms[scale]);
   bar->SetScore(form != nullptr ? form->total() : 0.0f);
   if (focusBelow) {
@@ -357,9 +327,10 @@ void CMainFrame::CreateBedsideCommands() {
 
 void CMainFrame::CreateHelpCommands() {
   m_commands.setHandler(res::ID_HELP, [this] { OnHelp(); });
-  m_commands.setHandler(res::ID_HELP_APACHE,
-                        [this] { ShowHelp(help::PageAnchor(help::Page::Apache)); });
-  m_commands.setHandler(res::ID_HELP_MOD, [this] { ShowHelp(help::PageAnchor(help::Page::Mod)); });
+  for (const ScaleDescription& scale : kScaleDescriptions) {
+    m_commands.setHandler(scale.helpCommand,
+                          [this, &scale] { ShowHelp(help::PageAnchor(scale.helpPage)); });
+  }
 }
 
 void CMainFrame::ShowHelp(const QString& anchor) {
@@ -384,7 +355,7 @@ void CMainFrame::OnHelp() {
         hovered != nullptr && isAncestorOf(hovered) ? platform::HelpAnchorOf(hovered) : QString();
   }
   if (anchor.isEmpty()) {
-    anchor = help::PageAnchor(m_activeScale == kMod ? help::Page::Mod : help::Page::Apache);
+    anchor = help::PageAnchor(kScaleDescriptions[m_activeScale].helpPage);
   }
   ShowHelp(anchor);
 }
@@ -449,9 +420,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 PatientReport CMainFrame::BuildReport() const {
   PatientReport report;
   report.time = m_clock();
-  for (const CScoreForm* form : scoreForms()) {
-    ReportSection section = form->Report();
-    if (!section.scale.isEmpty()) {
+  for (int scale = 0; scale < kScaleCount; ++scale) {
+    if (const auto* form = qobject_cast<const CScoreForm*>(m_scaleForms[scale])) {
+      const ScaleDescription& description = kScaleDescriptions[scale];
+      ReportSection section = form->Report();
+      section.scale = platform::ToQString(description.name);
+      const int row = description.outcomeRowOf(form->total());
+      section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
       report.sections << section;
     }
   }

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include "model/outcome_table.h"
 
 #include "model/number_text.h"
+#include "platform/qt_text.h"
 #include "res/colors.h"
 #include "res/resource.h"
 
@@ -17,10 +17,6 @@ namespace triagon {
 CResultView::CResultView(QWidget* parent)
     : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
   setObjectName(QStringLiteral("resultView"));
-  m_outcomeRowOf = [](float total) {
-    const auto row = FindOutcomeRow(total);
-    return row ? static_cast<int>(*row) : -1;
-  };
   platform::SetFixedColors(this, res::kResultBarColors);
   platform::SetFixedColors(viewport(), res::kResultBarColors);
   if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
@@ -47,6 +43,7 @@ CResultView::CResultView(QWidget* parent)
       OnInterpretation();
     }
   });
+  setScale(kScaleDescriptions.front());
   UpdateData();
 }
 
@@ -55,15 +52,16 @@ void CResultView::SetScore(float value) {
   UpdateData();
 }
 
-void CResultView::setScale(const QString& caption, const QString& tableTitle,
-                           const QStringList& tableLines) {
+void CResultView::setScale(const ScaleDescription& scale) {
+  m_scale = &scale;
+  const QString caption = platform::ToQString(scale.caption);
   if (auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION))) {
     label->setText(caption);
   }
   if (QWidget* edit = GetDlgItem(res::IDC_SCORE)) {
     edit->setAccessibleName(caption);
   }
-  m_dlgInterpretation.setTable(tableTitle, tableLines);
+  m_dlgInterpretation.setTable(platform::ToQString(scale.tableTitle), scale.outcomeLines());
 }
 
 QString CResultView::caption() const {
@@ -129,7 +127,7 @@ void CResultView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CResultView::OnInterpretation() {
-  m_dlgInterpretation.setCurrentRow(m_outcomeRowOf ? m_outcomeRowOf(m_fScore) : -1);
+  m_dlgInterpretation.setCurrentRow(m_scale->outcomeRowOf(m_fScore));
   m_dlgInterpretation.DoModal();
 }
 

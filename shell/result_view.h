@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
-#include <functional>
 
 #include "platform/form_view.h"
 #include "shell/interpretation_dlg.h"
+#include "shell/scales.h"
 
 namespace triagon {
 
@@ -23,16 +23,13 @@ class CResultView : public platform::FormView {
   void SetScore(float value);
   float score() const { return m_fScore; }
 
-  // The scale whose totals follow: its name before the total (also the total's name for
-  // screen readers) and the title and lines of its outcome table.
-  void setScale(const QString& caption, const QString& tableTitle, const QStringList& tableLines);
+  // The scale whose totals follow: its caption before the total (also the total's name for
+  // screen readers) and its outcome table, with the line of the total's band marked. The
+  // first scale's until set.
+  void setScale(const ScaleDescription& scale);
   QString caption() const;
 
   CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
-
-  // The outcome line of a total's band, for the interpretation dialog to mark (-1: none);
-  // the APACHE III table's until the scale changes.
-  void setOutcomeRowOf(std::function<int(float)> rowOf) { m_outcomeRowOf = std::move(rowOf); }
 
   // The least width and the height that the bar's content needs in a bar `width` pixels
   // wide: one row where the button fits beside the total (moved left as far as the total
@@ -57,7 +54,7 @@ class CResultView : public platform::FormView {
   QRect m_scorePlace;
   QRect m_buttonPlace;
   CInterpretationDlg m_dlgInterpretation;
-  std::function<int(float)> m_outcomeRowOf;
+  const ScaleDescription* m_scale = &kScaleDescriptions[0];
 };
 
 }  // namespace triagon
