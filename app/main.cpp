@@ -9,9 +9,9 @@
 #include "app/command_line.h"
 #include "forms/mod_view.h"
 #include "forms/scale_view.h"
+#include "platform/first_paint.h"
 #include "platform/qt_text.h"
 #include "res/texts.h"
-#include "platform/first_paint.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
   if (triagon::QuitAtFirstPaintRequested()) {
     application.installEventFilter(&firstPaint);
   }
-  triagon::CScoreApp theApp([] { return new triagon::CScaleView; },
-                            [] { return new triagon::ModView; });
-  theApp.SetDatabase(answer.database);
-  if (!theApp.InitInstance()) {
+  triagon::ScoreApp app([] { return new triagon::CScaleView; },
+                        [] { return new triagon::ModView; });
+  app.setDatabase(answer.database);
+  if (!app.start()) {
     return 1;
   }
   return application.exec();

@@ -34,8 +34,8 @@
 #include "forms/acid_base_dlg.h"
 #include "forms/neuro_status_dlg.h"
 #include "forms/scale_view.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -112,10 +112,10 @@ Figures Measure(const std::function<void()>& open, int openings) {
 // Runs case `c` in this process and prints its figures on one line.
 int RunCase(int argc, char** argv, int openings, std::size_t c) {
   QApplication application(argc, argv);
-  triagon::CScoreApp app([] { return new triagon::CScaleView; });
-  app.InitInstance();
-  triagon::CMainFrame* frame = app.mainFrame();
-  auto* form = qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::CMainFrame::kApache3));
+  triagon::ScoreApp app([] { return new triagon::CScaleView; });
+  app.start();
+  triagon::MainWindow* frame = app.mainWindow();
+  auto* form = qobject_cast<triagon::CScaleView*>(frame->scaleForm(triagon::MainWindow::kApache3));
   QApplication::processEvents();
   NewWindowEachOpening<triagon::CAcidBaseDlg> newAcidBase;
   NewWindowEachOpening<triagon::CNeuroStatusDlg> newNeuro;
@@ -125,7 +125,7 @@ int RunCase(int argc, char** argv, int openings, std::size_t c) {
       [form] { form->neuroStatusDialog().DoModal(); },
       [&newNeuro] { newNeuro.DoModal(); },
       [frame] { frame->resultView()->interpretationDialog().DoModal(); },
-      [&app] { app.OnAppAbout(); }};
+      [&app] { app.showAbout(); }};
   const Figures f = Measure(opens[c], openings);
   std::printf("%.3f %.3f %.3f\n", f.after20, f.after, f.openingMs);
   return 0;

@@ -1,4 +1,4 @@
-#include "shell/result_view.h"
+#include "shell/result_bar.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 namespace triagon {
 
-CResultView::CResultView(QWidget* parent)
+ResultBar::ResultBar(QWidget* parent)
     : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
   setObjectName(QStringLiteral("resultView"));
   platform::SetFixedColors(this, res::kResultBarColors);
@@ -40,19 +40,19 @@ CResultView::CResultView(QWidget* parent)
   form()->installEventFilter(this);
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     if (id == res::IDC_INTERPRETATION) {
-      OnInterpretation();
+      showOutcomeTable();
     }
   });
   setScale(kScaleDescriptions.front());
   UpdateData();
 }
 
-void CResultView::SetScore(float value) {
-  m_fScore = value;
+void ResultBar::setScore(float value) {
+  m_score = value;
   UpdateData();
 }
 
-void CResultView::setScale(const ScaleDescription& scale) {
+void ResultBar::setScale(const ScaleDescription& scale) {
   m_scale = &scale;
   const QString caption = platform::ToQString(scale.caption);
   if (auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION))) {
@@ -61,27 +61,27 @@ void CResultView::setScale(const ScaleDescription& scale) {
   if (QWidget* edit = GetDlgItem(res::IDC_SCORE)) {
     edit->setAccessibleName(caption);
   }
-  m_dlgInterpretation.setTable(platform::ToQString(scale.tableTitle), scale.outcomeLines());
+  m_interpretation.setTable(platform::ToQString(scale.tableTitle), scale.outcomeLines());
 }
 
-QString CResultView::caption() const {
+QString ResultBar::caption() const {
   const auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION));
   return label != nullptr ? label->text() : QString();
 }
 
-void CResultView::UpdateData() {
+void ResultBar::UpdateData() {
   auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(res::IDC_SCORE));
   if (edit == nullptr) {
     return;
   }
-  const QString text = QString::fromStdString(FormatScore(m_fScore));
+  const QString text = QString::fromStdString(FormatScore(m_score));
   if (edit->text() != text) {
     edit->setText(text);
     edit->setCursorPosition(0);
   }
 }
 
-QRect CResultView::ButtonPlace(int width, QSize* content) const {
+QRect ResultBar::buttonPlace(int width, QSize* content) const {
   const QRect label = m_labelPlace;
   const QRect score = m_scorePlace;
   QRect button = m_buttonPlace;
@@ -101,34 +101,34 @@ QRect CResultView::ButtonPlace(int width, QSize* content) const {
   return button;
 }
 
-QSize CResultView::ContentSize(int width) const {
+QSize ResultBar::contentSize(int width) const {
   QSize content;
-  ButtonPlace(width, &content);
+  buttonPlace(width, &content);
   return content;
 }
 
-bool CResultView::eventFilter(QObject* watched, QEvent* event) {
+bool ResultBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form() && event->type() == QEvent::Resize) {
     if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
       QSize content;
-      button->setGeometry(ButtonPlace(form()->width(), &content));
+      button->setGeometry(buttonPlace(form()->width(), &content));
     }
   }
   return FormView::eventFilter(watched, event);
 }
 
-void CResultView::keyPressEvent(QKeyEvent* event) {
+void ResultBar::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    OnInterpretation();
+    showOutcomeTable();
     return;
   }
   FormView::keyPressEvent(event);
 }
 
-void CResultView::OnInterpretation() {
-  m_dlgInterpretation.setCurrentRow(m_scale->outcomeRowOf(m_fScore));
-  m_dlgInterpretation.DoModal();
+void ResultBar::showOutcomeTable() {
+  m_interpretation.setCurrentRow(m_scale->outcomeRowOf(m_score));
+  m_interpretation.DoModal();
 }
 
 }  // namespace triagon

@@ -1,6 +1,6 @@
 // The strip across the top of the main window: the active scale's name ("Apache III:" at
 // start), the total in yellow on black, and the button that opens the scale's outcome table.
-// It computes nothing; SetScore is the one way a new total reaches the screen.
+// It computes nothing; setScore is the one way a new total reaches the screen.
 #pragma once
 
 #include <QRect>
@@ -13,15 +13,15 @@
 
 namespace triagon {
 
-class CResultView : public platform::FormView {
+class ResultBar : public platform::FormView {
   Q_OBJECT
 
  public:
-  explicit CResultView(QWidget* parent = nullptr);
+  explicit ResultBar(QWidget* parent = nullptr);
 
   // Stores the total and shows it as printf's "%.*g" with precision 6, with a full stop.
-  void SetScore(float value);
-  float score() const { return m_fScore; }
+  void setScore(float value);
+  float score() const { return m_score; }
 
   // The scale whose totals follow: its caption before the total (also the total's name for
   // screen readers) and its outcome table, with the line of the total's band marked. The
@@ -29,12 +29,12 @@ class CResultView : public platform::FormView {
   void setScale(const ScaleDescription& scale);
   QString caption() const;
 
-  CInterpretationDlg& interpretationDialog() { return m_dlgInterpretation; }
+  CInterpretationDlg& interpretationDialog() { return m_interpretation; }
 
   // The least width and the height that the bar's content needs in a bar `width` pixels
   // wide: one row where the button fits beside the total (moved left as far as the total
   // where the bar is narrower than the template), else the button on a second row.
-  QSize ContentSize(int width) const;
+  QSize contentSize(int width) const;
 
   void OnInitialUpdate() override { UpdateData(); }
 
@@ -44,16 +44,16 @@ class CResultView : public platform::FormView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnInterpretation();
+  void showOutcomeTable();
   // The button's place in a bar `width` pixels wide, and the content's least size there.
-  QRect ButtonPlace(int width, QSize* content) const;
+  QRect buttonPlace(int width, QSize* content) const;
   void UpdateData();
 
-  float m_fScore = 0;
+  float m_score = 0;
   QRect m_labelPlace;
   QRect m_scorePlace;
   QRect m_buttonPlace;
-  CInterpretationDlg m_dlgInterpretation;
+  CInterpretationDlg m_interpretation;
   const ScaleDescription* m_scale = &kScaleDescriptions[0];
 };
 
