@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/physiology_variables.h"
 
@@ -43,21 +44,21 @@ inline constexpr std::array<LabUnitFactor, 5> kLabUnitFactors{{
 
 // The factor of finding `id` in the table; none for a finding that reads the same in both
 // systems.
-constexpr const LabUnitFactor* FindLabUnitFactor(VariableId id) {
+constexpr std::optional<LabUnitFactor> FindLabUnitFactor(VariableId id) {
   for (const LabUnitFactor& factor : kLabUnitFactors) {
     if (factor.id == id) {
-      return &factor;
+      return factor;
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // The number that finding `id` is written with in `system` for one unit of the scale it is
 // kept in: 88.4 for creatinine in SI (kept in mg/dl), 2.8 for urea in conventional units,
 // 1 where the system is the finding's own or the finding reads the same in both.
 constexpr double ShownPerKept(VariableId id, UnitSystem system) {
-  const LabUnitFactor* factor = FindLabUnitFactor(id);
-  if (factor == nullptr || factor->kept == system) {
+  const std::optional<LabUnitFactor> factor = FindLabUnitFactor(id);
+  if (!factor || factor->kept == system) {
     return 1.0;
   }
   return system == UnitSystem::Si ? factor->si / factor->conventional

@@ -47,7 +47,7 @@ constexpr std::array<ShownUnit, kVariableCount> kConventionalUnits = [] {
 // those do.
 constexpr bool ConventionalTextsMatchTheFactors() {
   for (const VariableId id : kAllVariables) {
-    const bool converted = FindLabUnitFactor(id) != nullptr;
+    const bool converted = FindLabUnitFactor(id).has_value();
     if (converted == (kConventionalUnits[Index(id)].format == kShownUnits[Index(id)].format)) {
       return false;
     }
@@ -144,7 +144,7 @@ constexpr double ModShownPerKept(ModInput input, UnitSystem system) {
   if (!id || system == UnitSystem::Si) {
     return 1.0;
   }
-  const LabUnitFactor& factor = *FindLabUnitFactor(*id);
+  const LabUnitFactor factor = *FindLabUnitFactor(*id);
   return factor.conventional / factor.si;
 }
 

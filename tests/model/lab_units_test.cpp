@@ -24,8 +24,8 @@ TEST(LabUnits, FactorsAsTheLaboratoriesWriteThem) {
       {VariableId::Glucose, 0.0555, 1, UnitSystem::Si, 180.16 / 10},
   };
   for (const auto& c : cases) {
-    const LabUnitFactor* factor = FindLabUnitFactor(c.id);
-    ASSERT_NE(factor, nullptr) << static_cast<int>(c.id);
+    const std::optional<LabUnitFactor> factor = FindLabUnitFactor(c.id);
+    ASSERT_TRUE(factor) << static_cast<int>(c.id);
     EXPECT_EQ(factor->si, c.si);
     EXPECT_EQ(factor->conventional, c.conventional);
     EXPECT_EQ(factor->kept, c.kept);
@@ -36,7 +36,7 @@ TEST(LabUnits, FactorsAsTheLaboratoriesWriteThem) {
   EXPECT_EQ(std::size(kLabUnitFactors), std::size(cases));
   for (const VariableId id : {VariableId::HeartRate, VariableId::Haematocrit,
                               VariableId::WhiteCells, VariableId::Sodium}) {
-    EXPECT_EQ(FindLabUnitFactor(id), nullptr);
+    EXPECT_FALSE(FindLabUnitFactor(id));
   }
 }
 
