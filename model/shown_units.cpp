@@ -78,33 +78,33 @@ constexpr std::array<LivingLimits, kVariableCount> kLivingLimits{{
     {0.5, 100},  // glucose, mmol/l
 }};
 
-// The same in conventional units where they differ, rounded outwards: they hold the SI ones.
+// The same in conventional units where they differ, rounded inwards: a value typed within them
+// lies within the SI ones too, so the MOD scale, which holds a typed value to the SI limits,
+// scores it as typed.
 constexpr std::array<LivingLimits, kVariableCount> kConventionalLivingLimits = [] {
   std::array<LivingLimits, kVariableCount> limits = kLivingLimits;
-  limits[Index(VariableId::Creatinine)] = {0.05, 34};  // mg/dl
-  limits[Index(VariableId::Urea)] = {0, 420};          // blood urea nitrogen, mg/dl
-  limits[Index(VariableId::Protein)] = {1, 15};        // g/dl
-  limits[Index(VariableId::Bilirubin)] = {0.05, 59};   // mg/dl
-  limits[Index(VariableId::Glucose)] = {5, 2000};      // mg/dl
+  limits[Index(VariableId::Creatinine)] = {0.1, 33.9};  // mg/dl
+  limits[Index(VariableId::Urea)] = {0, 420};           // blood urea nitrogen, mg/dl
+  limits[Index(VariableId::Protein)] = {1, 15};         // g/dl
+  limits[Index(VariableId::Bilirubin)] = {0.06, 58.4};  // mg/dl
+  limits[Index(VariableId::Glucose)] = {10, 1800};      // mg/dl
   return limits;
 }();
 
-// A value typed within the SI limits is one that the conventional ones let in too, so that
-// whatever was typed can be shown and typed again in either system.
-constexpr bool ConventionalLimitsHoldTheSiOnes() {
+constexpr bool ConventionalLimitsLieWithinTheSiOnes() {
   for (const VariableId id : kAllVariables) {
     const double toConventional =
         ShownPerKept(id, UnitSystem::Conventional) / ShownPerKept(id, UnitSystem::Si);
     const LivingLimits& si = kLivingLimits[Index(id)];
     const LivingLimits& conventional = kConventionalLivingLimits[Index(id)];
-    if (!(conventional.lowest <= si.lowest * toConventional &&
-          si.highest * toConventional <= conventional.highest)) {
+    if (!(si.lowest <= conventional.lowest / toConventional &&
+          conventional.highest / toConventional <= si.highest)) {
       return false;
     }
   }
   return true;
 }
-static_assert(ConventionalLimitsHoldTheSiOnes());
+static_assert(ConventionalLimitsLieWithinTheSiOnes());
 
 // ModInput order, in whole units of each scale.
 constexpr std::array<LivingLimits, kModInputCount> kModLivingLimits{{
@@ -276,7 +276,7 @@ std::string FormatShownValue(VariableId id, double value, float points, UnitSyst
     if (system == UnitSystem::Conventional && extra > 0) {
       // The neighbour on the value's other side, one step of the last digit away.
       const std::size_t dot = number.find('.');
-      const int decimals = dot == std::string::npos ? 0 : int(number.size() - dot - 1);
+      const int decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
       const double step = std::pow(10.0, -decimals);
       std::string other;
       const std::string otherText =
@@ -305,9 +305,12 @@ std::string FormatShownModValue(ModInput input, int value, UnitSystem system) {
   constexpr int kMostExtraDecimals = 2;
   for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
     text = ApplyFixedFormat(unit.format, value * factor, extra, &number);
-    const TypedValue read = ReadTypedValue(input, number, system);
-    if (read.problem == TypedValue::Problem::None &&
-        ModSystemPoints(organ, static_cast<int>(read.value)) == points) {
+    // Read back as a typed value is, whether or not it lies within the living limits.
+    double read = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), read);
+    if (error != std::errc{} || end != number.data() + number.size() ||
+        ModSystemPoints(organ, static_cast<int>(std::round(FromShownUnit(read, factor)))) ==
+            points) {
       break;
     }
   }

@@ -57,8 +57,8 @@ std::string FormatShownValue(VariableId id, double value, float points,
 
 // The text of a MOD measurement's whole value (in the scale's unit) as shown: in SI units
 // FormatModValue's; in conventional units creatinine and bilirubin in mg/dl, to the decimals of
-// the APACHE III findings' texts or more, so that the number shown, read back as typed
-// (ReadTypedValue), scores the points of `value`.
+// the APACHE III findings' texts or more, so that the number shown, converted back as a typed
+// one is and rounded to a whole value, scores the points of `value`.
 std::string FormatShownModValue(ModInput input, int value, UnitSystem system = UnitSystem::Si);
 
 // A number as a clinician types it: digits with at most one decimal separator, a full stop

@@ -263,9 +263,10 @@ TEST(ShownUnits, ConventionalTypedValues) {
       {VariableId::Creatinine, "1,19", P::None, 0, 55},
       {VariableId::Creatinine, "1,7", P::None, 7, 83},  // 1.694 at 83
       {VariableId::Creatinine, "1,69", P::None, 4, 83},
-      {VariableId::Creatinine, "34", P::None, 7, 100},
+      {VariableId::Creatinine, "33,9", P::None, 7, 100},
+      {VariableId::Creatinine, "34", P::OutOfLimits, 0, 0},
       {VariableId::Creatinine, "35", P::OutOfLimits, 0, 0},
-      {VariableId::Creatinine, "0,04", P::OutOfLimits, 0, 0},
+      {VariableId::Creatinine, "0,09", P::OutOfLimits, 0, 0},
       {VariableId::Urea, "22,4", P::None, 2, 40},  // 8 mmol/l
       {VariableId::Urea, "22,3", P::None, 0, 40},  // 7.96
       {VariableId::Urea, "33,6", P::None, 7, 60},
@@ -298,7 +299,7 @@ TEST(ShownUnits, ConventionalTypedValues) {
       {VariableId::Glucose, "199,9", P::None, 0, 51},
       {VariableId::Glucose, "350", P::None, 5, 97},  // 19.425: 19.46 at 97
       {VariableId::Glucose, "349,5", P::None, 3, 97},
-      {VariableId::Glucose, "4", P::OutOfLimits, 0, 0},
+      {VariableId::Glucose, "9", P::OutOfLimits, 0, 0},
       {VariableId::Glucose, "сто", P::NotANumber, 0, 0},
       {VariableId::Sodium, "135", P::None, 0, 42},  // mmol/l in both
   };
@@ -336,15 +337,25 @@ TEST(ShownUnits, ModInConventionalUnits) {
     int value;
     const char* shown;
   } shown[] = {
-      {ModInput::Creatinine, 100, "1.13 мг/дл"}, {ModInput::Creatinine, 101, "1.14 мг/дл"},
-      {ModInput::Creatinine, 200, "2.26 мг/дл"}, {ModInput::Creatinine, 201, "2.27 мг/дл"},
-      {ModInput::Creatinine, 350, "3.96 мг/дл"}, {ModInput::Creatinine, 351, "3.97 мг/дл"},
-      {ModInput::Creatinine, 500, "5.66 мг/дл"}, {ModInput::Creatinine, 501, "5.67 мг/дл"},
-      {ModInput::Bilirubin, 20, "1.17 мг/дл"},   {ModInput::Bilirubin, 21, "1.2 мг/дл"},
-      {ModInput::Bilirubin, 60, "3.5 мг/дл"},    {ModInput::Bilirubin, 61, "3.6 мг/дл"},
-      {ModInput::Bilirubin, 120, "7.0 мг/дл"},   {ModInput::Bilirubin, 121, "7.1 мг/дл"},
-      {ModInput::Bilirubin, 240, "14.0 мг/дл"},  {ModInput::Bilirubin, 241, "14.1 мг/дл"},
+      {ModInput::Creatinine, 100, "1.13 мг/дл"},
+      {ModInput::Creatinine, 101, "1.14 мг/дл"},
+      {ModInput::Creatinine, 200, "2.26 мг/дл"},
+      {ModInput::Creatinine, 201, "2.27 мг/дл"},
+      {ModInput::Creatinine, 350, "3.96 мг/дл"},
+      {ModInput::Creatinine, 351, "3.97 мг/дл"},
+      {ModInput::Creatinine, 500, "5.66 мг/дл"},
+      {ModInput::Creatinine, 501, "5.67 мг/дл"},
+      {ModInput::Bilirubin, 20, "1.17 мг/дл"},
+      {ModInput::Bilirubin, 21, "1.2 мг/дл"},
+      {ModInput::Bilirubin, 60, "3.5 мг/дл"},
+      {ModInput::Bilirubin, 61, "3.6 мг/дл"},
+      {ModInput::Bilirubin, 120, "7.0 мг/дл"},
+      {ModInput::Bilirubin, 121, "7.1 мг/дл"},
+      {ModInput::Bilirubin, 240, "14.0 мг/дл"},
+      {ModInput::Bilirubin, 241, "14.1 мг/дл"},
       {ModInput::PaO2, 95, "95 мм рт. ст."},
+      // Below the lowest that may be typed in mg/dl (0.1), as shown all the same.
+      {ModInput::Creatinine, 8, "0.09 мг/дл"},
   };
   for (const auto& c : shown) {
     EXPECT_EQ(FormatShownModValue(c.input, c.value, UnitSystem::Conventional), c.shown) << c.value;
@@ -360,9 +371,11 @@ TEST(ShownUnits, ModInConventionalUnits) {
       {ModInput::Creatinine, "1,13", P::None, 100},  // 99.89
       {ModInput::Creatinine, "1,14", P::None, 101},  // 100.78
       {ModInput::Creatinine, "2,04", P::None, 180},  // 180.34
-      {ModInput::Creatinine, "35", P::OutOfLimits, 0},
-      {ModInput::Bilirubin, "1,17", P::None, 20},  // 20.007
-      {ModInput::Bilirubin, "1,2", P::None, 21},   // 20.52
+      {ModInput::Creatinine, "34", P::OutOfLimits, 0},
+      {ModInput::Creatinine, "0,1", P::None, 9},    // 8.84: within the SI limits
+      {ModInput::Bilirubin, "58,4", P::None, 999},  // 998.64
+      {ModInput::Bilirubin, "1,17", P::None, 20},   // 20.007
+      {ModInput::Bilirubin, "1,2", P::None, 21},    // 20.52
       {ModInput::Bilirubin, "14,1", P::None, 241},
       {ModInput::PaO2, "95,5", P::None, 96},
   };
