@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
   if (triagon::QuitAtFirstPaintRequested()) {
     application.installEventFilter(&firstPaint);
   }
-  triagon::CScoreApp theApp([] { return new triagon::ApacheForm; },
-                            [] { return new triagon::ModForm; });
-  theApp.SetDatabase(answer.database);
-  if (!theApp.InitInstance()) {
+  triagon::ScoreApp app([] { return new triagon::ApacheForm; },
+                        [] { return new triagon::ModForm; });
+  app.setDatabase(answer.database);
+  if (!app.start()) {
     return 1;
   }
   return application.exec();

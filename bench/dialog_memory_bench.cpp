@@ -34,8 +34,8 @@
 #include "forms/acid_base_dialog.h"
 #include "forms/apache_form.h"
 #include "forms/neuro_dialog.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -113,18 +113,18 @@ Figures Measure(const std::function<void()>& open, int openings) {
 // Runs case `c` in this process and prints its figures on one line.
 int RunCase(int argc, char** argv, int openings, std::size_t c) {
   QApplication application(argc, argv);
-  triagon::CScoreApp app([] { return new triagon::ApacheForm; });
-  app.InitInstance();
-  triagon::CMainFrame* frame = app.mainFrame();
-  auto* form = qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::CMainFrame::kApache3));
+  triagon::ScoreApp app([] { return new triagon::ApacheForm; });
+  app.start();
+  triagon::MainWindow* frame = app.mainWindow();
+  auto* form = qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::MainWindow::kApache3));
   QApplication::processEvents();
   const std::array<std::function<void()>, kCases.size()> opens{
       [form] { form->acidBaseDialog().exec(); },
       [form] { OpenNewWindow<triagon::AcidBaseDialog>(form->acidBaseDialog().chosen().cell); },
       [form] { form->neuroDialog().exec(); },
       [form] { OpenNewWindow<triagon::NeuroDialog>(form->neuroDialog().chosen().cell); },
-      [frame] { frame->resultView()->openInterpretation(); },
-      [&app] { app.OnAppAbout(); }};
+      [frame] { frame->resultView()->showOutcomeTable(); },
+      [&app] { app.showAbout(); }};
   const Figures f = Measure(opens[c], openings);
   std::printf("%.3f %.3f %.3f\n", f.after20, f.after, f.openingMs);
   return 0;

@@ -21,8 +21,8 @@
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/patients_wnd.h"
+#include "shell/main_window.h"
+#include "shell/patients_window.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -103,12 +103,12 @@ int main(int argc, char** argv) {
   std::printf("store of %d patients with %d days each made in %.1f s\n", triagon::bench::kPatients,
               triagon::bench::kDays, Milliseconds(clock.nsecsElapsed()) / 1000.0);
 
-  triagon::CScoreApp app([] { return new triagon::ApacheForm; },
-                         [] { return new triagon::ModForm; });
-  app.SetDatabase(store.file);
-  app.InitInstance();
+  triagon::ScoreApp app([] { return new triagon::ApacheForm; },
+                        [] { return new triagon::ModForm; });
+  app.setDatabase(store.file);
+  app.start();
   QApplication::processEvents();
-  QAction* patients = app.mainFrame()->commands().action(triagon::res::ID_PATIENTS);
+  QAction* patients = app.mainWindow()->commands().action(triagon::res::ID_PATIENTS);
 
   std::vector<qint64> opened;
   std::vector<qint64> pages;

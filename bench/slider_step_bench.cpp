@@ -31,8 +31,8 @@
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -135,17 +135,17 @@ void FocusFirstSlider(QWidget* window, QWidget* slider) {
   KeySteps(40, nullptr);  // the first steps paint what is painted once
 }
 
-triagon::CScoreApp* MakeTriagon() {
-  auto* app = new triagon::CScoreApp([] { return new triagon::ApacheForm; },
-                                     [] { return new triagon::ModForm; });
-  app->InitInstance();
+triagon::ScoreApp* MakeTriagon() {
+  auto* app = new triagon::ScoreApp([] { return new triagon::ApacheForm; },
+                                    [] { return new triagon::ModForm; });
+  app->start();
   QApplication::processEvents();
   return app;
 }
 
-QWidget* TriagonPulse(triagon::CScoreApp* app) {
+QWidget* TriagonPulse(triagon::ScoreApp* app) {
   auto* form = qobject_cast<triagon::ApacheForm*>(
-      app->mainFrame()->scaleForm(triagon::CMainFrame::kApache3));
+      app->mainWindow()->scaleForm(triagon::MainWindow::kApache3));
   return form->slider(triagon::VariableId::HeartRate);
 }
 
@@ -160,11 +160,11 @@ Q_NEVER_INLINE void MeasuredKeySteps(int steps) {
 
 // The key steps of one program alone, for callgrind.
 int KeyStepsAlone(bool triagon, int steps) {
-  std::unique_ptr<triagon::CScoreApp> app;
+  std::unique_ptr<triagon::ScoreApp> app;
   std::unique_ptr<QMainWindow> plain;
   if (triagon) {
     app.reset(MakeTriagon());
-    FocusFirstSlider(app->mainFrame(), TriagonPulse(app.get()));
+    FocusFirstSlider(app->mainWindow(), TriagonPulse(app.get()));
   } else {
     plain.reset(triagon::bench::MakePlainWindow());
     FocusFirstSlider(plain.get(), PlainFirstSlider(plain.get()));
@@ -175,7 +175,7 @@ int KeyStepsAlone(bool triagon, int steps) {
 
 // Rounds of key steps in Triagon and in the plain form in turn.
 void CompareKeySteps(int steps) {
-  std::unique_ptr<triagon::CScoreApp> app(MakeTriagon());
+  std::unique_ptr<triagon::ScoreApp> app(MakeTriagon());
   std::unique_ptr<QMainWindow> plain(triagon::bench::MakePlainWindow());
   const int rounds = 15;
   const int perRound = std::max(40, steps / rounds);
@@ -183,7 +183,7 @@ void CompareKeySteps(int steps) {
   std::vector<qint64> ratios;  // per round, in thousandths
   for (int round = 0; round < rounds; ++round) {
     std::vector<qint64> t, p;
-    FocusFirstSlider(app->mainFrame(), TriagonPulse(app.get()));
+    FocusFirstSlider(app->mainWindow(), TriagonPulse(app.get()));
     KeySteps(perRound, &t);
     FocusFirstSlider(plain.get(), PlainFirstSlider(plain.get()));
     KeySteps(perRound, &p);
@@ -210,14 +210,14 @@ int main(int argc, char** argv) {
   const auto makeApache = [] { return new triagon::ApacheForm; };
   const auto makeMod = [] { return new triagon::ModForm; };
   {
-    triagon::CScoreApp app(makeApache, makeMod);
-    app.InitInstance();
+    triagon::ScoreApp app(makeApache, makeMod);
+    app.start();
     QApplication::processEvents();
-    triagon::CMainFrame* frame = app.mainFrame();
+    triagon::MainWindow* frame = app.mainWindow();
     const auto* total =
         qobject_cast<QLineEdit*>(frame->resultView()->GetDlgItem(triagon::res::IDC_SCORE));
     auto* form =
-        qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::CMainFrame::kApache3));
+        qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::MainWindow::kApache3));
     std::vector<triagon::platform::TrackBar*> bars;
     for (const auto id : triagon::kAllVariables) {
       bars.push_back(form->slider(id));
@@ -225,9 +225,9 @@ int main(int argc, char** argv) {
     MeasureSteps("APACHE III", bars, total, steps);
     MeasureTyping(form, steps);
 
-    frame->selectScale(triagon::CMainFrame::kMod);
+    frame->selectScale(triagon::MainWindow::kMod);
     QApplication::processEvents();
-    auto* mod = qobject_cast<triagon::ModForm*>(frame->scaleForm(triagon::CMainFrame::kMod));
+    auto* mod = qobject_cast<triagon::ModForm*>(frame->scaleForm(triagon::MainWindow::kMod));
     bars.clear();
     for (int i = 0; i < triagon::kModInputCount; ++i) {
       bars.push_back(mod->slider(static_cast<triagon::ModInput>(i)));
@@ -239,11 +239,11 @@ int main(int argc, char** argv) {
   std::vector<qint64> firstSwitch;
   QElapsedTimer clock;
   for (int run = 0; run < 15; ++run) {
-    triagon::CScoreApp app(makeApache, makeMod);
-    app.InitInstance();
+    triagon::ScoreApp app(makeApache, makeMod);
+    app.start();
     QApplication::processEvents();
     clock.start();
-    app.mainFrame()->selectScale(triagon::CMainFrame::kMod);
+    app.mainWindow()->selectScale(triagon::MainWindow::kMod);
     QApplication::processEvents();  // its first paint
     firstSwitch.push_back(clock.nsecsElapsed());
   }

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   triagon::FirstPaintQuit probe;
   std::unique_ptr<QMainWindow> window;
-  std::unique_ptr<triagon::CScoreApp> app;
+  std::unique_ptr<triagon::ScoreApp> app;
   if (bare) {
     window = std::make_unique<QMainWindow>();
     if (std::strcmp(mode, "text") == 0) {
@@ -45,12 +45,12 @@ int main(int argc, char** argv) {
     window->showMaximized();
   } else {
     const bool apacheOnly = std::strcmp(mode, "apache") == 0;
-    app = std::make_unique<triagon::CScoreApp>(
+    app = std::make_unique<triagon::ScoreApp>(
         [] { return new triagon::ApacheForm; },
         apacheOnly ? std::function<QWidget*()>() : [] { return new triagon::ModForm; });
-    // The frame is made and shown inside InitInstance; watch every window for its paint.
+    // The frame is made and shown inside start; watch every window for its paint.
     application.installEventFilter(&probe);
-    app->InitInstance();
+    app->start();
   }
   return application.exec();
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/translatable.h"
+
 namespace triagon {
 
 inline constexpr int kAcidBaseRows = 12;
@@ -17,11 +19,19 @@ extern const std::array<std::int16_t, kAcidBaseCells> AcidBasePointsTable;
 
 // Band labels as the dialog shows them (pH with a decimal comma); UTF-8.
 inline constexpr std::array<std::string_view, kAcidBaseRows> kAcidBaseRowLabels{
-    "< 7,15",      "7,15 - 7,19", "7,20 - 7,24", "7,25 - 7,29", "7,30 - 7,34", "7,35 - 7,39",
-    "7,40 - 7,44", "7,45 - 7,49", "7,50 - 7,54", "7,55 - 7,59", "7,60 - 7,65", "> 7,65",
+    TRIAGON_TR_NOOP("AcidBase", "< 7,15"),      TRIAGON_TR_NOOP("AcidBase", "7,15 - 7,19"),
+    TRIAGON_TR_NOOP("AcidBase", "7,20 - 7,24"), TRIAGON_TR_NOOP("AcidBase", "7,25 - 7,29"),
+    TRIAGON_TR_NOOP("AcidBase", "7,30 - 7,34"), TRIAGON_TR_NOOP("AcidBase", "7,35 - 7,39"),
+    TRIAGON_TR_NOOP("AcidBase", "7,40 - 7,44"), TRIAGON_TR_NOOP("AcidBase", "7,45 - 7,49"),
+    TRIAGON_TR_NOOP("AcidBase", "7,50 - 7,54"), TRIAGON_TR_NOOP("AcidBase", "7,55 - 7,59"),
+    TRIAGON_TR_NOOP("AcidBase", "7,60 - 7,65"), TRIAGON_TR_NOOP("AcidBase", "> 7,65"),
 };
 inline constexpr std::array<std::string_view, kAcidBaseColumns> kAcidBaseColumnLabels{
-    "< 25", "25 - 29", "30 - 34", "35 - 39", "40 - 44", "45 - 49", "50 - 54", "55 - 60", "> 60",
+    TRIAGON_TR_NOOP("AcidBase", "< 25"),    TRIAGON_TR_NOOP("AcidBase", "25 - 29"),
+    TRIAGON_TR_NOOP("AcidBase", "30 - 34"), TRIAGON_TR_NOOP("AcidBase", "35 - 39"),
+    TRIAGON_TR_NOOP("AcidBase", "40 - 44"), TRIAGON_TR_NOOP("AcidBase", "45 - 49"),
+    TRIAGON_TR_NOOP("AcidBase", "50 - 54"), TRIAGON_TR_NOOP("AcidBase", "55 - 60"),
+    TRIAGON_TR_NOOP("AcidBase", "> 60"),
 };
 
 // Points of the cell in `row` (0..11) and `column` (0..8); 0 for a cell outside the grid.

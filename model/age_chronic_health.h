@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/translatable.h"
+
 namespace triagon {
 
 struct PointsEntry {
@@ -16,23 +18,23 @@ struct PointsEntry {
 };
 
 inline constexpr std::array<PointsEntry, 7> AgeBands{{
-    {"< 44 лет", 0},
-    {"45 - 59 лет", 5},
-    {"60 - 64 лет", 11},
-    {"65 - 69 лет", 13},
-    {"70 - 74 лет", 16},
-    {"75 - 84 лет", 17},
-    {"> 84 лет", 24},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "< 44 лет"), 0},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "45 - 59 лет"), 5},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "60 - 64 лет"), 11},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "65 - 69 лет"), 13},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "70 - 74 лет"), 16},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "75 - 84 лет"), 17},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "> 84 лет"), 24},
 }};
 
 inline constexpr std::array<PointsEntry, 7> ChronicConditions{{
-    {"СПИД", 23},
-    {"Печёночная недостаточность", 16},
-    {"Лимфома", 13},
-    {"Метастазы рака", 11},
-    {"Лейкоз / миелома", 10},
-    {"Иммунодефицит", 10},
-    {"Цирроз", 4},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "СПИД"), 23},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "Печёночная недостаточность"), 16},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "Лимфома"), 13},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "Метастазы рака"), 11},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "Лейкоз / миелома"), 10},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "Иммунодефицит"), 10},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "Цирроз"), 4},
 }};
 
 // The first whole year of each age band; a band holds the ages up to the next band's first.

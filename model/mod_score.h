@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/translatable.h"
+
 namespace triagon {
 
 // The measurements in slider order, top to bottom.
@@ -53,26 +55,27 @@ struct ModInputScale {
 
 // clang-format off
 inline constexpr std::array<ModInputScale, kModInputCount> kModInputScales{{
-    {"PaO2",       "мм рт. ст.", 30,  600,  50,  95,  80, 100},
-    {"FiO2",       "%",          21,  100,  10,  21,  21,  21},
-    {"Креатинин",  "мкмоль/л",   20,  1000, 100, 80,  53,  97},
-    {"Билирубин",  "мкмоль/л",   2,   500,  50,  10,  3,   20},
-    {"ЧСС",        "уд./мин.",   20,  220,  20,  70,  60,  90},
-    {"ЦВД",        "мм рт. ст.", 0,   30,   5,   5,   2,   8},
-    {"САД",        "мм рт. ст.", 30,  180,  20,  85,  70,  105},
-    {"Тромбоциты", "тыс./мкл",   5,   500,  50,  250, 150, 400},
+    {TRIAGON_TR_NOOP("Mod", "PaO2"),       TRIAGON_TR_NOOP("Units", "мм рт. ст."), 30,  600,  50,  95,  80, 100},
+    {TRIAGON_TR_NOOP("Mod", "FiO2"),       TRIAGON_TR_NOOP("Units", "%"),          21,  100,  10,  21,  21,  21},
+    {TRIAGON_TR_NOOP("Mod", "Креатинин"),  TRIAGON_TR_NOOP("Units", "мкмоль/л"),   20,  1000, 100, 80,  53,  97},
+    {TRIAGON_TR_NOOP("Mod", "Билирубин"),  TRIAGON_TR_NOOP("Units", "мкмоль/л"),   2,   500,  50,  10,  3,   20},
+    {TRIAGON_TR_NOOP("Mod", "ЧСС"),        TRIAGON_TR_NOOP("Units", "уд./мин."),   20,  220,  20,  70,  60,  90},
+    {TRIAGON_TR_NOOP("Mod", "ЦВД"),        TRIAGON_TR_NOOP("Units", "мм рт. ст."), 0,   30,   5,   5,   2,   8},
+    {TRIAGON_TR_NOOP("Mod", "САД"),        TRIAGON_TR_NOOP("Units", "мм рт. ст."), 30,  180,  20,  85,  70,  105},
+    {TRIAGON_TR_NOOP("Mod", "Тромбоциты"), TRIAGON_TR_NOOP("Units", "тыс./мкл"),   5,   500,  50,  250, 150, 400},
 }};
 // clang-format on
 
 inline constexpr std::array<std::string_view, kModSystemCount> kModSystemNames{
-    "Дыхательная",         "Почечная",         "Печёночная",
-    "Сердечно-сосудистая", "Гематологическая", "Неврологическая",
+    TRIAGON_TR_NOOP("Mod", "Дыхательная"),      TRIAGON_TR_NOOP("Mod", "Почечная"),
+    TRIAGON_TR_NOOP("Mod", "Печёночная"),       TRIAGON_TR_NOOP("Mod", "Сердечно-сосудистая"),
+    TRIAGON_TR_NOOP("Mod", "Гематологическая"), TRIAGON_TR_NOOP("Mod", "Неврологическая"),
 };
 
 // Names of the derived values.
-inline constexpr std::string_view kPfRatioLabel = "PaO2/FiO2";
-inline constexpr std::string_view kParLabel = "ЧСС x ЦВД / САД";
-inline constexpr std::string_view kGlasgowLabel = "Шкала комы Глазго";
+inline constexpr std::string_view kPfRatioLabel = TRIAGON_TR_NOOP("Mod", "PaO2/FiO2");
+inline constexpr std::string_view kParLabel = TRIAGON_TR_NOOP("Mod", "ЧСС x ЦВД / САД");
+inline constexpr std::string_view kGlasgowLabel = TRIAGON_TR_NOOP("Mod", "Шкала комы Глазго");
 
 // The Glasgow components: each choice with its score, best first.
 struct GlasgowChoice {
@@ -87,26 +90,26 @@ struct GlasgowComponent {
 inline constexpr int kGlasgowComponentCount = 3;
 // clang-format off
 inline constexpr std::array<GlasgowComponent, kGlasgowComponentCount> kGlasgowComponents{{
-    {"Открывание глаз", {{
-         {"4 - спонтанное", 4},
-         {"3 - на речь", 3},
-         {"2 - на боль", 2},
-         {"1 - нет", 1},
+    {TRIAGON_TR_NOOP("Mod", "Открывание глаз"), {{
+         {TRIAGON_TR_NOOP("Mod", "4 - спонтанное"), 4},
+         {TRIAGON_TR_NOOP("Mod", "3 - на речь"), 3},
+         {TRIAGON_TR_NOOP("Mod", "2 - на боль"), 2},
+         {TRIAGON_TR_NOOP("Mod", "1 - нет"), 1},
      }}, 4},
-    {"Речевая реакция", {{
-         {"5 - ориентирован", 5},
-         {"4 - спутанная речь", 4},
-         {"3 - неадекватные слова", 3},
-         {"2 - нечленораздельные звуки", 2},
-         {"1 - нет", 1},
+    {TRIAGON_TR_NOOP("Mod", "Речевая реакция"), {{
+         {TRIAGON_TR_NOOP("Mod", "5 - ориентирован"), 5},
+         {TRIAGON_TR_NOOP("Mod", "4 - спутанная речь"), 4},
+         {TRIAGON_TR_NOOP("Mod", "3 - неадекватные слова"), 3},
+         {TRIAGON_TR_NOOP("Mod", "2 - нечленораздельные звуки"), 2},
+         {TRIAGON_TR_NOOP("Mod", "1 - нет"), 1},
      }}, 5},
-    {"Двигательная реакция", {{
-         {"6 - выполняет команды", 6},
-         {"5 - локализует боль", 5},
-         {"4 - отдёргивает конечность", 4},
-         {"3 - патологическое сгибание", 3},
-         {"2 - патологическое разгибание", 2},
-         {"1 - нет", 1},
+    {TRIAGON_TR_NOOP("Mod", "Двигательная реакция"), {{
+         {TRIAGON_TR_NOOP("Mod", "6 - выполняет команды"), 6},
+         {TRIAGON_TR_NOOP("Mod", "5 - локализует боль"), 5},
+         {TRIAGON_TR_NOOP("Mod", "4 - отдёргивает конечность"), 4},
+         {TRIAGON_TR_NOOP("Mod", "3 - патологическое сгибание"), 3},
+         {TRIAGON_TR_NOOP("Mod", "2 - патологическое разгибание"), 2},
+         {TRIAGON_TR_NOOP("Mod", "1 - нет"), 1},
      }}, 6},
 }};
 // clang-format on

@@ -92,12 +92,12 @@ std::optional<std::size_t> FindingBand(VariableId id, const Finding& finding) {
                                    : static_cast<double>(static_cast<float>(*value)));
 }
 
-std::optional<std::string> FindingText(VariableId id, const Finding& finding) {
+std::optional<std::string> FindingText(VariableId id, const Finding& finding, UnitSystem system) {
   const std::optional<double> value = FindingValue(id, finding);
   if (!value) {
     return std::nullopt;
   }
-  return FormatShownValue(id, *value, static_cast<float>(FindingPoints(id, finding)));
+  return FormatShownValue(id, *value, static_cast<float>(FindingPoints(id, finding)), system);
 }
 
 ApacheScore ScoreApache(const ApacheRecord& record) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/diagnosis_catalogue.h"
+#include "model/lab_units.h"
 #include "model/mod_score.h"
 #include "model/physiology_variables.h"
 #include "model/score_sheet.h"
@@ -89,9 +90,10 @@ std::int32_t FindingPoints(VariableId id, const Finding& finding);
 // not measured.
 std::optional<std::size_t> FindingBand(VariableId id, const Finding& finding);
 
-// The value text of a measured finding as the form and the report show it (FormatShownValue);
-// none when it is not measured.
-std::optional<std::string> FindingText(VariableId id, const Finding& finding);
+// The value text of a measured finding as the form and the report show it (FormatShownValue),
+// in `system`'s units; none when it is not measured.
+std::optional<std::string> FindingText(VariableId id, const Finding& finding,
+                                       UnitSystem system = UnitSystem::Si);
 
 // The points of each APACHE III finding, the weight of the diagnosis and the total: the same
 // arithmetic as ComputeTotalScore, on typed values as on slider positions. A finding not

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/exact_arithmetic.h"
+#include "model/translatable.h"
 
 namespace triagon {
 
@@ -65,23 +66,25 @@ struct PhysiologyVariable {
 namespace detail {
 
 // Values as written; each is stored as the nearest float (36.6 lies just below 36.6).
+// clang-format off
 inline constexpr std::array<PhysiologyVariable, kVariableCount> kPhysiologyVariables{{
-    {"Пульс", "%1.0f уд./мин.", 30, 170, 70, 60, 90},
-    {"САД", "%1.0f мм Hg", 30, 150, 85, 80, 90},
-    {"T тела", "%1.1f oC", 32, 42, 36.6f, 36, 36.9f},
-    {"ЧД", "%1.0f дых./мин.", 2, 60, 18, 14, 24},
-    {"PaO2", "%1.0f мм рт. ст.", 40, 90, 80, 80, 90},
-    {"AaPO2", "%1.0f мм рт. ст.", 50, 600, 50, 0, 100},
-    {"Гематокрит", "%1.1f %%", 30, 70, 45, 41, 49},
-    {"Лейкоциты", "%1.1f тыс./мм3", 0.5f, 30, 7.5f, 3, 19.9f},
-    {"Креатинин", "%1.2f ммоль/л", 0.2f, 2, 0.8f, 0.4f, 1.2f},
-    {"Диурез", "%1.0f мл/сут.", 200, 5000, 2500, 2000, 4000},
-    {"Мочевина", "%1.1f ммоль/л", 0, 20, 7.5f, 0, 8.33f},
-    {"Na", "%1.1f ммоль/л", 110, 170, 145, 135, 154},
-    {"Белок", "%1.1f г/л", 30, 100, 75, 65, 85},
-    {"Билирубин", "%1.1f мкмоль/л", 10, 100, 16, 2, 20},
-    {"Глюкоза", "%1.1f ммоль/л", 2, 20, 4.5f, 3.14f, 11.1f},
+    {TRIAGON_TR_NOOP("Physiology", "Пульс"),      TRIAGON_TR_NOOP("Units", "%1.0f уд./мин."),   30, 170, 70, 60, 90},
+    {TRIAGON_TR_NOOP("Physiology", "САД"),        TRIAGON_TR_NOOP("Units", "%1.0f мм Hg"),      30, 150, 85, 80, 90},
+    {TRIAGON_TR_NOOP("Physiology", "T тела"),     TRIAGON_TR_NOOP("Units", "%1.1f oC"),         32, 42, 36.6f, 36, 36.9f},
+    {TRIAGON_TR_NOOP("Physiology", "ЧД"),         TRIAGON_TR_NOOP("Units", "%1.0f дых./мин."),  2, 60, 18, 14, 24},
+    {TRIAGON_TR_NOOP("Physiology", "PaO2"),       TRIAGON_TR_NOOP("Units", "%1.0f мм рт. ст."), 40, 90, 80, 80, 90},
+    {TRIAGON_TR_NOOP("Physiology", "AaPO2"),      TRIAGON_TR_NOOP("Units", "%1.0f мм рт. ст."), 50, 600, 50, 0, 100},
+    {TRIAGON_TR_NOOP("Physiology", "Гематокрит"), TRIAGON_TR_NOOP("Units", "%1.1f %%"),         30, 70, 45, 41, 49},
+    {TRIAGON_TR_NOOP("Physiology", "Лейкоциты"),  TRIAGON_TR_NOOP("Units", "%1.1f тыс./мм3"),   0.5f, 30, 7.5f, 3, 19.9f},
+    {TRIAGON_TR_NOOP("Physiology", "Креатинин"),  TRIAGON_TR_NOOP("Units", "%1.2f ммоль/л"),    0.2f, 2, 0.8f, 0.4f, 1.2f},
+    {TRIAGON_TR_NOOP("Physiology", "Диурез"),     TRIAGON_TR_NOOP("Units", "%1.0f мл/сут."),    200, 5000, 2500, 2000, 4000},
+    {TRIAGON_TR_NOOP("Physiology", "Мочевина"),   TRIAGON_TR_NOOP("Units", "%1.1f ммоль/л"),    0, 20, 7.5f, 0, 8.33f},
+    {TRIAGON_TR_NOOP("Physiology", "Na"),         TRIAGON_TR_NOOP("Units", "%1.1f ммоль/л"),    110, 170, 145, 135, 154},
+    {TRIAGON_TR_NOOP("Physiology", "Белок"),      TRIAGON_TR_NOOP("Units", "%1.1f г/л"),        30, 100, 75, 65, 85},
+    {TRIAGON_TR_NOOP("Physiology", "Билирубин"),  TRIAGON_TR_NOOP("Units", "%1.1f мкмоль/л"),   10, 100, 16, 2, 20},
+    {TRIAGON_TR_NOOP("Physiology", "Глюкоза"),    TRIAGON_TR_NOOP("Units", "%1.1f ммоль/л"),    2, 20, 4.5f, 3.14f, 11.1f},
 }};
+// clang-format on
 
 inline constexpr PhysiologyVariable kNoVariable{"", "", 0, 0, 0, 0, 0};
 

@@ -9,23 +9,52 @@
 
 #include "model/number_text.h"
 #include "model/physiology_points.h"
+#include "model/translatable.h"
 
 namespace triagon {
 namespace {
 
-// Creatinine: 1 mg/dl is 88.4 µmol/l (10,000 / 113.12, its molar mass in g/mol).
-constexpr double kCreatinineMicromolPerMilligram = 88.4;
+constexpr std::size_t Index(VariableId id) {
+  return static_cast<std::size_t>(VariableIndex(id));
+}
 
 constexpr std::array<ShownUnit, kVariableCount> kShownUnits = [] {
   std::array<ShownUnit, kVariableCount> units{};
   for (const VariableId id : kAllVariables) {
-    units[static_cast<std::size_t>(VariableIndex(id))] = {GetPhysiologyVariable(id).displayFormat,
-                                                          1.0};
+    units[Index(id)] = {GetPhysiologyVariable(id).displayFormat, 1.0};
   }
-  units[static_cast<std::size_t>(VariableIndex(VariableId::Creatinine))] = {
-      "%1.0f мкмоль/л", kCreatinineMicromolPerMilligram};
+  units[Index(VariableId::Creatinine)] = {TRIAGON_TR_NOOP("Units", "%1.0f мкмоль/л"),
+                                          ShownPerKept(VariableId::Creatinine, UnitSystem::Si)};
   return units;
 }();
+
+// The conventional units' formats, to the decimals the laboratories write them with; the
+// findings that read the same in both systems as in SI.
+constexpr std::array<ShownUnit, kVariableCount> kConventionalUnits = [] {
+  std::array<ShownUnit, kVariableCount> units = kShownUnits;
+  const auto set = [&units](VariableId id, std::string_view format) {
+    units[Index(id)] = {format, ShownPerKept(id, UnitSystem::Conventional)};
+  };
+  set(VariableId::Creatinine, TRIAGON_TR_NOOP("Units", "%1.2f мг/дл"));
+  set(VariableId::Urea, TRIAGON_TR_NOOP("Units", "%1.0f мг/дл"));
+  set(VariableId::Protein, TRIAGON_TR_NOOP("Units", "%1.1f г/дл"));
+  set(VariableId::Bilirubin, TRIAGON_TR_NOOP("Units", "%1.1f мг/дл"));
+  set(VariableId::Glucose, TRIAGON_TR_NOOP("Units", "%1.0f мг/дл"));
+  return units;
+}();
+
+// Every finding of the factor table has a text of its own in conventional units, and only
+// those do.
+constexpr bool ConventionalTextsMatchTheFactors() {
+  for (const VariableId id : kAllVariables) {
+    const bool converted = FindLabUnitFactor(id).has_value();
+    if (converted == (kConventionalUnits[Index(id)].format == kShownUnits[Index(id)].format)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(ConventionalTextsMatchTheFactors());
 
 constexpr ShownUnit kNoUnit{"", 1.0};
 
@@ -49,6 +78,34 @@ constexpr std::array<LivingLimits, kVariableCount> kLivingLimits{{
     {0.5, 100},  // glucose, mmol/l
 }};
 
+// The same in conventional units where they differ, rounded inwards: a value typed within them
+// lies within the SI ones too, so the MOD scale, which holds a typed value to the SI limits,
+// scores it as typed.
+constexpr std::array<LivingLimits, kVariableCount> kConventionalLivingLimits = [] {
+  std::array<LivingLimits, kVariableCount> limits = kLivingLimits;
+  limits[Index(VariableId::Creatinine)] = {0.1, 33.9};  // mg/dl
+  limits[Index(VariableId::Urea)] = {0, 420};           // blood urea nitrogen, mg/dl
+  limits[Index(VariableId::Protein)] = {1, 15};         // g/dl
+  limits[Index(VariableId::Bilirubin)] = {0.06, 58.4};  // mg/dl
+  limits[Index(VariableId::Glucose)] = {10, 1800};      // mg/dl
+  return limits;
+}();
+
+constexpr bool ConventionalLimitsLieWithinTheSiOnes() {
+  for (const VariableId id : kAllVariables) {
+    const double toConventional =
+        ShownPerKept(id, UnitSystem::Conventional) / ShownPerKept(id, UnitSystem::Si);
+    const LivingLimits& si = kLivingLimits[Index(id)];
+    const LivingLimits& conventional = kConventionalLivingLimits[Index(id)];
+    if (!(si.lowest <= conventional.lowest / toConventional &&
+          conventional.highest / toConventional <= si.highest)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(ConventionalLimitsLieWithinTheSiOnes());
+
 // ModInput order, in whole units of each scale.
 constexpr std::array<LivingLimits, kModInputCount> kModLivingLimits{{
     {10, 800},  // PaO2, mm Hg
@@ -67,25 +124,62 @@ static_assert(kModLivingLimits[static_cast<std::size_t>(ModInput::MeanArterialPr
               0);
 static_assert(100 * 800 < (1 << 24) && 10 * 300 * 50 < (1 << 24));
 
-constexpr bool HoldsEverySlider() {
+// The finding of the APACHE III scale that a MOD measurement shares its units with, for the
+// two that are converted; none for the others.
+constexpr std::optional<VariableId> SameFinding(ModInput input) {
+  switch (input) {
+    case ModInput::Creatinine:
+      return VariableId::Creatinine;
+    case ModInput::Bilirubin:
+      return VariableId::Bilirubin;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A MOD measurement's number shown per unit of its scale, which keeps both converted ones in
+// SI units (the APACHE III creatinine is kept in mg/dl).
+constexpr double ModShownPerKept(ModInput input, UnitSystem system) {
+  const std::optional<VariableId> id = SameFinding(input);
+  if (!id || system == UnitSystem::Si) {
+    return 1.0;
+  }
+  const LabUnitFactor factor = *FindLabUnitFactor(*id);
+  return factor.conventional / factor.si;
+}
+
+constexpr LivingLimits ModLivingLimits(ModInput input, UnitSystem system) {
+  const std::optional<VariableId> id = SameFinding(input);
+  return id && system == UnitSystem::Conventional
+             ? kConventionalLivingLimits[Index(*id)]
+             : kModLivingLimits[static_cast<std::size_t>(input)];
+}
+
+constexpr bool HoldsEverySlider(UnitSystem system) {
+  const auto& units = system == UnitSystem::Si ? kShownUnits : kConventionalUnits;
+  const auto& allLimits = system == UnitSystem::Si ? kLivingLimits : kConventionalLivingLimits;
   for (const VariableId id : kAllVariables) {
     const PhysiologyVariable& v = GetPhysiologyVariable(id);
-    const ShownUnit& unit = kShownUnits[static_cast<std::size_t>(VariableIndex(id))];
-    const LivingLimits& limits = kLivingLimits[static_cast<std::size_t>(VariableIndex(id))];
+    const ShownUnit& unit = units[Index(id)];
+    const LivingLimits& limits = allLimits[Index(id)];
     if (!(limits.lowest <= v.minValue * unit.factor &&
           v.maxValue * unit.factor <= limits.highest)) {
       return false;
     }
   }
   for (std::size_t i = 0; i < kModInputCount; ++i) {
-    if (!(kModLivingLimits[i].lowest <= kModInputScales[i].minValue &&
-          kModInputScales[i].maxValue <= kModLivingLimits[i].highest)) {
+    const auto input = static_cast<ModInput>(i);
+    const double factor = ModShownPerKept(input, system);
+    const LivingLimits limits = ModLivingLimits(input, system);
+    if (!(limits.lowest <= kModInputScales[i].minValue * factor &&
+          kModInputScales[i].maxValue * factor <= limits.highest)) {
       return false;
     }
   }
   return true;
 }
-static_assert(HoldsEverySlider(), "a slider's every value must be one a patient can show");
+static_assert(HoldsEverySlider(UnitSystem::Si) && HoldsEverySlider(UnitSystem::Conventional),
+              "a slider's every value must be one a patient can show");
 
 // A number in the unit shown, in the scale's unit. The division alone can miss by a step of
 // the last binary digit: 35.36 µmol/l, exactly 0.4 mg/dl, would come out just below 0.4 and
@@ -126,31 +220,49 @@ TypedValue ReadWithin(std::string_view text, LivingLimits limits) {
 
 }  // namespace
 
-const ShownUnit& GetShownUnit(VariableId id) {
-  return IsValidVariable(id) ? kShownUnits[static_cast<std::size_t>(VariableIndex(id))] : kNoUnit;
+const ShownUnit& GetShownUnit(VariableId id, UnitSystem system) {
+  if (!IsValidVariable(id)) {
+    return kNoUnit;
+  }
+  return (system == UnitSystem::Conventional ? kConventionalUnits : kShownUnits)[Index(id)];
 }
 
-std::string ShownUnitName(VariableId id) {
+std::string ShownUnitName(VariableId id, UnitSystem system) {
   // What the format writes after its number, without a number: "%%" stands for "%".
-  const std::string_view format = GetShownUnit(id).format;
+  const std::string_view format = GetShownUnit(id, system).format;
   const std::size_t space = format.find(' ');
   return space == std::string_view::npos ? std::string()
                                          : ApplyFixedFormat(format.substr(space + 1), 0);
 }
 
-LivingLimits GetLivingLimits(VariableId id) {
-  return IsValidVariable(id) ? kLivingLimits[static_cast<std::size_t>(VariableIndex(id))]
-                             : LivingLimits{0, 0};
+std::string ShownUnitName(ModInput input, UnitSystem system) {
+  const std::optional<VariableId> id = SameFinding(input);
+  if (id && system == UnitSystem::Conventional) {
+    return ShownUnitName(*id, system);
+  }
+  return std::string(GetModInputScale(input).unit);
 }
 
-LivingLimits GetLivingLimits(ModInput input) {
-  return IsValidModInput(input) ? kModLivingLimits[static_cast<std::size_t>(input)]
-                                : LivingLimits{0, 0};
+LivingLimits GetLivingLimits(VariableId id, UnitSystem system) {
+  if (!IsValidVariable(id)) {
+    return {0, 0};
+  }
+  return (system == UnitSystem::Conventional ? kConventionalLivingLimits
+                                             : kLivingLimits)[Index(id)];
 }
 
-std::string FormatShownValue(VariableId id, double value, float points) {
-  const ShownUnit& unit = GetShownUnit(id);
+LivingLimits GetLivingLimits(ModInput input, UnitSystem system) {
+  return IsValidModInput(input) ? ModLivingLimits(input, system) : LivingLimits{0, 0};
+}
+
+std::string FormatShownValue(VariableId id, double value, float points, UnitSystem system) {
+  const ShownUnit& unit = GetShownUnit(id, system);
   const double shown = value * unit.factor;
+  const auto readsInBand = [&](const std::string& number, double* read) {
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), *read);
+    return error != std::errc{} || end != number.data() + number.size() ||
+           GetPhysiologyPointsOfValue(id, FromShownUnit(*read, unit.factor)) == points;
+  };
   std::string text;
   std::string number;
   // Seventeen decimals write any value of the scales closely enough to read back as itself.
@@ -158,9 +270,47 @@ std::string FormatShownValue(VariableId id, double value, float points) {
   for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
     text = ApplyFixedFormat(unit.format, shown, extra, &number);
     double read = 0;
+    if (readsInBand(number, &read)) {
+      break;
+    }
+    if (system == UnitSystem::Conventional && extra > 0) {
+      // The neighbour on the value's other side, one step of the last digit away.
+      const std::size_t dot = number.find('.');
+      const int decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+      const double step = std::pow(10.0, -decimals);
+      std::string other;
+      const std::string otherText =
+          ApplyFixedFormat(unit.format, read < shown ? read + step : read - step, extra, &other);
+      double otherRead = 0;
+      if (readsInBand(other, &otherRead)) {
+        return otherText;
+      }
+    }
+  }
+  return text;
+}
+
+std::string FormatShownModValue(ModInput input, int value, UnitSystem system) {
+  const std::optional<VariableId> id = SameFinding(input);
+  if (!id || system == UnitSystem::Si || !IsValidModInput(input)) {
+    return FormatModValue(input, value);
+  }
+  const ModSystem organ = input == ModInput::Creatinine ? ModSystem::Renal : ModSystem::Hepatic;
+  const ShownUnit& unit = GetShownUnit(*id, system);
+  const double factor = ModShownPerKept(input, system);
+  const int points = ModSystemPoints(organ, value);
+  std::string text;
+  std::string number;
+  // Two more decimals write every whole value so that it reads back as itself.
+  constexpr int kMostExtraDecimals = 2;
+  for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
+    text = ApplyFixedFormat(unit.format, value * factor, extra, &number);
+    // Read back as a typed value is, whether or not it lies within the living limits.
+    double read = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), read);
     if (error != std::errc{} || end != number.data() + number.size() ||
-        GetPhysiologyPointsOfValue(id, FromShownUnit(read, unit.factor)) == points) {
+        ModSystemPoints(organ, static_cast<int>(std::round(FromShownUnit(read, factor)))) ==
+            points) {
       break;
     }
   }
@@ -208,15 +358,15 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   return value;
 }
 
-TypedValue ReadTypedValue(VariableId id, std::string_view text) {
-  TypedValue typed = ReadWithin(text, GetLivingLimits(id));
-  typed.value = FromShownUnit(typed.value, GetShownUnit(id).factor);
+TypedValue ReadTypedValue(VariableId id, std::string_view text, UnitSystem system) {
+  TypedValue typed = ReadWithin(text, GetLivingLimits(id, system));
+  typed.value = FromShownUnit(typed.value, GetShownUnit(id, system).factor);
   return typed;
 }
 
-TypedValue ReadTypedValue(ModInput input, std::string_view text) {
-  TypedValue typed = ReadWithin(text, GetLivingLimits(input));
-  typed.value = std::round(typed.value);
+TypedValue ReadTypedValue(ModInput input, std::string_view text, UnitSystem system) {
+  TypedValue typed = ReadWithin(text, GetLivingLimits(input, system));
+  typed.value = std::round(FromShownUnit(typed.value, ModShownPerKept(input, system)));
   return typed;
 }
 

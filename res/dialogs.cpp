@@ -120,10 +120,8 @@ constexpr auto kScaleControls = [] {
                    kChronicItems};
   controls[n++] = {K::Static, IDC_CHRONIC_POINTS,           "", 281, 292, 24,
                    11,        kCenterVertically | kNoPrefix};
-  controls[n++] = {K::RadioButton, IDC_NONOPERATED, "Неоперированные больные", 318, 246, 109, 10,
-                   kGroup};
-  controls[n++] = {K::RadioButton, IDC_OPERATED, "Оперированные больные", 457, 246, 101, 10,
-                   kNoStyle};
+  controls[n++] = {K::RadioButton, IDC_NONOPERATED, kNonOperatedGroup, 318, 246, 109, 10, kGroup};
+  controls[n++] = {K::RadioButton, IDC_OPERATED, kOperatedGroup, 457, 246, 101, 10, kNoStyle};
   controls[n++] = {K::ListBox, IDC_DIAGNOSIS, "", 318, 256, 243, 48, kBorder | kVScroll | kTabStop};
   controls[n++] = {K::Static, IDC_DIAGNOSIS_WEIGHT, "", 564, 256, 28, 10, kNoPrefix};
   return controls;

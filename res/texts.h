@@ -62,6 +62,9 @@ inline constexpr std::string_view kAcidBaseCellText = "pH %1, pCO2 %2";
 inline constexpr std::string_view kNeuroCellText = "%1; %2";
 inline constexpr std::string_view kCellName = "%1: %2";
 // Where no cell, band, condition or diagnosis is chosen.
+// The two groups of patients, as their radio buttons and the exported table name them.
+inline constexpr std::string_view kNonOperatedGroup = "Неоперированные больные";
+inline constexpr std::string_view kOperatedGroup = "Оперированные больные";
 inline constexpr std::string_view kNotChosen = "не выбрано";
 // A typed text that names no entry of a box: the text, then the entry kept.
 inline constexpr std::string_view kTypedTextRejected =

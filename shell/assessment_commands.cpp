@@ -9,10 +9,10 @@
 #include "platform/qt_text.h"
 #include "res/resource.h"
 #include "res/texts.h"
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 #include "shell/message_boxes.h"
-#include "shell/patients_wnd.h"
-#include "shell/save_assessment_dlg.h"
+#include "shell/patients_window.h"
+#include "shell/save_assessment_dialog.h"
 
 namespace triagon {
 namespace {
@@ -23,11 +23,11 @@ QString TimeText(const QDateTime& time) {
 
 }  // namespace
 
-AssessmentCommands::AssessmentCommands(CMainFrame* frame) : QObject(frame), m_frame(frame) {
-  frame->commands().setHandler(res::ID_SAVE_ASSESSMENT, [this] { OnSaveAssessment(); });
-  frame->commands().setHandler(res::ID_PATIENTS, [this] { OnPatients(); });
+AssessmentCommands::AssessmentCommands(MainWindow* frame) : QObject(frame), m_frame(frame) {
+  frame->commands().setHandler(res::ID_SAVE_ASSESSMENT, [this] { saveAssessment(); });
+  frame->commands().setHandler(res::ID_PATIENTS, [this] { showPatients(); });
   // Opening an assessment sets the label again once the record is shown.
-  connect(frame, &CMainFrame::patientShown, this, [this] { m_labelOnScreen.clear(); });
+  connect(frame, &MainWindow::patientShown, this, [this] { m_labelOnScreen.clear(); });
 }
 
 AssessmentCommands::~AssessmentCommands() = default;
@@ -71,8 +71,8 @@ AssessmentStore* AssessmentCommands::store() {
   return m_store.get();
 }
 
-void AssessmentCommands::OnSaveAssessment() {
-  m_frame->CommitTyping();
+void AssessmentCommands::saveAssessment() {
+  m_frame->commitTyping();
   AssessmentStore* store = this->store();
   if (store == nullptr) {
     return;
@@ -120,7 +120,7 @@ void AssessmentCommands::OnSaveAssessment() {
   }
 }
 
-void AssessmentCommands::OnPatients() {
+void AssessmentCommands::showPatients() {
   AssessmentStore* store = this->store();
   if (store == nullptr) {
     return;

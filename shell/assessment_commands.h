@@ -25,14 +25,14 @@ class QWidget;
 
 namespace triagon {
 
-class CMainFrame;
+class MainWindow;
 
 class AssessmentCommands : public QObject {
   Q_OBJECT
 
  public:
   // Answers the two commands of `frame`'s command table.
-  explicit AssessmentCommands(CMainFrame* frame);
+  explicit AssessmentCommands(MainWindow* frame);
   ~AssessmentCommands() override;
 
   // The store to use: --database's text, or none for the setting's choice. A store already
@@ -44,8 +44,8 @@ class AssessmentCommands : public QObject {
   // the frame that names it and says why.
   AssessmentStore* store();
 
-  void OnSaveAssessment();
-  void OnPatients();
+  void saveAssessment();
+  void showPatients();
 
   // Puts the assessment of `label` on `day` on the forms, after asking where inputs entered
   // would be lost. Returns whether it did; `owner` carries the messages of a failure.
@@ -55,7 +55,7 @@ class AssessmentCommands : public QObject {
   const QString& labelOnScreen() const { return m_labelOnScreen; }
 
  private:
-  CMainFrame* m_frame;
+  MainWindow* m_frame;
   std::optional<QString> m_commandLine;
   std::unique_ptr<AssessmentStore> m_store;
   QString m_labelOnScreen;

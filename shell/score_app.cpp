@@ -15,12 +15,11 @@
 #include "res/texts.h"
 #include "shell/about_dialog.h"
 #include "shell/assessment_commands.h"
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 
 namespace triagon {
 
-CScoreApp::CScoreApp(std::function<QWidget*()> makeApacheForm,
-                     std::function<QWidget*()> makeModForm)
+ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidget*()> makeModForm)
     : m_makeApacheForm(std::move(makeApacheForm)),
       m_makeModForm(std::move(makeModForm)),
       m_qtTranslator(std::make_unique<QTranslator>()) {
@@ -42,14 +41,14 @@ CScoreApp::CScoreApp(std::function<QWidget*()> makeApacheForm,
   QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
-CScoreApp::~CScoreApp() = default;
+ScoreApp::~ScoreApp() = default;
 
-bool CScoreApp::InitInstance() {
-  m_pMainWnd = std::make_unique<CMainFrame>(
-      std::array<CMainFrame::FormMaker, CMainFrame::kScaleCount>{m_makeApacheForm, m_makeModForm});
-  CMainFrame* frame = m_pMainWnd.get();
+bool ScoreApp::start() {
+  m_mainWindow = std::make_unique<MainWindow>(
+      std::array<MainWindow::FormMaker, MainWindow::kScaleCount>{m_makeApacheForm, m_makeModForm});
+  MainWindow* frame = m_mainWindow.get();
   platform::SetMainWindow(frame);
-  frame->commands().setHandler(res::ID_APP_ABOUT, [this] { OnAppAbout(); });
+  frame->commands().setHandler(res::ID_APP_ABOUT, [this] { showAbout(); });
   frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
   frame->assessments()->setDatabase(m_database);
   // Restored from maximised, the window stands inside the screen's available area with its
@@ -68,7 +67,7 @@ bool CScoreApp::InitInstance() {
   return true;
 }
 
-void CScoreApp::OnAppAbout() {
+void ScoreApp::showAbout() {
   AboutDialog about(platform::MainWindow());
   about.exec();
 }

@@ -13,35 +13,35 @@ class QWidget;
 
 namespace triagon {
 
-class CMainFrame;
+class MainWindow;
 
-class CScoreApp {
+class ScoreApp {
  public:
   // The makers of the scales' forms, APACHE III and MOD; without one, a scale's pane holds
   // its template's controls with nothing behind them.
-  explicit CScoreApp(std::function<QWidget*()> makeApacheForm = {},
-                     std::function<QWidget*()> makeModForm = {});
-  ~CScoreApp();
-  CScoreApp(const CScoreApp&) = delete;
-  CScoreApp& operator=(const CScoreApp&) = delete;
+  explicit ScoreApp(std::function<QWidget*()> makeApacheForm = {},
+                    std::function<QWidget*()> makeModForm = {});
+  ~ScoreApp();
+  ScoreApp(const ScoreApp&) = delete;
+  ScoreApp& operator=(const ScoreApp&) = delete;
 
   // The store of assessments the frame is to use: --database's text, or none for the
-  // database setting's choice. Set before InitInstance; the store is opened when first needed.
-  void SetDatabase(std::optional<QString> database) { m_database = std::move(database); }
+  // database setting's choice. Set before start; the store is opened when first needed.
+  void setDatabase(std::optional<QString> database) { m_database = std::move(database); }
 
   // Makes and shows the main frame. Returns false when it could not be made.
-  bool InitInstance();
+  bool start();
 
-  CMainFrame* mainFrame() const { return m_pMainWnd.get(); }
+  MainWindow* mainWindow() const { return m_mainWindow.get(); }
 
-  void OnAppAbout();
+  void showAbout();
 
  private:
   std::function<QWidget*()> m_makeApacheForm;
   std::function<QWidget*()> m_makeModForm;
   std::optional<QString> m_database;
   std::unique_ptr<QTranslator> m_qtTranslator;
-  std::unique_ptr<CMainFrame> m_pMainWnd;
+  std::unique_ptr<MainWindow> m_mainWindow;
 };
 
 }  // namespace triagon

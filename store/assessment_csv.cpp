@@ -10,8 +10,6 @@
 #include "model/diagnosis_catalogue.h"
 #include "model/neuro_table.h"
 #include "model/number_text.h"
-#include "res/dialog_template.h"
-#include "res/resource.h"
 #include "res/texts.h"
 
 namespace triagon {
@@ -27,13 +25,7 @@ QString Text(const std::string& text) {
 
 // The group's name as its radio button on the form says it.
 QString GroupName(PatientGroup group) {
-  const int id = group == PatientGroup::Operated ? res::IDC_OPERATED : res::IDC_NONOPERATED;
-  for (const res::ControlTemplate& control : res::GetDialogTemplate(res::IDD_SCALE_FORM).controls) {
-    if (control.id == id) {
-      return Text(control.text);
-    }
-  }
-  return {};
+  return Text(group == PatientGroup::Operated ? res::kOperatedGroup : res::kNonOperatedGroup);
 }
 
 // A list entry's label, "не выбрано" where none is chosen.

@@ -29,16 +29,16 @@
 #include "shell/assessment_commands.h"
 #include "shell/help_window.h"
 #include "shell/interpretation_dialog.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 
 namespace triagon::scenes {
 namespace {
 
 // The active scale's outcome table as the pictures show it: no band marked.
-void OpenOutcomeTable(triagon::CMainFrame* frame) {
-  const triagon::CResultView* bar = frame->resultView();
+void OpenOutcomeTable(triagon::MainWindow* frame) {
+  const triagon::ResultBar* bar = frame->resultView();
   triagon::InterpretationDialog dialog(bar->tableTitle(), bar->tableLines(), -1, frame);
   dialog.exec();
 }
@@ -140,22 +140,22 @@ QList<Assessment> Course() {
 
 }  // namespace
 
-void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&)>& take) {
+void Draw(ScoreApp& app, const std::function<void(const QString&, const QImage&)>& take) {
   // The help window's place is neither read from nor written to the user's settings.
   QStandardPaths::setTestModeEnabled(true);
   // A text cursor that blinks would be drawn or not by chance.
   QGuiApplication::styleHints()->setCursorFlashTime(0);
-  CMainFrame* frame = app.mainFrame();
+  MainWindow* frame = app.mainWindow();
   // A patient: pulse 170 (17 points), over 84 years (24), AIDS (23), cardiogenic shock
   // (weight 120): 64 points weighted to 76.8. The focus rests on the pulse slider.
-  auto* form = qobject_cast<ApacheForm*>(frame->scaleForm(CMainFrame::kApache3));
+  auto* form = qobject_cast<ApacheForm*>(frame->scaleForm(MainWindow::kApache3));
   form->slider(VariableId::HeartRate)->setValue(100);
   form->form()->control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
   form->form()->control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
   form->form()->control<QListWidget>(res::IDC_DIAGNOSIS)->setCurrentRow(1);
   form->slider(VariableId::HeartRate)->setFocus(Qt::OtherFocusReason);
   take(QStringLiteral("main-window"), Grab(frame));
-  take(QStringLiteral("about"), GrabModal([&app] { app.OnAppAbout(); }));
+  take(QStringLiteral("about"), GrabModal([&app] { app.showAbout(); }));
   take(QStringLiteral("interpretation"), GrabModal([frame] { OpenOutcomeTable(frame); }));
   // Reopened after a choice: the cell chosen last is marked, the focus frame on the one the
   // arrow keys reached.
@@ -180,8 +180,8 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
                  }));
   // The MOD form: P/F 140 (3), creatinine 180 (1), bilirubin 45 (1), PAR 22.2 (3),
   // platelets 60 (2), Glasgow 3 + 4 + 6 = 13 (1): 11 points.
-  frame->selectScale(CMainFrame::kMod);
-  auto* mod = qobject_cast<ModForm*>(frame->scaleForm(CMainFrame::kMod));
+  frame->selectScale(MainWindow::kMod);
+  auto* mod = qobject_cast<ModForm*>(frame->scaleForm(MainWindow::kMod));
   const std::pair<ModInput, int> values[] = {{ModInput::PaO2, 70},
                                              {ModInput::FiO2, 50},
                                              {ModInput::Creatinine, 180},
@@ -200,7 +200,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   take(QStringLiteral("mod-interpretation"), GrabModal([frame] { OpenOutcomeTable(frame); }));
   // The help at the pulse of the APACHE III patient, its band (170: 155 and more) marked, in a
   // window of two thirds of the screen.
-  frame->ShowHelp(QStringLiteral("apache-1"));
+  frame->showHelp(QStringLiteral("apache-1"));
   HelpWindow* help = frame->helpWindow();
   const QRect area = help->screen()->availableGeometry();
   help->resize(area.width() * 2 / 3, area.height() * 2 / 3);
@@ -210,7 +210,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   help->close();
   // Back on the APACHE III form, the pulse field open for typing with "154,6" typed over the
   // number shown, not yet committed; Esc then puts the value back.
-  frame->selectScale(CMainFrame::kApache3);
+  frame->selectScale(MainWindow::kApache3);
   platform::ValueEditor* pulse = form->valueEditor(VariableId::HeartRate);
   pulse->begin();
   pulse->field()->insert(QStringLiteral("154,6"));
@@ -229,7 +229,7 @@ void Draw(CScoreApp& app, const std::function<void(const QString&, const QImage&
   }
   // The store's name as a user's default store is shown, not the passing folder's.
   take(QStringLiteral("patients"),
-       GrabModal([commands] { commands->OnPatients(); },
+       GrabModal([commands] { commands->showPatients(); },
                  [](QDialog* window) {
                    if (auto* name = window->findChild<QLabel*>(QStringLiteral("storeName"))) {
                      name->setText(platform::ToQString(res::kStoreShown)

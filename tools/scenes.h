@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace triagon {
-class CScoreApp;
+class ScoreApp;
 }
 
 namespace triagon::scenes {
@@ -16,7 +16,7 @@ namespace triagon::scenes {
 // picture in turn and hands it to `take` with its name ("main-window", "about", ...), the
 // patients window last, on a store of assessments of its own. Each window is drawn while it is
 // the active window, and text cursors do not blink. Leaves the APACHE III scale active.
-void Draw(CScoreApp& app,
+void Draw(ScoreApp& app,
           const std::function<void(const QString& name, const QImage& picture)>& take);
 
 }  // namespace triagon::scenes

@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
-  triagon::CScoreApp app([] { return new triagon::ApacheForm; },
-                         [] { return new triagon::ModForm; });
-  if (!app.InitInstance()) {
+  triagon::ScoreApp app([] { return new triagon::ApacheForm; },
+                        [] { return new triagon::ModForm; });
+  if (!app.start()) {
     return 1;
   }
   bool saved = true;

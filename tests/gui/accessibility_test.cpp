@@ -20,8 +20,8 @@
 #include "forms/mod_form.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -67,7 +67,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       case Place::ApacheForm:
         return Accessible(control(id));
       case Place::ModForm:
-        frame()->selectScale(CMainFrame::kMod);
+        frame()->selectScale(MainWindow::kMod);
         return Accessible(modForm()->GetDlgItem(id));
       case Place::ResultBar:
         return Accessible(frame()->resultView()->GetDlgItem(id));
@@ -140,7 +140,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
 
   // A list keeps its name whatever is chosen in it, and gives the choice as its value.
   void listsNameTheirLabelAndGiveTheirChoice() {
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     QComboBox* eyes = modForm()->glasgowList(0);
     eyes->setCurrentIndex(2);
     QAccessibleInterface* accessible = Accessible(eyes);
@@ -188,20 +188,20 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       QCOMPARE(frame()->findChild<QStackedWidget*>(QStringLiteral("scaleForms"))->currentWidget(),
                frame()->scaleForm(scale));
       QCOMPARE(frame()->resultView()->caption(),
-               scale == CMainFrame::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
-      const bool mod = scale == CMainFrame::kMod;
+               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+      const bool mod = scale == MainWindow::kMod;
       QCOMPARE(Find(Place::Toolbar, res::ID_MOD)->state().checked, mod);
       QCOMPARE(Find(Place::Toolbar, res::ID_APACHE3)->state().checked, !mod);
       QCOMPARE(command(res::ID_MOD)->isChecked(), mod);
       QCOMPARE(command(res::ID_APACHE3)->isChecked(), !mod);
     };
     toggle(res::ID_MOD);
-    shows(CMainFrame::kMod);
+    shows(MainWindow::kMod);
     toggle(res::ID_MOD);
     QTest::qWait(50);
-    shows(CMainFrame::kMod);
+    shows(MainWindow::kMod);
     toggle(res::ID_APACHE3);
-    shows(CMainFrame::kApache3);
+    shows(MainWindow::kApache3);
   }
 
   // Activating a command that opens a modal window answers the caller first, then opens the

@@ -13,8 +13,8 @@
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -25,9 +25,9 @@ class AppFixture : public QObject {
   // Makes the application anew with both forms; false where it does not start.
   bool StartApp() {
     m_storeFolder = std::make_unique<QTemporaryDir>();
-    m_app = std::make_unique<CScoreApp>([] { return new ApacheForm; }, [] { return new ModForm; });
-    m_app->SetDatabase(storeFile());
-    return m_storeFolder->isValid() && m_app->InitInstance();
+    m_app = std::make_unique<ScoreApp>([] { return new ApacheForm; }, [] { return new ModForm; });
+    m_app->setDatabase(storeFile());
+    return m_storeFolder->isValid() && m_app->start();
   }
   // A test's start: any warning fails it, and the application is made anew with its main
   // window active; false where it does not start or does not become active.
@@ -44,12 +44,12 @@ class AppFixture : public QObject {
     return m_storeFolder->filePath(QStringLiteral("assessments.sqlite"));
   }
 
-  CScoreApp& app() const { return *m_app; }
-  CMainFrame* frame() const { return m_app->mainFrame(); }
+  ScoreApp& app() const { return *m_app; }
+  MainWindow* frame() const { return m_app->mainWindow(); }
   ApacheForm* form() const {
-    return qobject_cast<ApacheForm*>(frame()->scaleForm(CMainFrame::kApache3));
+    return qobject_cast<ApacheForm*>(frame()->scaleForm(MainWindow::kApache3));
   }
-  ModForm* modForm() const { return qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod)); }
+  ModForm* modForm() const { return qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod)); }
   // A control of the APACHE III form by its resource number.
   template <class T = QWidget>
   T* control(int id) const {
@@ -63,7 +63,7 @@ class AppFixture : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> m_storeFolder;
-  std::unique_ptr<CScoreApp> m_app;
+  std::unique_ptr<ScoreApp> m_app;
 };
 
 }  // namespace triagon::testing

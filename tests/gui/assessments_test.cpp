@@ -36,9 +36,9 @@
 #include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/assessment_commands.h"
-#include "shell/main_frame.h"
-#include "shell/patients_wnd.h"
-#include "shell/save_assessment_dlg.h"
+#include "shell/main_window.h"
+#include "shell/patients_window.h"
+#include "shell/save_assessment_dialog.h"
 #include "store/assessment_store.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -432,8 +432,8 @@ class AssessmentsTest : public triagon::testing::AppFixture {
   // slider values, findings not measured, both grids, the lists and both totals; the result
   // bar the total. A new patient after the save asks nothing: nothing is lost.
   void openShowsExactlyWhatWasSaved() {
-    frame()->selectScale(CMainFrame::kMod);
-    frame()->selectScale(CMainFrame::kApache3);
+    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(MainWindow::kApache3);
     frame()->showPatient(Mixed());
     QCOMPARE(total(), QStringLiteral("178"));
     ModalsRun run =
@@ -478,7 +478,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QCOMPARE(control<QLabel>(res::IDC_DIAGNOSIS_WEIGHT)->text(), QStringLiteral("178%"));
     QCOMPARE(total(), QStringLiteral("178"));
 
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     static constexpr const char* kModTexts[kModInputCount] = {
         "70 мм рт. ст.", "50 %",          "180 мкмоль/л",  "не измерено",
         "120 уд./мин.",  "12 мм рт. ст.", "65 мм рт. ст.", "60 тыс./мкл",

@@ -44,8 +44,8 @@
 #include "platform/track_bar.h"
 #include "res/resource.h"
 #include "shell/interpretation_dialog.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -441,7 +441,7 @@ class BedsideTest : public triagon::testing::AppFixture {
           command(res::ID_APP_ABOUT)->trigger();
           break;
         case Modal::Interpretation:
-          frame()->resultView()->openInterpretation();
+          frame()->resultView()->showOutcomeTable();
           break;
         case Modal::AcidBase:
           form()->acidBaseDialog().exec();
@@ -459,7 +459,7 @@ class BedsideTest : public triagon::testing::AppFixture {
           command(res::ID_FILE_PRINT)->trigger();
           break;
         case Modal::PrintFailure:
-          frame()->PrintReport(&printer);
+          frame()->printReport(&printer);
           break;
       }
     };
@@ -554,7 +554,7 @@ class BedsideTest : public triagon::testing::AppFixture {
   void pointsToggleCoversMod() {
     command(res::ID_VIEW_POINTS)->trigger();  // off, before the MOD form exists
     QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
-    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod));
+    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod));
     const auto shown = [mod] {
       int visible = 0;
       for (const int id : res::kModPointsIds) {
@@ -707,7 +707,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    frame()->PrintReport(&printer);
+    frame()->printReport(&printer);
     QCOMPARE(FilesUnder(dir.path()), QStringList{QStringLiteral("report.pdf")});
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
@@ -761,7 +761,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     {
       // Room for a kilobyte: the report takes more.
       FileSizeLimit disk(folderMissing ? RLIM_INFINITY : 1024);
-      const auto run = WithModal([&] { frame()->PrintReport(&printer); },
+      const auto run = WithModal([&] { frame()->printReport(&printer); },
                                  [&](QDialog* dialog) {
                                    auto* box = qobject_cast<QMessageBox*>(dialog);
                                    QVERIFY(box != nullptr);
@@ -1020,7 +1020,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5)); });
     form()->slider(VariableId::HeartRate)->setValue(100);
     command(res::ID_MOD)->trigger();
-    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod));
+    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod));
     QVERIFY(mod != nullptr);
     QVERIFY(mod->IsStartState());
     mod->slider(ModInput::Platelets)->setValue(15);  // 4 points
@@ -1074,12 +1074,12 @@ class BedsideTest : public triagon::testing::AppFixture {
     }
     if (mod) {
       command(res::ID_MOD)->trigger();
-      qobject_cast<ModForm*>(frame()->scaleForm(CMainFrame::kMod))
+      qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod))
           ->slider(ModInput::Platelets)
           ->setValue(platelets);
     }
     QCOMPARE(total(), shown);
-    CResultView* bar = frame()->resultView();
+    ResultBar* bar = frame()->resultView();
     const auto run = WithModal(
         [bar] { QTest::mouseClick(bar->GetDlgItem(res::IDC_INTERPRETATION), Qt::LeftButton); },
         [&](QDialog* dialog) {

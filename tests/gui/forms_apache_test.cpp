@@ -411,7 +411,7 @@ class ApacheFormTest : public FormsFixture {
     slider(variable)->setValue(position);
     QCOMPARE(valueText(variable), text);
     QCOMPARE(control<QLabel>(res::kPointsIds[variable - 1])->text(), points);
-    QVERIFY2(ReportText(frame()->BuildReport()).contains(reported + QLatin1Char('\n')),
+    QVERIFY2(ReportText(frame()->buildReport()).contains(reported + QLatin1Char('\n')),
              qPrintable(reported));
   }
 

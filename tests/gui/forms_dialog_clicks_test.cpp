@@ -47,7 +47,7 @@ class DialogClicksTest : public FormsFixture {
           QTest::mouseClick(control(res::IDC_ACIDBASE), Qt::LeftButton);
           break;
         case Dialog::About:
-          app().OnAppAbout();
+          app().showAbout();
           break;
       }
     };

@@ -42,8 +42,8 @@
 #include "platform/track_bar.h"
 #include "report/patient_report.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -106,7 +106,7 @@ class FormsFixture : public triagon::testing::AppFixture {
   // The total of what the screen shows, read from the controls of the active scale's form as
   // a user sees them and scored by the model: the expected text of the result bar.
   QString TotalOfScreen() const {
-    if (frame()->activeScale() == CMainFrame::kMod) {
+    if (frame()->activeScale() == MainWindow::kMod) {
       ModSheet sheet;
       for (int i = 0; i < kModInputCount; ++i) {
         sheet.values[i] = modForm()->slider(static_cast<ModInput>(i))->value();

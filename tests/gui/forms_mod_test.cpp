@@ -173,7 +173,7 @@ class ModFormTest : public FormsFixture {
     QFETCH(int, system);
     QFETCH(QString, points);
     QFETCH(QString, total);
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     TrackBar* bar = modForm()->slider(static_cast<ModInput>(input));
     bar->setFocus();
     const std::map<QString, Qt::Key> keys{{"Left", Qt::Key_Left},
@@ -266,50 +266,50 @@ class ModFormTest : public FormsFixture {
     const auto select = [&](int scale) {
       if (byKeys) {
         QTest::keyClick(QApplication::focusWidget(),
-                        scale == CMainFrame::kMod ? Qt::Key_2 : Qt::Key_1, Qt::ControlModifier);
+                        scale == MainWindow::kMod ? Qt::Key_2 : Qt::Key_1, Qt::ControlModifier);
       } else {
         QAction* action =
-            frame()->commands().action(scale == CMainFrame::kMod ? res::ID_MOD : res::ID_APACHE3);
+            frame()->commands().action(scale == MainWindow::kMod ? res::ID_MOD : res::ID_APACHE3);
         QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
       }
       QCOMPARE(frame()->activeScale(), scale);
-      QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked() == (scale == CMainFrame::kMod));
+      QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked() == (scale == MainWindow::kMod));
       QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked() ==
-              (scale == CMainFrame::kApache3));
+              (scale == MainWindow::kApache3));
       QCOMPARE(caption(),
-               scale == CMainFrame::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
       QCOMPARE(total(), TotalOfScreen());
       QVERIFY(frame()->activePane() == 1);  // the shown form holds the focus
     };
     slider(1)->setValue(100);
     control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
     QCOMPARE(total(), QStringLiteral("41"));
-    select(CMainFrame::kMod);
+    select(MainWindow::kMod);
     QCOMPARE(total(), QStringLiteral("0"));
     modForm()->slider(ModInput::Creatinine)->setValue(501);
     modForm()->glasgowList(2)->setCurrentIndex(5);
     QCOMPARE(total(), QStringLiteral("6"));  // creatinine 4, Glasgow 10: 2... and the sum
-    select(CMainFrame::kApache3);
+    select(MainWindow::kApache3);
     QCOMPARE(total(), QStringLiteral("41"));
     QCOMPARE(slider(1)->value(), 100);
-    select(CMainFrame::kApache3);  // the active one again: nothing changes
+    select(MainWindow::kApache3);  // the active one again: nothing changes
     QCOMPARE(total(), QStringLiteral("41"));
     slider(1)->setValue(0);
     QCOMPARE(total(), QStringLiteral("32"));
-    select(CMainFrame::kMod);
+    select(MainWindow::kMod);
     QCOMPARE(total(), QStringLiteral("6"));
     QCOMPARE(modText(res::kModValueIds[2]), QStringLiteral("501 мкмоль/л"));
     QCOMPARE(modForm()->glasgowList(2)->currentIndex(), 5);
     // The hidden form's changes do not reach the bar.
     slider(1)->setValue(100);
     QCOMPARE(total(), QStringLiteral("6"));
-    select(CMainFrame::kApache3);
+    select(MainWindow::kApache3);
     QCOMPARE(total(), QStringLiteral("41"));
   }
 
   // "Интерпретация" shows the outcome table of the active scale.
   void interpretationFollowsTheScale() {
-    for (const int scale : {CMainFrame::kMod, CMainFrame::kApache3, CMainFrame::kMod}) {
+    for (const int scale : {MainWindow::kMod, MainWindow::kApache3, MainWindow::kMod}) {
       frame()->selectScale(scale);
       QString title;
       QStringList shown;
@@ -330,7 +330,7 @@ class ModFormTest : public FormsFixture {
             QTest::keyClick(dialog, Qt::Key_Escape);
           });
       QVERIFY(run.seen && run.closedInTime);
-      if (scale == CMainFrame::kMod) {
+      if (scale == MainWindow::kMod) {
         QCOMPARE(title, QStringLiteral("Шкала <MOD>"));
         QCOMPARE(shown.size(), static_cast<qsizetype>(ModOutcomeTable.size()));
         QCOMPARE(shown.last(), QString::fromUtf8(ModOutcomeTable.back().lineText.data(),
@@ -376,12 +376,12 @@ class ModFormTest : public FormsFixture {
         QVERIFY(QGuiApplication::clipboard()->text().contains(": " + total() + "\n"));
       } else if (random.bounded(16) == 0) {
         frame()->commands().action(res::ID_VIEW_POINTS)->trigger();
-      } else if (frame()->activeScale() == CMainFrame::kMod) {
+      } else if (frame()->activeScale() == MainWindow::kMod) {
         RandomModAction(random);
       } else {
         RandomApacheAction(random);
       }
-      QCOMPARE(caption(), frame()->activeScale() == CMainFrame::kMod
+      QCOMPARE(caption(), frame()->activeScale() == MainWindow::kMod
                               ? QStringLiteral("MOD:")
                               : QStringLiteral("Apache III:"));
       QCOMPARE(total(), TotalOfScreen());

@@ -132,7 +132,7 @@ class HelpTest : public triagon::testing::AppFixture {
   void apacheBands() {
     QFETCH(int, variable);
     const auto id = static_cast<VariableId>(variable);
-    frame()->ShowHelp(QStringLiteral("apache"));
+    frame()->showHelp(QStringLiteral("apache"));
     const QString heading =
         QStringLiteral("%1, %2").arg(QString::fromUtf8(GetPhysiologyVariable(id).label),
                                      QString::fromStdString(ShownUnitName(id)));
@@ -173,7 +173,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QFETCH(QString, heading);
     QFETCH(int, row);
     QFETCH(QString, text);
-    frame()->ShowHelp(QStringLiteral("apache"));
+    frame()->showHelp(QStringLiteral("apache"));
     QCOMPARE(table(heading)[row + 1][0], text);
   }
 
@@ -205,7 +205,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QFETCH(int, system);
     QFETCH(QString, heading);
     QFETCH(QStringList, bands);
-    frame()->ShowHelp(QStringLiteral("mod"));
+    frame()->showHelp(QStringLiteral("mod"));
     const QList<QStringList> rows = table(heading);
     QCOMPARE(rows.size(), bands.size() + 1);
     for (qsizetype points = 0; points < bands.size(); ++points) {
@@ -225,7 +225,7 @@ class HelpTest : public triagon::testing::AppFixture {
   // The row of the current value is marked, and only it; a finding not measured marks none.
   // The page follows the patient while it is open.
   void currentBandMarked() {
-    frame()->ShowHelp(QStringLiteral("apache-1"));
+    frame()->showHelp(QStringLiteral("apache-1"));
     const QString pulse = QStringLiteral("Пульс, уд./мин.");
     QCOMPARE(MarkedRow(table(pulse)), 2);                 // the start, 69.2: [60, 100)
     form()->slider(VariableId::HeartRate)->setValue(80);  // 142: [140, 155)
@@ -234,7 +234,7 @@ class HelpTest : public triagon::testing::AppFixture {
     frame()->commands().action(res::ID_HELP_MOD)->trigger();
     QCOMPARE(help()->page(), help::Page::Mod);
     QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 0);  // 80
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     modForm()->slider(ModInput::Creatinine)->setValue(180);
     QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 1);
     QCOMPARE(MarkedRow(table(QStringLiteral("Итог"))), 1);  // 1 point
@@ -290,7 +290,7 @@ class HelpTest : public triagon::testing::AppFixture {
 
   // Links move between the pages and within them; nothing is opened outside.
   void links() {
-    frame()->ShowHelp(QStringLiteral("apache"));
+    frame()->showHelp(QStringLiteral("apache"));
     QVERIFY(!browser()->openLinks() && !browser()->openExternalLinks());
     emit browser()->anchorClicked(QUrl(QStringLiteral("#mod")));
     QCOMPARE(help()->page(), help::Page::Mod);
@@ -374,12 +374,12 @@ class HelpTest : public triagon::testing::AppFixture {
 
   // The window keeps its own size between runs.
   void geometryKept() {
-    frame()->ShowHelp(QStringLiteral("apache"));
+    frame()->showHelp(QStringLiteral("apache"));
     help()->resize(500, 400);
     help()->close();
     StopApp();
     QVERIFY(StartApp());
-    frame()->ShowHelp(QStringLiteral("mod"));
+    frame()->showHelp(QStringLiteral("mod"));
     QCOMPARE(help()->size(), QSize(500, 400));
   }
 };

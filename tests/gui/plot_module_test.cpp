@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/patients_wnd.h"
+#include "shell/patients_window.h"
 #include "store/assessment_store.h"
 
 class PlotModuleTest : public QObject {

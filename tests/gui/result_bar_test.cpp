@@ -11,8 +11,8 @@
 
 #include "forms/apache_form.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -31,12 +31,12 @@ class ResultBarTest : public QObject {
   }
   void wholeTotalAndButtonShow() {
     QFETCH(float, score);
-    CScoreApp app([] { return new ApacheForm; });
-    QVERIFY(app.InitInstance());
-    CMainFrame* frame = app.mainFrame();
+    ScoreApp app([] { return new ApacheForm; });
+    QVERIFY(app.start());
+    MainWindow* frame = app.mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
-    CResultView* bar = frame->resultView();
-    bar->SetScore(score);
+    ResultBar* bar = frame->resultView();
+    bar->setScore(score);
     QTest::qWait(50);
     QVERIFY(!bar->verticalScrollBar()->isVisible());
     QVERIFY(!bar->horizontalScrollBar()->isVisible());

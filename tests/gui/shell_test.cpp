@@ -24,14 +24,14 @@
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 #include "tests/gui/gui_test_support.h"
 
-using triagon::CMainFrame;
-using triagon::CResultView;
-using triagon::CScoreApp;
+using triagon::MainWindow;
+using triagon::ResultBar;
+using triagon::ScoreApp;
 using triagon::testing::Closing;
 using triagon::testing::HasPixel;
 using triagon::testing::WithModal;
@@ -60,10 +60,10 @@ class ShellTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<CScoreApp> m_app;
-  CMainFrame* frame() const { return m_app->mainFrame(); }
-  CResultView* bar() const { return frame()->resultView(); }
-  QWidget* lowerPane() const { return frame()->splitter()->GetPane(1); }
+  std::unique_ptr<ScoreApp> m_app;
+  MainWindow* frame() const { return m_app->mainWindow(); }
+  ResultBar* bar() const { return frame()->resultView(); }
+  QWidget* lowerPane() const { return frame()->splitter()->pane(1); }
   QAction* command(int id) const { return frame()->commands().action(id); }
   QToolButton* toolButton(int id) const {
     return qobject_cast<QToolButton*>(frame()->toolBar()->widgetForAction(command(id)));
@@ -80,8 +80,8 @@ class ShellTest : public QObject {
  private slots:
   void init() {
     triagon::testing::FailOnWarnings();
-    m_app = std::make_unique<CScoreApp>();
-    QVERIFY(m_app->InitInstance());
+    m_app = std::make_unique<ScoreApp>();
+    QVERIFY(m_app->start());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
   }
   void cleanup() { m_app.reset(); }
@@ -170,12 +170,12 @@ class ShellTest : public QObject {
   // The frame connects the form's announcement before the form first computes: the first
   // total is on screen at first show.
   void firstTotalOfTheFormIsShown() {
-    m_app = std::make_unique<CScoreApp>([] { return new FirstTotalForm; });
-    QVERIFY(m_app->InitInstance());
+    m_app = std::make_unique<ScoreApp>([] { return new FirstTotalForm; });
+    QVERIFY(m_app->start());
     QCOMPARE(bar()->score(), 41.5f);
     QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
              QStringLiteral("41.5"));
-    emit qobject_cast<triagon::ScoreForm*>(frame()->scaleForm(CMainFrame::kApache3))
+    emit qobject_cast<triagon::ScoreForm*>(frame()->scaleForm(MainWindow::kApache3))
         ->totalChanged(7.0f);
     QCOMPARE(bar()->score(), 7.0f);
   }
@@ -482,7 +482,7 @@ class ShellTest : public QObject {
       QVERIFY(std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr);
       QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
-    bar()->SetScore(score);
+    bar()->setScore(score);
     if (russian) {
       std::setlocale(LC_ALL, "C");
       QLocale::setDefault(savedLocale);
@@ -499,7 +499,7 @@ class ShellTest : public QObject {
   }
 
   void resultBarColours() {
-    bar()->SetScore(888.0f);
+    bar()->setScore(888.0f);
     const QImage image = bar()->grab().toImage();
     auto* edit = bar()->GetDlgItem(res::IDC_SCORE);
     auto* button = bar()->GetDlgItem(res::IDC_INTERPRETATION);
@@ -539,18 +539,18 @@ class ShellTest : public QObject {
     QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("fromKeyboard");
     QTest::addColumn<int>("scale");
-    QTest::newRow("Enter, opened by click") << Closing::Enter << false << int(CMainFrame::kApache3);
-    QTest::newRow("Esc, opened by click") << Closing::Esc << false << int(CMainFrame::kApache3);
+    QTest::newRow("Enter, opened by click") << Closing::Enter << false << int(MainWindow::kApache3);
+    QTest::newRow("Esc, opened by click") << Closing::Esc << false << int(MainWindow::kApache3);
     QTest::newRow("close box, opened by click")
-        << Closing::CloseBox << false << int(CMainFrame::kApache3);
+        << Closing::CloseBox << false << int(MainWindow::kApache3);
     QTest::newRow("Enter, opened by Enter in the bar")
-        << Closing::Enter << true << int(CMainFrame::kApache3);
+        << Closing::Enter << true << int(MainWindow::kApache3);
     QTest::newRow("Esc, opened by Space in the bar")
-        << Closing::Esc << true << int(CMainFrame::kApache3);
+        << Closing::Esc << true << int(MainWindow::kApache3);
     QTest::newRow("MOD, Enter, opened by click")
-        << Closing::Enter << false << int(CMainFrame::kMod);
+        << Closing::Enter << false << int(MainWindow::kMod);
     QTest::newRow("MOD, Esc, opened by Space in the bar")
-        << Closing::Esc << true << int(CMainFrame::kMod);
+        << Closing::Esc << true << int(MainWindow::kMod);
   }
   void interpretationDialog() {
     QFETCH(Closing, way);
@@ -558,7 +558,7 @@ class ShellTest : public QObject {
     QFETCH(int, scale);
     frame()->selectScale(scale);
     QStringList expected;
-    if (scale == CMainFrame::kMod) {
+    if (scale == MainWindow::kMod) {
       for (const triagon::ModOutcomeRow& row : triagon::ModOutcomeTable) {
         expected << QString::fromUtf8(row.lineText.data(), row.lineText.size());
       }
@@ -567,7 +567,7 @@ class ShellTest : public QObject {
         expected << QString::fromUtf8(row.lineText.data(), row.lineText.size());
       }
     }
-    bar()->SetScore(75.80999755859375f);
+    bar()->setScore(75.80999755859375f);
     auto* button = qobject_cast<QPushButton*>(bar()->GetDlgItem(res::IDC_INTERPRETATION));
     const auto open = [&] {
       if (!fromKeyboard) {
@@ -579,7 +579,7 @@ class ShellTest : public QObject {
                       way == Closing::Enter ? Qt::Key_Return : Qt::Key_Space);
     };
     const auto run = WithModal(open, [&](QDialog* dialog) {
-      QCOMPARE(dialog->windowTitle(), scale == CMainFrame::kMod
+      QCOMPARE(dialog->windowTitle(), scale == MainWindow::kMod
                                           ? QStringLiteral("Шкала <MOD>")
                                           : QStringLiteral("Шкала <Apache III>"));
       QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());
@@ -620,10 +620,10 @@ class ShellTest : public QObject {
 
   void dialogsOpenAndCloseManyTimes() {
     for (int i = 0; i < 25; ++i) {
-      auto run = WithModal([this] { bar()->openInterpretation(); },
+      auto run = WithModal([this] { bar()->showOutcomeTable(); },
                            [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
       QVERIFY(run.seen && run.closedInTime);
-      run = WithModal([this] { m_app->OnAppAbout(); },
+      run = WithModal([this] { m_app->showAbout(); },
                       [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
       QVERIFY(run.seen && run.closedInTime);
     }

@@ -24,8 +24,8 @@
 #include "platform/template_form.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
-#include "shell/result_view.h"
+#include "shell/main_window.h"
+#include "shell/result_bar.h"
 #include "shell/score_app.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -63,10 +63,10 @@ class SmallScreenTest : public triagon::testing::AppFixture {
   void Open(Dialog dialog) {
     switch (dialog) {
       case Dialog::About:
-        app().OnAppAbout();
+        app().showAbout();
         break;
       case Dialog::Interpretation:
-        frame()->resultView()->openInterpretation();
+        frame()->resultView()->showOutcomeTable();
         break;
       case Dialog::AcidBase:
         form()->acidBaseDialog().exec();
@@ -248,11 +248,11 @@ class SmallScreenTest : public triagon::testing::AppFixture {
     QList<int> mod(std::begin(res::kModValueIds), std::end(res::kModValueIds));
     mod += QList<int>(std::begin(res::kModPointsIds), std::end(res::kModPointsIds));
     mod += {res::IDC_PF_RATIO, res::IDC_PAR, res::IDC_GLASGOW, res::IDC_MOD_TOTAL};
-    QTest::newRow("APACHE III") << int(CMainFrame::kApache3)
+    QTest::newRow("APACHE III") << int(MainWindow::kApache3)
                                 << QList<int>(std::begin(res::kSliderIds),
                                               std::end(res::kSliderIds))
                                 << apache;
-    QTest::newRow("MOD") << int(CMainFrame::kMod)
+    QTest::newRow("MOD") << int(MainWindow::kMod)
                          << QList<int>(std::begin(res::kModSliderIds), std::end(res::kModSliderIds))
                          << mod;
   }
@@ -262,7 +262,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
     QFETCH(QList<int>, shownIds);
     frame()
         ->commands()
-        .action(scale == CMainFrame::kMod ? res::ID_MOD : res::ID_APACHE3)
+        .action(scale == MainWindow::kMod ? res::ID_MOD : res::ID_APACHE3)
         ->trigger();
     auto* view = qobject_cast<platform::FormView*>(frame()->scaleForm(scale));
     QVERIFY(view != nullptr);

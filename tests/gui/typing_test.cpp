@@ -16,7 +16,7 @@
 #include "platform/value_editor.h"
 #include "report/patient_report.h"
 #include "res/resource.h"
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -43,7 +43,7 @@ class TypingTest : public triagon::testing::AppFixture {
   QString apachePoints(int variable) const {
     return control<QLabel>(res::kPointsIds[variable - 1])->text();
   }
-  QString report() const { return ReportText(frame()->BuildReport()); }
+  QString report() const { return ReportText(frame()->buildReport()); }
 
   // Opens `field` of `slider` for typing as `how` says, types `text` (after the first key where
   // a digit opened it) and ends as `end` says.
@@ -263,7 +263,7 @@ class TypingTest : public triagon::testing::AppFixture {
   // 4 points, where the slider's end would give 25.9 and 3); PaO2 not measured leaves P/F
   // unassessed; FiO2 below room air is refused.
   void modTyping() {
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     ModForm* mod = modForm();
     const auto type = [mod](ModInput input, const QString& text) {
       Type(mod->slider(input), mod->ui().values[static_cast<int>(input)], text);
@@ -300,17 +300,17 @@ class TypingTest : public triagon::testing::AppFixture {
   // patient takes every form back to its start.
   void recordThroughScalesAndNewPatient() {
     Type(form()->slider(VariableId::HeartRate), apacheField(1), QStringLiteral("190"));
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     Type(modForm()->slider(ModInput::HeartRate), modForm()->ui().values[4], QStringLiteral("150"));
-    frame()->selectScale(CMainFrame::kApache3);
+    frame()->selectScale(MainWindow::kApache3);
     QCOMPARE(apacheField(1)->text(), QStringLiteral("190 уд./мин."));
     QCOMPARE(total(), QStringLiteral("17"));
-    frame()->selectScale(CMainFrame::kMod);
+    frame()->selectScale(MainWindow::kMod);
     QCOMPARE(modForm()->ui().values[4]->text(), QStringLiteral("150 уд./мин."));
     frame()->showPatient(StartPatientRecord());
     QCOMPARE(modForm()->ui().values[4]->text(), QStringLiteral("70 уд./мин."));
     QCOMPARE(total(), QStringLiteral("0"));
-    frame()->selectScale(CMainFrame::kApache3);
+    frame()->selectScale(MainWindow::kApache3);
     QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
     QCOMPARE(form()->slider(VariableId::HeartRate)->value(), 28);
     QVERIFY(form()->IsStartState());

@@ -2,10 +2,13 @@
 // another band, creatinine in µmol/l, the numbers a clinician may type and the living limits.
 #include "model/shown_units.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/patient_record.h"
 #include "model/physiology_points.h"
 #include "model/score_sheet.h"
 #include "tests/model/exact_decimal.h"
@@ -114,12 +117,299 @@ TEST(ShownUnits, EveryShownNumberReadsBackInItsBand) {
   }
 }
 
+// Conventional units at every band edge of the converted findings: the edge itself (scored
+// in the band above) and the slider positions either side. Worked by hand: urea 8 mmol/l is
+// 22.4 mg/dl of nitrogen, "22" would read as 7.86 mmol/l; glucose 2.3 mmol/l is 41.441... mg/dl,
+// whose every rounding to the nearest reads below the edge, so it takes "41.5"; bilirubin
+// 50 µmol/l is 2.9240 mg/dl: "2.9" and "2.92" read below 50, "2.93" above.
+TEST(ShownUnits, ConventionalTextsAtTheBandEdges) {
+  const struct {
+    VariableId id;
+    double value;  // in the scale's unit, or
+    int position;  // a slider position where value is 0
+    const char* shown;
+  } cases[] = {
+      {VariableId::Creatinine, 0.4, 0, "0.40 мг/дл"},
+      {VariableId::Creatinine, 0, 11, "0.398 мг/дл"},  // 0.398 mg/dl, 3 points
+      {VariableId::Creatinine, 0, 12, "0.42 мг/дл"},
+      {VariableId::Creatinine, 1.2, 0, "1.20 мг/дл"},
+      {VariableId::Creatinine, 0, 55, "1.19 мг/дл"},
+      {VariableId::Creatinine, 0, 56, "1.21 мг/дл"},
+      {VariableId::Creatinine, 1.7, 0, "1.70 мг/дл"},
+      {VariableId::Creatinine, 0, 83, "1.69 мг/дл"},
+      {VariableId::Creatinine, 0, 84, "1.71 мг/дл"},
+      {VariableId::Urea, 8, 0, "22.4 мг/дл"},
+      {VariableId::Urea, 0, 39, "22 мг/дл"},  // 7.8 mmol/l
+      {VariableId::Urea, 12, 0, "34 мг/дл"},
+      {VariableId::Urea, 0, 59, "33 мг/дл"},
+      {VariableId::Urea, 16, 0, "45 мг/дл"},
+      {VariableId::Urea, 0, 79, "44 мг/дл"},
+      {VariableId::Urea, 20, 0, "56 мг/дл"},
+      {VariableId::Urea, 0, 99, "55 мг/дл"},
+      {VariableId::Protein, 40, 0, "4.0 г/дл"},
+      {VariableId::Protein, 0, 14, "3.98 г/дл"},  // 39.8 g/l
+      {VariableId::Protein, 0, 15, "4.0 г/дл"},   // 40.5 g/l
+      {VariableId::Protein, 65, 0, "6.5 г/дл"},
+      {VariableId::Protein, 0, 49, "6.4 г/дл"},
+      {VariableId::Protein, 85, 0, "8.5 г/дл"},
+      {VariableId::Protein, 0, 78, "8.46 г/дл"},  // 84.6 g/l
+      {VariableId::Protein, 0, 79, "8.5 г/дл"},
+      {VariableId::Bilirubin, 20, 0, "1.2 мг/дл"},
+      {VariableId::Bilirubin, 0, 11, "1.16 мг/дл"},  // 19.9 µmol/l
+      {VariableId::Bilirubin, 0, 12, "1.2 мг/дл"},
+      {VariableId::Bilirubin, 30, 0, "1.8 мг/дл"},
+      {VariableId::Bilirubin, 0, 22, "1.7 мг/дл"},
+      {VariableId::Bilirubin, 50, 0, "2.93 мг/дл"},
+      {VariableId::Bilirubin, 0, 44, "2.9 мг/дл"},
+      {VariableId::Bilirubin, 0, 45, "3.0 мг/дл"},
+      {VariableId::Bilirubin, 80, 0, "4.7 мг/дл"},
+      {VariableId::Bilirubin, 0, 77, "4.6 мг/дл"},
+      {VariableId::Glucose, 2.3, 0, "41.5 мг/дл"},
+      {VariableId::Glucose, 0, 1, "39 мг/дл"},  // 2.18 mmol/l
+      {VariableId::Glucose, 0, 2, "43 мг/дл"},
+      {VariableId::Glucose, 3.13, 0, "56.4 мг/дл"},
+      {VariableId::Glucose, 0, 6, "55 мг/дл"},
+      {VariableId::Glucose, 11.1, 0, "200 мг/дл"},
+      {VariableId::Glucose, 0, 50, "198 мг/дл"},
+      {VariableId::Glucose, 0, 51, "201 мг/дл"},
+      {VariableId::Glucose, 19.4, 0, "350 мг/дл"},
+      {VariableId::Glucose, 0, 96, "347 мг/дл"},
+      // Sodium reads the same in both systems.
+      {VariableId::Sodium, 135, 0, "135.0 ммоль/л"},
+  };
+  for (const auto& c : cases) {
+    const double value = c.value != 0 ? c.value : ValueFromPosition(c.id, c.position);
+    const float points = c.value != 0
+                             ? GetPhysiologyPointsOfValue(c.id, c.value)
+                             : static_cast<float>(GetPhysiologyPointsAtPosition(c.id, c.position));
+    EXPECT_EQ(FormatShownValue(c.id, value, points, UnitSystem::Conventional), c.shown)
+        << GetPhysiologyVariable(c.id).label << ' ' << value;
+  }
+  // The record's text follows the system asked for.
+  const Finding typed{FindingSource::Typed, 0, 8};
+  EXPECT_EQ(FindingText(VariableId::Urea, typed), "8.0 ммоль/л");
+  EXPECT_EQ(FindingText(VariableId::Urea, typed, UnitSystem::Conventional), "22.4 мг/дл");
+}
+
+// In both systems, at every slider position and on and about every band edge of every finding,
+// the number shown, typed back as it stands, scores the points beside it; it has at least the
+// format's decimals and lies no farther from the value than the format's own rounding would;
+// and one decimal fewer, rounded to the nearest, would name another band.
+TEST(ShownUnits, EveryTextReadsBackInBothSystems) {
+  // The format's decimals and the number shown per unit of the scale, by hand.
+  const struct {
+    int decimals;
+    double factor;
+  } si[kVariableCount] = {{0, 1},    {0, 1}, {1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {1, 1},
+                          {0, 88.4}, {0, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}},
+    conventional[kVariableCount] = {{0, 1},   {0, 1}, {1, 1},   {0, 1},        {0, 1},
+                                    {0, 1},   {1, 1}, {1, 1},   {2, 1},        {0, 1},
+                                    {0, 2.8}, {1, 1}, {1, 0.1}, {1, 1 / 17.1}, {0, 1 / 0.0555}};
+  for (const UnitSystem system : {UnitSystem::Si, UnitSystem::Conventional}) {
+    const auto& units = system == UnitSystem::Si ? si : conventional;
+    for (const VariableId id : kAllVariables) {
+      const auto& u = units[VariableIndex(id)];
+      std::vector<double> values;
+      for (int p = 0; p <= 100; ++p) {
+        values.push_back(static_cast<float>(ValueFromPosition(id, p)));
+      }
+      for (const double edge : GetPhysiologyBands(id).bounds) {
+        for (const double offset : {0.0, -1e-9, 1e-9, -1e-4, 1e-4, -3e-3, 3e-3}) {
+          values.push_back(edge + offset * edge);
+        }
+        values.push_back(std::nextafter(edge, 0.0));
+      }
+      for (const double value : values) {
+        const float points = GetPhysiologyPointsOfValue(id, value);
+        const std::string shown = FormatShownValue(id, value, points, system);
+        const std::string number = shown.substr(0, shown.find(' '));
+        const std::size_t dot = number.find('.');
+        const int decimals = dot == std::string::npos ? 0 : int(number.size() - dot - 1);
+        SCOPED_TRACE(std::string(GetPhysiologyVariable(id).label) + " at " +
+                     testing::ExactDecimal(value).substr(0, 24) + ": " + shown);
+        const TypedValue read = ReadTypedValue(id, number, system);
+        ASSERT_EQ(read.problem, TypedValue::Problem::None);
+        ASSERT_EQ(GetPhysiologyPointsOfValue(id, read.value), points);
+        ASSERT_GE(decimals, u.decimals);
+        const double written = value * u.factor;
+        ASSERT_LE(std::abs(std::stod(number) - written),
+                  0.5 * std::pow(10.0, -u.decimals) * 1.0001);
+        if (decimals > u.decimals) {
+          const std::string fewer = testing::RoundHalfAwayFromZero(written, decimals - 1);
+          const TypedValue readFewer = ReadTypedValue(id, fewer, system);
+          ASSERT_NE(GetPhysiologyPointsOfValue(id, readFewer.value), points) << fewer;
+        }
+      }
+    }
+  }
+}
+
+// Values typed in conventional units: converted to the scale's unit exactly where they are a
+// band edge (28 mg/dl of nitrogen is 10 mmol/l of urea, 200 mg/dl of glucose 11.1 mmol/l), in
+// the band of the edge at it and in the band below a last digit under it, and standing on the
+// slider at the position nearest them. The living limits are those of the unit typed.
+TEST(ShownUnits, ConventionalTypedValues) {
+  using P = TypedValue::Problem;
+  const struct {
+    VariableId id;
+    const char* text;
+    P problem;
+    float points;
+    int position;  // NearestPosition
+  } cases[] = {
+      {VariableId::Creatinine, "0,4", P::None, 0, 11},  // 0.398 at 11, 0.416 at 12
+      {VariableId::Creatinine, "0,39", P::None, 3, 11},
+      {VariableId::Creatinine, "1,2", P::None, 4, 56},  // 1.19 at 55, 1.208 at 56
+      {VariableId::Creatinine, "1,19", P::None, 0, 55},
+      {VariableId::Creatinine, "1,7", P::None, 7, 83},  // 1.694 at 83
+      {VariableId::Creatinine, "1,69", P::None, 4, 83},
+      {VariableId::Creatinine, "33,9", P::None, 7, 100},
+      {VariableId::Creatinine, "34", P::OutOfLimits, 0, 0},
+      {VariableId::Creatinine, "35", P::OutOfLimits, 0, 0},
+      {VariableId::Creatinine, "0,09", P::OutOfLimits, 0, 0},
+      {VariableId::Urea, "22,4", P::None, 2, 40},  // 8 mmol/l
+      {VariableId::Urea, "22,3", P::None, 0, 40},  // 7.96
+      {VariableId::Urea, "33,6", P::None, 7, 60},
+      {VariableId::Urea, "33,5", P::None, 2, 60},
+      {VariableId::Urea, "44,8", P::None, 11, 80},
+      {VariableId::Urea, "56", P::None, 12, 100},
+      {VariableId::Urea, "55,9", P::None, 11, 100},
+      {VariableId::Urea, "420", P::None, 12, 100},
+      {VariableId::Urea, "-1", P::OutOfLimits, 0, 0},
+      {VariableId::Protein, "4", P::None, 6, 14},  // 40 g/l: 39.8 at 14, 40.5 at 15
+      {VariableId::Protein, "3,99", P::None, 11, 14},
+      {VariableId::Protein, "6,5", P::None, 0, 50},
+      {VariableId::Protein, "6,49", P::None, 6, 50},
+      {VariableId::Protein, "8,5", P::None, 4, 79},  // 85 g/l: 84.6 at 78, 85.3 at 79
+      {VariableId::Protein, "8,49", P::None, 0, 78},
+      {VariableId::Protein, "16", P::OutOfLimits, 0, 0},
+      {VariableId::Bilirubin, "1,17", P::None, 5, 11},  // 20.007 µmol/l: 19.9 at 11
+      {VariableId::Bilirubin, "1,16", P::None, 0, 11},
+      {VariableId::Bilirubin, "1,76", P::None, 6, 22},  // 30.096: 29.8 at 22
+      {VariableId::Bilirubin, "1,75", P::None, 5, 22},
+      {VariableId::Bilirubin, "2,93", P::None, 8, 45},  // 50.103: 50.5 at 45
+      {VariableId::Bilirubin, "2,92", P::None, 6, 44},
+      {VariableId::Bilirubin, "4,68", P::None, 16, 78},  // 80.028: 79.3 at 77, 80.2 at 78
+      {VariableId::Bilirubin, "4,67", P::None, 8, 78},   // 79.857
+      {VariableId::Glucose, "41,45", P::None, 8, 2},     // 2.300475 mmol/l: 2.36 at 2
+      {VariableId::Glucose, "41,44", P::None, 9, 2},
+      {VariableId::Glucose, "56,4", P::None, 0, 6},  // 3.1302: 3.08 at 6
+      {VariableId::Glucose, "56,3", P::None, 8, 6},
+      {VariableId::Glucose, "200", P::None, 3, 51},  // 11.1: 11.0 at 50, 11.18 at 51
+      {VariableId::Glucose, "199,9", P::None, 0, 51},
+      {VariableId::Glucose, "350", P::None, 5, 97},  // 19.425: 19.46 at 97
+      {VariableId::Glucose, "349,5", P::None, 3, 97},
+      {VariableId::Glucose, "9", P::OutOfLimits, 0, 0},
+      {VariableId::Glucose, "сто", P::NotANumber, 0, 0},
+      {VariableId::Sodium, "135", P::None, 0, 42},  // mmol/l in both
+  };
+  for (const auto& c : cases) {
+    const TypedValue typed = ReadTypedValue(c.id, c.text, UnitSystem::Conventional);
+    EXPECT_EQ(typed.problem, c.problem) << c.text;
+    if (c.problem == P::None) {
+      EXPECT_EQ(GetPhysiologyPointsOfValue(c.id, typed.value), c.points) << c.text;
+      EXPECT_EQ(NearestPosition(c.id, typed.value), c.position) << c.text;
+    }
+  }
+  // Values in the scale's unit, exact where the factor makes them so.
+  const struct {
+    VariableId id;
+    const char* text;
+    double value;
+  } values[] = {
+      {VariableId::Urea, "28", 10},       {VariableId::Urea, "22,4", 8},
+      {VariableId::Glucose, "200", 11.1}, {VariableId::Glucose, "100", 5.55},
+      {VariableId::Protein, "7,5", 75},   {VariableId::Bilirubin, "1", 17.1},
+      {VariableId::Bilirubin, "2", 34.2}, {VariableId::Creatinine, "1,13", 1.13},
+  };
+  for (const auto& c : values) {
+    EXPECT_EQ(ReadTypedValue(c.id, c.text, UnitSystem::Conventional).value, c.value) << c.text;
+  }
+}
+
+// MOD creatinine and bilirubin are kept in whole µmol/l: in conventional units they are shown
+// in mg/dl with the decimals that read back into the band scored (bilirubin 20 µmol/l, the
+// last of 0 points, is 1.1696 mg/dl: "1.2" would read as 21), and a typed value is converted
+// and rounded to whole µmol/l.
+TEST(ShownUnits, ModInConventionalUnits) {
+  const struct {
+    ModInput input;
+    int value;
+    const char* shown;
+  } shown[] = {
+      {ModInput::Creatinine, 100, "1.13 мг/дл"},
+      {ModInput::Creatinine, 101, "1.14 мг/дл"},
+      {ModInput::Creatinine, 200, "2.26 мг/дл"},
+      {ModInput::Creatinine, 201, "2.27 мг/дл"},
+      {ModInput::Creatinine, 350, "3.96 мг/дл"},
+      {ModInput::Creatinine, 351, "3.97 мг/дл"},
+      {ModInput::Creatinine, 500, "5.66 мг/дл"},
+      {ModInput::Creatinine, 501, "5.67 мг/дл"},
+      {ModInput::Bilirubin, 20, "1.17 мг/дл"},
+      {ModInput::Bilirubin, 21, "1.2 мг/дл"},
+      {ModInput::Bilirubin, 60, "3.5 мг/дл"},
+      {ModInput::Bilirubin, 61, "3.6 мг/дл"},
+      {ModInput::Bilirubin, 120, "7.0 мг/дл"},
+      {ModInput::Bilirubin, 121, "7.1 мг/дл"},
+      {ModInput::Bilirubin, 240, "14.0 мг/дл"},
+      {ModInput::Bilirubin, 241, "14.1 мг/дл"},
+      {ModInput::PaO2, 95, "95 мм рт. ст."},
+      // Below the lowest that may be typed in mg/dl (0.1), as shown all the same.
+      {ModInput::Creatinine, 8, "0.09 мг/дл"},
+  };
+  for (const auto& c : shown) {
+    EXPECT_EQ(FormatShownModValue(c.input, c.value, UnitSystem::Conventional), c.shown) << c.value;
+  }
+  EXPECT_EQ(FormatShownModValue(ModInput::Creatinine, 180), "180 мкмоль/л");
+  using P = TypedValue::Problem;
+  const struct {
+    ModInput input;
+    const char* text;
+    P problem;
+    double value;
+  } typed[] = {
+      {ModInput::Creatinine, "1,13", P::None, 100},  // 99.89
+      {ModInput::Creatinine, "1,14", P::None, 101},  // 100.78
+      {ModInput::Creatinine, "2,04", P::None, 180},  // 180.34
+      {ModInput::Creatinine, "34", P::OutOfLimits, 0},
+      {ModInput::Creatinine, "0,1", P::None, 9},    // 8.84: within the SI limits
+      {ModInput::Bilirubin, "58,4", P::None, 999},  // 998.64
+      {ModInput::Bilirubin, "1,17", P::None, 20},   // 20.007
+      {ModInput::Bilirubin, "1,2", P::None, 21},    // 20.52
+      {ModInput::Bilirubin, "14,1", P::None, 241},
+      {ModInput::PaO2, "95,5", P::None, 96},
+  };
+  for (const auto& c : typed) {
+    const TypedValue read = ReadTypedValue(c.input, c.text, UnitSystem::Conventional);
+    EXPECT_EQ(read.problem, c.problem) << c.text;
+    if (c.problem == P::None) {
+      EXPECT_EQ(read.value, c.value) << c.text;
+    }
+  }
+}
+
 TEST(ShownUnits, UnitNames) {
   EXPECT_EQ(ShownUnitName(VariableId::HeartRate), "уд./мин.");
   EXPECT_EQ(ShownUnitName(VariableId::Haematocrit), "%");
   EXPECT_EQ(ShownUnitName(VariableId::Creatinine), "мкмоль/л");
   EXPECT_EQ(ShownUnitName(VariableId::Temperature), "oC");
   EXPECT_EQ(ShownUnitName(static_cast<VariableId>(0)), "");
+  const struct {
+    VariableId id;
+    const char* name;
+  } conventional[] = {
+      {VariableId::Creatinine, "мг/дл"},   {VariableId::Urea, "мг/дл"},
+      {VariableId::Protein, "г/дл"},       {VariableId::Bilirubin, "мг/дл"},
+      {VariableId::Glucose, "мг/дл"},      {VariableId::Sodium, "ммоль/л"},
+      {VariableId::HeartRate, "уд./мин."},
+  };
+  for (const auto& c : conventional) {
+    EXPECT_EQ(ShownUnitName(c.id, UnitSystem::Conventional), c.name);
+  }
+  EXPECT_EQ(ShownUnitName(ModInput::Creatinine), "мкмоль/л");
+  EXPECT_EQ(ShownUnitName(ModInput::Creatinine, UnitSystem::Conventional), "мг/дл");
+  EXPECT_EQ(ShownUnitName(ModInput::Bilirubin, UnitSystem::Conventional), "мг/дл");
+  EXPECT_EQ(ShownUnitName(ModInput::Platelets, UnitSystem::Conventional), "тыс./мкл");
 }
 
 TEST(ShownUnits, TypedNumbers) {

@@ -1,4 +1,4 @@
-#include "shell/result_view.h"
+#include "shell/result_bar.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,28 +6,18 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include "model/outcome_table.h"
 
 #include "model/number_text.h"
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "res/colors.h"
 #include "res/resource.h"
-#include "res/texts.h"
 
 namespace triagon {
 
-CResultView::CResultView(QWidget* parent)
+ResultBar::ResultBar(QWidget* parent)
     : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
   setObjectName(QStringLiteral("resultView"));
-  m_outcomeRowOf = [](float total) {
-    const auto row = FindOutcomeRow(total);
-    return row ? static_cast<int>(*row) : -1;
-  };
-  m_tableTitle = platform::ToQString(res::kInterpretationTitle);
-  for (const OutcomeRow& row : OutcomeTable) {
-    m_tableLines << platform::ToQString(row.lineText);
-  }
   platform::SetFixedColors(this, res::kResultBarColors);
   platform::SetFixedColors(viewport(), res::kResultBarColors);
   if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
@@ -51,47 +41,47 @@ CResultView::CResultView(QWidget* parent)
   form()->installEventFilter(this);
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     if (id == res::IDC_INTERPRETATION) {
-      openInterpretation();
+      showOutcomeTable();
     }
   });
+  setScale(kScaleDescriptions.front());
   UpdateData();
 }
 
-void CResultView::SetScore(float value) {
-  m_fScore = value;
+void ResultBar::setScore(float value) {
+  m_score = value;
   UpdateData();
 }
 
-void CResultView::setScale(const QString& caption, const QString& tableTitle,
-                           const QStringList& tableLines) {
+void ResultBar::setScale(const ScaleDescription& scale) {
+  m_scale = &scale;
+  const QString caption = platform::ToQString(scale.caption);
   if (auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION))) {
     label->setText(caption);
   }
   if (QWidget* edit = GetDlgItem(res::IDC_SCORE)) {
     edit->setAccessibleName(caption);
   }
-  m_tableTitle = tableTitle;
-  m_tableLines = tableLines;
 }
 
-QString CResultView::caption() const {
+QString ResultBar::caption() const {
   const auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION));
   return label != nullptr ? label->text() : QString();
 }
 
-void CResultView::UpdateData() {
+void ResultBar::UpdateData() {
   auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(res::IDC_SCORE));
   if (edit == nullptr) {
     return;
   }
-  const QString text = QString::fromStdString(FormatScore(m_fScore));
+  const QString text = QString::fromStdString(FormatScore(m_score));
   if (edit->text() != text) {
     edit->setText(text);
     edit->setCursorPosition(0);
   }
 }
 
-QRect CResultView::ButtonPlace(int width, QSize* content) const {
+QRect ResultBar::buttonPlace(int width, QSize* content) const {
   const QRect label = m_labelPlace;
   const QRect score = m_scorePlace;
   QRect button = m_buttonPlace;
@@ -111,37 +101,40 @@ QRect CResultView::ButtonPlace(int width, QSize* content) const {
   return button;
 }
 
-QSize CResultView::ContentSize(int width) const {
+QSize ResultBar::contentSize(int width) const {
   QSize content;
-  ButtonPlace(width, &content);
+  buttonPlace(width, &content);
   return content;
 }
 
-bool CResultView::eventFilter(QObject* watched, QEvent* event) {
+bool ResultBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form() && event->type() == QEvent::Resize) {
     if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
       QSize content;
-      button->setGeometry(ButtonPlace(form()->width(), &content));
+      button->setGeometry(buttonPlace(form()->width(), &content));
     }
   }
   return FormView::eventFilter(watched, event);
 }
 
-void CResultView::keyPressEvent(QKeyEvent* event) {
+void ResultBar::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    openInterpretation();
+    showOutcomeTable();
     return;
   }
   FormView::keyPressEvent(event);
 }
 
-void CResultView::openInterpretation() {
+QString ResultBar::tableTitle() const {
+  return platform::ToQString(m_scale->tableTitle);
+}
+
+void ResultBar::showOutcomeTable() {
   if (m_interpretation != nullptr) {
     return;
   }
-  InterpretationDialog dialog(m_tableTitle, m_tableLines,
-                              m_outcomeRowOf ? m_outcomeRowOf(m_fScore) : -1,
+  InterpretationDialog dialog(tableTitle(), tableLines(), m_scale->outcomeRowOf(m_score),
                               platform::MainWindow());
   m_interpretation = &dialog;
   dialog.exec();

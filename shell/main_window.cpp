@@ -1,4 +1,4 @@
-#include "shell/main_frame.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,8 +26,6 @@
 #include <string_view>
 
 #include "forms/score_form.h"
-#include "model/mod_outcome_table.h"
-#include "model/outcome_table.h"
 #include "platform/form_view.h"
 #include "platform/guidance.h"
 #include "platform/menu_keys.h"
@@ -41,7 +39,8 @@
 #include "shell/assessment_commands.h"
 #include "shell/help_window.h"
 #include "shell/message_boxes.h"
-#include "shell/result_view.h"
+#include "shell/result_bar.h"
+#include "shell/scales.h"
 
 namespace triagon {
 namespace {
@@ -59,43 +58,19 @@ class FixedSplitterHandle : public QSplitterHandle {
   void mouseReleaseEvent(QMouseEvent*) override {}
 };
 
-// What the frame knows of each scale, in CMainFrame::Scale order.
-struct ScaleEntry {
-  int command;
-  int formTemplate;  // the controls of a scale that has no form maker
-  std::string_view caption;
-  std::string_view tableTitle;
-};
-constexpr std::array<ScaleEntry, CMainFrame::kScaleCount> kScales{{
-    {res::ID_APACHE3, res::IDD_SCALE_FORM, res::kApacheResultCaption, res::kInterpretationTitle},
-    {res::ID_MOD, res::IDD_MOD_FORM, res::kModResultCaption, res::kModInterpretationTitle},
-}};
-
-QStringList OutcomeLines(int scale) {
-  QStringList lines;
-  if (scale == CMainFrame::kMod) {
-    for (const ModOutcomeRow& row : ModOutcomeTable) {
-      lines << platform::ToQString(row.lineText);
-    }
-  } else {
-    for (const OutcomeRow& row : OutcomeTable) {
-      lines << platform::ToQString(row.lineText);
-    }
-  }
-  return lines;
-}
+static_assert(kScaleDescriptions.size() == MainWindow::kScaleCount);
 
 }  // namespace
 
-CFixedSplitterWnd::CFixedSplitterWnd(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
+FixedSplitter::FixedSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
   setChildrenCollapsible(false);
 }
 
-QWidget* CFixedSplitterWnd::GetPane(int row, int column) const {
+QWidget* FixedSplitter::pane(int row, int column) const {
   return column == 0 && row >= 0 && row < count() ? widget(row) : nullptr;
 }
 
-QSplitterHandle* CFixedSplitterWnd::createHandle() {
+QSplitterHandle* FixedSplitter::createHandle() {
   return new FixedSplitterHandle(orientation(), this);
 }
 
@@ -115,32 +90,32 @@ int ResultBarHeight(int fullScreenHeight) {
   return static_cast<int>(cy * (1.0 / 15));
 }
 
-CMainFrame::CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent)
+MainWindow::MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent)
     : QMainWindow(parent), m_makeForms(std::move(makeForms)) {
-  setObjectName(QStringLiteral("mainFrame"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(platform::ToQString(res::LoadString(res::IDR_MAINFRAME)));
   setContextMenuPolicy(Qt::NoContextMenu);
 
   // Commands the frame answers; the application adds its own (About, Exit).
   for (int scale = 0; scale < kScaleCount; ++scale) {
-    m_commands.action(kScales[scale].command)->setCheckable(true);
-    m_commands.setHandler(kScales[scale].command, [this, scale] { selectScale(scale); });
+    m_commands.action(kScaleDescriptions[scale].command)->setCheckable(true);
+    m_commands.setHandler(kScaleDescriptions[scale].command, [this, scale] { selectScale(scale); });
   }
-  m_commands.setHandler(res::ID_NEXT_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
-  m_commands.setHandler(res::ID_PREV_PANE, [this] { ActivatePane(activePane() == 0 ? 1 : 0); });
+  m_commands.setHandler(res::ID_NEXT_PANE, [this] { activatePane(activePane() == 0 ? 1 : 0); });
+  m_commands.setHandler(res::ID_PREV_PANE, [this] { activatePane(activePane() == 0 ? 1 : 0); });
 
-  OnCreateClient();
-  CreateBedsideCommands();
-  CreateHelpCommands();
+  createPanes();
+  createBedsideCommands();
+  createHelpCommands();
   m_assessments = new AssessmentCommands(this);
-  CreateToolBar();
-  CreateStatusBar();
-  CreateMenuAndAccelerators();
-  m_commands.action(kScales[m_activeScale].command)->setChecked(true);
+  createToolBar();
+  createStatusBar();
+  createMenus();
+  m_commands.action(kScaleDescriptions[m_activeScale].command)->setChecked(true);
   SendInitialUpdate();  // the second: the frame is complete
 }
 
-void CMainFrame::SendInitialUpdate() {
+void MainWindow::SendInitialUpdate() {
   resultView()->OnInitialUpdate();
   for (QWidget* form : m_scaleForms) {
     if (auto* view = qobject_cast<platform::FormView*>(form)) {
@@ -149,35 +124,36 @@ void CMainFrame::SendInitialUpdate() {
   }
 }
 
-void CMainFrame::OnCreateClient() {
-  m_wndSplitter = new CFixedSplitterWnd(this);
-  m_wndSplitter->setObjectName(QStringLiteral("splitter"));
-  auto* result = new CResultView;
+void MainWindow::createPanes() {
+  m_splitter = new FixedSplitter(this);
+  m_splitter->setObjectName(QStringLiteral("splitter"));
+  auto* result = new ResultBar;
   // A fifteenth of the screen, or what the bar's content needs where that is more (small
   // screens, display scaling), for the width of the maximised window.
   const QScreen* screen =
       this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   const QSize content =
-      result->ContentSize(screen != nullptr ? screen->availableGeometry().width() : 0);
+      result->contentSize(screen != nullptr ? screen->availableGeometry().width() : 0);
   m_topPaneHeight = std::max(ResultBarHeight(this), content.height());
   result->setMinimumWidth(content.width());
   result->setFixedHeight(m_topPaneHeight);
-  m_wndSplitter->addWidget(result);
+  m_splitter->addWidget(result);
   result->OnInitialUpdate();
   m_formStack = new QStackedWidget;
   m_formStack->setObjectName(QStringLiteral("scaleForms"));
-  m_wndSplitter->addWidget(m_formStack);
+  m_splitter->addWidget(m_formStack);
   makeScaleForm(kApache3);  // the other scales' forms are made when first shown
-  m_wndSplitter->setStretchFactor(0, 0);
-  m_wndSplitter->setStretchFactor(1, 1);
-  setCentralWidget(m_wndSplitter);
-  ActivatePane(1);  // the form below is the active view and holds the focus
+  m_splitter->setStretchFactor(0, 0);
+  m_splitter->setStretchFactor(1, 1);
+  setCentralWidget(m_splitter);
+  activatePane(1);  // the form below is the active view and holds the focus
 }
 
-void CMainFrame::makeScaleForm(int scale) {
+void MainWindow::makeScaleForm(int scale) {
   QWidget* form = m_makeForms[scale] ? m_makeForms[scale]() : nullptr;
   if (form == nullptr) {
-    auto* empty = new platform::FormView(res::GetDialogTemplate(kScales[scale].formTemplate));
+    auto* empty =
+        new platform::FormView(res::GetDialogTemplate(kScaleDescriptions[scale].formTemplate));
     empty->setFocusPolicy(Qt::StrongFocus);
     form = empty;
   }
@@ -189,7 +165,7 @@ void CMainFrame::makeScaleForm(int scale) {
     scoreForm->setPatient(&m_patient);
     connect(scoreForm, &ScoreForm::totalChanged, this, [this, scale](float total) {
       if (scale == m_activeScale) {
-        resultView()->SetScore(total);
+        resultView()->setScore(total);
       }
       if (m_help != nullptr) {
         m_help->refresh();
@@ -206,11 +182,11 @@ void CMainFrame::makeScaleForm(int scale) {
   }
 }
 
-QWidget* CMainFrame::scaleForm(int scale) const {
+QWidget* MainWindow::scaleForm(int scale) const {
   return scale >= 0 && scale < kScaleCount ? m_scaleForms[scale] : nullptr;
 }
 
-void CMainFrame::selectScale(int scale) {
+void MainWindow::selectScale(int scale) {
   if (scale < 0 || scale >= kScaleCount) {
     return;
   }
@@ -221,72 +197,66 @@ void CMainFrame::selectScale(int scale) {
   m_activeScale = scale;
   m_formStack->setCurrentWidget(m_scaleForms[scale]);
   for (int s = 0; s < kScaleCount; ++s) {
-    m_commands.action(kScales[s].command)->setChecked(s == scale);
+    m_commands.action(kScaleDescriptions[s].command)->setChecked(s == scale);
   }
-  CResultView* bar = resultView();
-  bar->setScale(platform::ToQString(kScales[scale].caption),
-                platform::ToQString(kScales[scale].tableTitle), OutcomeLines(scale));
-  bar->setOutcomeRowOf([scale](float total) {
-    const auto row =
-        scale == kMod ? FindModOutcomeRow(static_cast<int>(total)) : FindOutcomeRow(total);
-    return row ? static_cast<int>(*row) : -1;
-  });
+  ResultBar* bar = resultView();
+  bar->setScale(kScaleDescriptions[scale]);
   const auto* form = qobject_cast<ScoreForm*>(m_scaleForms[scale]);
-  bar->SetScore(form != nullptr ? form->total() : 0.0f);
+  bar->setScore(form != nullptr ? form->total() : 0.0f);
   if (focusBelow) {
-    ActivatePane(1);
+    activatePane(1);
   }
 }
 
-void CMainFrame::CreateToolBar() {
-  m_wndToolBar = new QToolBar(this);
-  m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
-  m_wndToolBar->setMovable(true);
-  m_wndToolBar->setFloatable(true);
-  m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-  m_wndToolBar->setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
+void MainWindow::createToolBar() {
+  m_toolBar = new QToolBar(this);
+  m_toolBar->setObjectName(QStringLiteral("toolBar"));
+  m_toolBar->setMovable(true);
+  m_toolBar->setFloatable(true);
+  m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+  m_toolBar->setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
   const QPixmap strip(res::ToolbarBitmap());
   for (const res::ToolbarItem& item : res::MainToolbar()) {
     if (item.command == 0) {
-      m_wndToolBar->addSeparator();
+      m_toolBar->addSeparator();
       continue;
     }
     QAction* action = m_commands.action(item.command);
     action->setIcon(QIcon(strip.copy(item.image * res::kToolbarImageWidth, 0,
                                      res::kToolbarImageWidth, res::kToolbarImageHeight)));
-    m_wndToolBar->addAction(action);
+    m_toolBar->addAction(action);
   }
-  addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
   // The button Qt shows where the toolbar is too short for its buttons, named for screen
   // readers as the others are.
-  if (auto* more = m_wndToolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+  if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
     more->setAccessibleName(platform::ToQString(res::kToolbarMore));
   }
 
   QAction* toggle = m_commands.action(res::ID_VIEW_TOOLBAR);
   toggle->setCheckable(true);
   m_commands.setHandler(res::ID_VIEW_TOOLBAR,
-                        [this] { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); });
-  connect(m_wndToolBar, &QToolBar::visibilityChanged, toggle,
-          [this, toggle] { toggle->setChecked(!m_wndToolBar->isHidden()); });
+                        [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
+  connect(m_toolBar, &QToolBar::visibilityChanged, toggle,
+          [this, toggle] { toggle->setChecked(!m_toolBar->isHidden()); });
   toggle->setChecked(true);
 }
 
-void CMainFrame::CreateStatusBar() {
+void MainWindow::createStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("statusBar"));
   // The message pane: the idle text, covered by a command's prompt while one is shown.
-  m_wndIdleMessage = new QLabel(platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE)));
-  m_wndIdleMessage->setObjectName(QStringLiteral("idleMessage"));
+  m_idleMessage = new QLabel(platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE)));
+  m_idleMessage->setObjectName(QStringLiteral("idleMessage"));
   // A long guidance is cut at the pane's end; it never widens the window.
-  m_wndIdleMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  bar->addWidget(m_wndIdleMessage, 1);
+  m_idleMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  bar->addWidget(m_idleMessage, 1);
   // While a finding holds the focus, the pane gives its guidance in place of the idle text; a
   // prompt, a refusal's note or a control's tip under the pointer covers it as they cover the
   // idle text.
   // The focus also moves while the frame is taken down: the connection lives with the pane and
   // asks the frame only as the widget it still is then.
-  QLabel* idle = m_wndIdleMessage;
+  QLabel* idle = m_idleMessage;
   const QWidget* window = this;
   connect(qApp, &QApplication::focusChanged, idle, [idle, window](QWidget*, QWidget* now) {
     const QString guidance =
@@ -315,7 +285,7 @@ void CMainFrame::CreateStatusBar() {
   });
 }
 
-void CMainFrame::CreateMenuAndAccelerators() {
+void MainWindow::createMenus() {
   for (const res::MenuPopup& popup : res::MainMenu()) {
     QMenu* menu = menuBar()->addMenu(platform::ToQString(popup.text));
     for (const res::MenuItem& item : popup.items) {
@@ -341,10 +311,10 @@ void CMainFrame::CreateMenuAndAccelerators() {
   }
 }
 
-void CMainFrame::CreateBedsideCommands() {
-  m_commands.setHandler(res::ID_NEW_PATIENT, [this] { OnNewPatient(); });
-  m_commands.setHandler(res::ID_COPY_REPORT, [this] { OnCopyReport(); });
-  m_commands.setHandler(res::ID_FILE_PRINT, [this] { OnFilePrint(); });
+void MainWindow::createBedsideCommands() {
+  m_commands.setHandler(res::ID_NEW_PATIENT, [this] { newPatient(); });
+  m_commands.setHandler(res::ID_COPY_REPORT, [this] { copyReport(); });
+  m_commands.setHandler(res::ID_FILE_PRINT, [this] { printWithDialog(); });
   QAction* points = m_commands.action(res::ID_VIEW_POINTS);
   points->setCheckable(true);
   points->setChecked(true);
@@ -355,14 +325,15 @@ void CMainFrame::CreateBedsideCommands() {
   });
 }
 
-void CMainFrame::CreateHelpCommands() {
-  m_commands.setHandler(res::ID_HELP, [this] { OnHelp(); });
-  m_commands.setHandler(res::ID_HELP_APACHE,
-                        [this] { ShowHelp(help::PageAnchor(help::Page::Apache)); });
-  m_commands.setHandler(res::ID_HELP_MOD, [this] { ShowHelp(help::PageAnchor(help::Page::Mod)); });
+void MainWindow::createHelpCommands() {
+  m_commands.setHandler(res::ID_HELP, [this] { showContextHelp(); });
+  for (const ScaleDescription& scale : kScaleDescriptions) {
+    m_commands.setHandler(scale.helpCommand,
+                          [this, &scale] { showHelp(help::PageAnchor(scale.helpPage)); });
+  }
 }
 
-void CMainFrame::ShowHelp(const QString& anchor) {
+void MainWindow::showHelp(const QString& anchor) {
   if (m_help == nullptr) {
     m_help = new HelpWindow(&m_patient, this);
     // F1 in the help window too; there it leaves the page as it is.
@@ -371,7 +342,7 @@ void CMainFrame::ShowHelp(const QString& anchor) {
   m_help->showAt(anchor);
 }
 
-void CMainFrame::OnHelp() {
+void MainWindow::showContextHelp() {
   const QWidget* focus = QApplication::focusWidget();
   if (m_help != nullptr && focus != nullptr && m_help->isAncestorOf(focus)) {
     return;
@@ -384,12 +355,12 @@ void CMainFrame::OnHelp() {
         hovered != nullptr && isAncestorOf(hovered) ? platform::HelpAnchorOf(hovered) : QString();
   }
   if (anchor.isEmpty()) {
-    anchor = help::PageAnchor(m_activeScale == kMod ? help::Page::Mod : help::Page::Apache);
+    anchor = help::PageAnchor(kScaleDescriptions[m_activeScale].helpPage);
   }
-  ShowHelp(anchor);
+  showHelp(anchor);
 }
 
-QList<ScoreForm*> CMainFrame::scoreForms() const {
+QList<ScoreForm*> MainWindow::scoreForms() const {
   QList<ScoreForm*> forms;
   for (QWidget* made : m_scaleForms) {
     if (auto* form = qobject_cast<ScoreForm*>(made)) {
@@ -399,7 +370,7 @@ QList<ScoreForm*> CMainFrame::scoreForms() const {
   return forms;
 }
 
-void CMainFrame::CommitTyping() {
+void MainWindow::commitTyping() {
   // An editable box keeps the focus itself and hands the keys to its line.
   QWidget* focus = QApplication::focusWidget();
   auto* combo = qobject_cast<QComboBox*>(focus);
@@ -409,8 +380,8 @@ void CMainFrame::CommitTyping() {
   }
 }
 
-bool CMainFrame::mayDropInputs(std::string_view question) {
-  CommitTyping();
+bool MainWindow::mayDropInputs(std::string_view question) {
+  commitTyping();
   const QList<ScoreForm*> forms = scoreForms();
   if (m_patient == StartPatientRecord() &&
       std::all_of(forms.cbegin(), forms.cend(),
@@ -423,14 +394,14 @@ bool CMainFrame::mayDropInputs(std::string_view question) {
   return AskYesNo(this, platform::ToQString(question));
 }
 
-void CMainFrame::OnNewPatient() {
+void MainWindow::newPatient() {
   if (!mayDropInputs(res::kNewPatientQuestion)) {
     return;
   }
   showPatient(StartPatientRecord());
 }
 
-void CMainFrame::showPatient(const PatientRecord& record) {
+void MainWindow::showPatient(const PatientRecord& record) {
   m_patient = record;
   for (ScoreForm* form : scoreForms()) {
     form->ShowPatient();
@@ -438,7 +409,7 @@ void CMainFrame::showPatient(const PatientRecord& record) {
   emit patientShown();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!mayDropInputs(res::kExitQuestion)) {
     event->ignore();
     return;
@@ -446,41 +417,45 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-PatientReport CMainFrame::BuildReport() const {
+PatientReport MainWindow::buildReport() const {
   PatientReport report;
   report.time = m_clock();
-  for (const ScoreForm* form : scoreForms()) {
-    ReportSection section = form->Report();
-    if (!section.scale.isEmpty()) {
+  for (int scale = 0; scale < kScaleCount; ++scale) {
+    if (const auto* form = qobject_cast<const ScoreForm*>(m_scaleForms[scale])) {
+      const ScaleDescription& description = kScaleDescriptions[scale];
+      ReportSection section = form->Report();
+      section.scale = platform::ToQString(description.name);
+      const int row = description.outcomeRowOf(form->total());
+      section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
       report.sections << section;
     }
   }
   return report;
 }
 
-void CMainFrame::OnCopyReport() {
-  CommitTyping();
-  const PatientReport report = BuildReport();
+void MainWindow::copyReport() {
+  commitTyping();
+  const PatientReport report = buildReport();
   auto* data = new QMimeData;
   data->setText(ReportText(report));
   data->setHtml(ReportHtml(report));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void CMainFrame::OnFilePrint() {
-  CommitTyping();
+void MainWindow::printWithDialog() {
+  commitTyping();
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
   platform::PrepareModalWindow(&dialog);
   dialog.setWindowTitle(platform::ToQString(res::kPrintTitle));
   if (dialog.exec() == QDialog::Accepted) {
-    PrintReport(&printer);
+    printReport(&printer);
   }
 }
 
-void CMainFrame::PrintReport(QPrinter* printer) {
+void MainWindow::printReport(QPrinter* printer) {
   QString reason;
-  if (triagon::PrintReport(BuildReport(), printer, &reason)) {
+  if (triagon::PrintReport(buildReport(), printer, &reason)) {
     return;
   }
   const bool toFile =
@@ -492,14 +467,14 @@ void CMainFrame::PrintReport(QPrinter* printer) {
              : platform::ToQString(res::kPrintToPrinterFailed).arg(printer->printerName(), reason));
 }
 
-CResultView* CMainFrame::resultView() const {
-  return qobject_cast<CResultView*>(m_wndSplitter->GetPane(0, 0));
+ResultBar* MainWindow::resultView() const {
+  return qobject_cast<ResultBar*>(m_splitter->pane(0, 0));
 }
 
-int CMainFrame::activePane() const {
+int MainWindow::activePane() const {
   const QWidget* focus = QApplication::focusWidget();
-  for (int row = 0; row < m_wndSplitter->count(); ++row) {
-    const QWidget* pane = m_wndSplitter->GetPane(row);
+  for (int row = 0; row < m_splitter->count(); ++row) {
+    const QWidget* pane = m_splitter->pane(row);
     if (focus != nullptr && (focus == pane || pane->isAncestorOf(focus))) {
       return row;
     }
@@ -507,8 +482,8 @@ int CMainFrame::activePane() const {
   return -1;
 }
 
-void CMainFrame::ActivatePane(int row) {
-  QWidget* pane = m_wndSplitter->GetPane(row);
+void MainWindow::activatePane(int row) {
+  QWidget* pane = m_splitter->pane(row);
   if (pane == nullptr) {
     return;
   }

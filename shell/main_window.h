@@ -8,7 +8,7 @@
 // About and interpretation dialogs) and app/main.cpp (start-up).
 //
 // The frame carries the menu, a dockable toolbar and a status bar, and splits its client
-// area into two fixed rows: the result bar (CResultView) on top, a strip of
+// area into two fixed rows: the result bar (ResultBar) on top, a strip of
 // SM_CYFULLSCREEN / 15 pixels or as high as its content needs where that is more (small
 // screens, display scaling), and the input form of the active scale below. Every menu
 // item, toolbar button and shortcut is a command of one CommandTable: a command with a
@@ -19,7 +19,7 @@
 // the frame, the MOD form when it is first shown, so it costs the start-up nothing. A form
 // that is not shown keeps its inputs. Data flows one way: each form announces each total it
 // computes (ScoreForm::totalChanged); the frame passes the active form's totals to the
-// result bar's SetScore and, on a switch, the bar takes the scale's name, outcome table and
+// result bar's setScore and, on a switch, the bar takes the scale's name, outcome table and
 // the form's last total. The frame itself keeps no state of a score. The bedside commands
 // (new patient, report to the clipboard or the printer, points beside each finding) go to
 // every form made; the report's text is made in patient_report.h. The help window
@@ -28,8 +28,8 @@
 //
 // The store of assessments (store/assessment_store.h) is reached through AssessmentCommands
 // (shell/assessment_commands.h), which the frame makes: it answers File > Сохранить оценку
-// (Ctrl+S, the save dialog in shell/save_assessment_dlg.h) and File > Пациенты (Ctrl+O, the
-// patients window in shell/patients_wnd.h, its plot a module of its own in plot/, loaded with
+// (Ctrl+S, the save dialog in shell/save_assessment_dialog.h) and File > Пациенты (Ctrl+O, the
+// patients window in shell/patients_window.h, its plot a module of its own in plot/, loaded with
 // the window), and opens the store when one of them first needs it, never at start-up. An
 // assessment opened there comes to the forms through showPatient.
 //
@@ -37,8 +37,8 @@
 // valueChanged; ApacheForm::onSliderMoved (forms/apache_form.cpp) sets the value text
 // from FormatVariableValue (model/physiology_variables.h), builds a ScoreSheet from every
 // control, computes ComputeTotalScore (model/score_sheet.h) and emits totalChanged; the
-// connection made in makeScaleForm (shell/main_frame.cpp) takes the total, while its scale
-// is active, to CResultView::SetScore (shell/result_view.cpp), which shows it as FormatScore
+// connection made in makeScaleForm (shell/main_window.cpp) takes the total, while its scale
+// is active, to ResultBar::setScore (shell/result_bar.cpp), which shows it as FormatScore
 // (model/number_text.h) writes it.
 //
 // The acid-base grid's hit test is AcidBaseDialog::CellAt (forms/acid_base_dialog.cpp), on
@@ -76,25 +76,25 @@ class QToolBar;
 namespace triagon {
 
 class AssessmentCommands;
-class CResultView;
+class ResultBar;
 class ScoreForm;
 class HelpWindow;
 
 // A two-row splitter whose bar is drawn but cannot be dragged and shows no resize cursor.
-class CFixedSplitterWnd : public QSplitter {
+class FixedSplitter : public QSplitter {
   Q_OBJECT
 
  public:
-  explicit CFixedSplitterWnd(QWidget* parent = nullptr);
+  explicit FixedSplitter(QWidget* parent = nullptr);
 
   // The pane in `row` (0 or 1); there is one column.
-  QWidget* GetPane(int row, int column = 0) const;
+  QWidget* pane(int row, int column = 0) const;
 
  protected:
   QSplitterHandle* createHandle() override;
 };
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -104,12 +104,12 @@ class CMainFrame : public QMainWindow {
 
   // `makeForms[scale]` makes the form of a scale; the frame takes it over. Without a maker
   // the scale gets its template's controls with nothing behind them.
-  explicit CMainFrame(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent = nullptr);
+  explicit MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent = nullptr);
 
   platform::CommandTable& commands() { return m_commands; }
-  CFixedSplitterWnd* splitter() const { return m_wndSplitter; }
-  QToolBar* toolBar() const { return m_wndToolBar; }
-  CResultView* resultView() const;
+  FixedSplitter* splitter() const { return m_splitter; }
+  QToolBar* toolBar() const { return m_toolBar; }
+  ResultBar* resultView() const;
 
   // Height of the result bar's row, fixed at creation.
   int topPaneHeight() const { return m_topPaneHeight; }
@@ -146,26 +146,26 @@ class CMainFrame : public QMainWindow {
 
   // The report of the patient on the forms, made at the clock's time (the system's by
   // default; tests set a fixed one).
-  PatientReport BuildReport() const;
+  PatientReport buildReport() const;
   void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
   // What is being typed in a box of a form counts, as leaving the box would make it count:
   // the commands that read the inputs call it first.
-  void CommitTyping();
+  void commitTyping();
   // New patient: every form back to its start, after asking when one holds input.
-  void OnNewPatient();
+  void newPatient();
   // The report on the clipboard, as plain text and as an HTML table.
-  void OnCopyReport();
+  void copyReport();
   // The print dialog, then the report on the printer chosen there.
-  void OnFilePrint();
+  void printWithDialog();
   // The report on `printer`; where that fails, a message names the file or printer and the
   // reason.
-  void PrintReport(QPrinter* printer);
+  void printReport(QPrinter* printer);
   // The help window at `anchor` (help_content.h), made on the first call.
-  void ShowHelp(const QString& anchor);
+  void showHelp(const QString& anchor);
   // F1: the help at the finding that has the focus, or else the one under the pointer, or
   // else at the active scale's page.
-  void OnHelp();
+  void showContextHelp();
   // The help window, or null until it is first asked for.
   HelpWindow* helpWindow() const { return m_help; }
 
@@ -178,15 +178,15 @@ class CMainFrame : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void OnCreateClient();
+  void createPanes();
   void makeScaleForm(int scale);
-  void CreateToolBar();
-  void CreateStatusBar();
-  void CreateMenuAndAccelerators();
-  void ActivatePane(int row);
+  void createToolBar();
+  void createStatusBar();
+  void createMenus();
+  void activatePane(int row);
   void SendInitialUpdate();
-  void CreateBedsideCommands();
-  void CreateHelpCommands();
+  void createBedsideCommands();
+  void createHelpCommands();
 
   platform::CommandTable m_commands;
   PatientRecord m_patient = StartPatientRecord();
@@ -195,10 +195,10 @@ class CMainFrame : public QMainWindow {
   std::array<FormMaker, kScaleCount> m_makeForms;
   std::array<QWidget*, kScaleCount> m_scaleForms{};
   int m_activeScale = kApache3;
-  CFixedSplitterWnd* m_wndSplitter = nullptr;
+  FixedSplitter* m_splitter = nullptr;
   QStackedWidget* m_formStack = nullptr;
-  QToolBar* m_wndToolBar = nullptr;
-  QLabel* m_wndIdleMessage = nullptr;
+  QToolBar* m_toolBar = nullptr;
+  QLabel* m_idleMessage = nullptr;
   HelpWindow* m_help = nullptr;
   int m_topPaneHeight = 0;
   std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };

@@ -1,4 +1,4 @@
-#include "shell/save_assessment_dlg.h"
+#include "shell/save_assessment_dialog.h"
 
 #include <QCompleter>
 #include <QDateTimeEdit>

@@ -1,4 +1,4 @@
-#include "shell/patients_wnd.h"
+#include "shell/patients_window.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,0 +1,39 @@
+#include "shell/scales.h"
+
+#include "model/mod_outcome_table.h"
+#include "model/outcome_table.h"
+#include "platform/qt_text.h"
+#include "res/resource.h"
+#include "res/texts.h"
+
+namespace triagon {
+namespace {
+
+template <class Table>
+QStringList LinesOf(const Table& table) {
+  QStringList lines;
+  for (const auto& row : table) {
+    lines << platform::ToQString(row.lineText);
+  }
+  return lines;
+}
+
+int RowIndex(std::optional<std::size_t> row) {
+  return row ? static_cast<int>(*row) : -1;
+}
+
+}  // namespace
+
+const std::array<ScaleDescription, 2> kScaleDescriptions{{
+    {res::kApacheScaleName, res::kApacheResultCaption, res::kInterpretationTitle,
+     [] { return LinesOf(OutcomeTable); },
+     [](float total) { return RowIndex(FindOutcomeRow(total)); }, help::Page::Apache,
+     res::ID_APACHE3, res::ID_HELP_APACHE, res::IDD_SCALE_FORM},
+    // The MOD total is a whole number of points.
+    {res::kModScaleName, res::kModResultCaption, res::kModInterpretationTitle,
+     [] { return LinesOf(ModOutcomeTable); },
+     [](float total) { return RowIndex(FindModOutcomeRow(static_cast<int>(total))); },
+     help::Page::Mod, res::ID_MOD, res::ID_HELP_MOD, res::IDD_MOD_FORM},
+}};
+
+}  // namespace triagon

@@ -1,0 +1,32 @@
+// What the program knows of each scale, in one table: its name in the report, its caption on
+// the result bar, its outcome table and how a total finds its line there, its help page, the
+// command that selects it and the one that opens its help, and the template of its pane. The
+// frame, the result bar and the report read it; nothing else decides which table or page goes
+// with which scale.
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+#include "forms/help_content.h"
+
+namespace triagon {
+
+struct ScaleDescription {
+  std::string_view name;        // the report's section heading
+  std::string_view caption;     // before the total on the result bar
+  std::string_view tableTitle;  // the outcome table's window title
+  // The outcome table's lines, and the line of a total's band (-1: none).
+  QStringList (*outcomeLines)();
+  int (*outcomeRowOf)(float total);
+  help::Page helpPage;
+  int command;       // selects the scale: View menu, toolbar, its shortcut
+  int helpCommand;   // the help at the scale's page
+  int formTemplate;  // the controls of its pane
+};
+
+// In the order of the toolbar's buttons: APACHE III, MOD.
+extern const std::array<ScaleDescription, 2> kScaleDescriptions;
+
+}  // namespace triagon
