@@ -12,7 +12,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "forms/score_form.h"

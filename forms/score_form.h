@@ -1,4 +1,4 @@
-// What the main frame expects of a form in its lower pane: a template form that shows and
+// What the main window expects of a form in its lower pane: a template form that shows and
 // writes one scale's part of the patient record, announces every total it computes, can show
 // the record anew (a new patient, an assessment opened), tells the findings for the report,
 // and shows or hides the points of each finding. The frame owns the record and hands it to

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
-#include <QPointer>
 
 class QScrollArea;
 class QWidget;
