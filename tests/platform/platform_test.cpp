@@ -13,10 +13,12 @@
 
 #include "platform/command_table.h"
 #include "platform/dialog_units.h"
+#include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "platform/template_form.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
+#include "res/string_table.h"
 #include "tests/gui/gui_test_support.h"
 
 using triagon::platform::CommandTable;
@@ -219,7 +221,10 @@ class PlatformTest : public QObject {
     QFETCH(int, command);
     QFETCH(QString, prompt);
     QFETCH(QString, tooltip);
-    CommandTable table;
+    CommandTable table([](int id) {
+      return CommandTable::Texts{triagon::platform::ToQString(res::CommandPrompt(id)),
+                                 triagon::platform::ToQString(res::CommandTooltip(id))};
+    });
     QCOMPARE(table.action(command)->statusTip(), prompt);
     QCOMPARE(table.action(command)->toolTip(), tooltip);
   }
