@@ -21,6 +21,10 @@ class FormView : public QScrollArea {
   // runs twice at start-up; a view that sets itself up once guards against the repetition.
   virtual void OnInitialUpdate() {}
 
+ protected:
+  // The viewport's new size: the form narrows for the width in view.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   TemplateForm* m_form;
 };
