@@ -236,6 +236,9 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     if (c.id != res::kNoControlId) {
       widget->setObjectName(QStringLiteral("control%1").arg(c.id));
       m_controls.insert(c.id, widget);
+      if (auto* label = qobject_cast<QLabel*>(previous)) {
+        m_labelsBefore.insert(c.id, label);
+      }
     }
     previous = widget;
   }
@@ -257,10 +260,7 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
 }
 
 QLabel* TemplateForm::labelBefore(int id) const {
-  const QWidget* widget = control(id);
-  const int index = widget != nullptr ? m_layout->indexOf(widget) : -1;
-  const QLayoutItem* before = m_layout->itemAt(index - 1);
-  return index > 0 && before != nullptr ? qobject_cast<QLabel*>(before->widget()) : nullptr;
+  return m_labelsBefore.value(id, nullptr);
 }
 
 QSize TemplateForm::templateSize() const {

@@ -91,6 +91,7 @@ class TemplateForm : public QWidget {
   DialogUnits m_units;
   TemplateLayout* m_layout;
   QHash<int, QWidget*> m_controls;
+  QHash<int, QLabel*> m_labelsBefore;  // by the number of the control after the label
   QHash<const QComboBox*, EntryRule> m_entryRules;
 };
 

@@ -18,7 +18,6 @@ TemplateLayout::~TemplateLayout() {
 
 void TemplateLayout::addWidget(QWidget* widget, const QRect& place) {
   addChildWidget(widget);
-  widget->setGeometry(place);
   m_items.append({new QWidgetItem(widget), place});
   m_placedFor.reset();
 }
@@ -71,7 +70,8 @@ void TemplateLayout::setVisibleWidth(int width) {
   if (width != m_visibleWidth) {
     m_visibleWidth = width;
     if (!m_stretch.isEmpty()) {  // else every control keeps its template place anyway
-      rearrange();
+      const QWidget* form = parentWidget();
+      setGeometry(form != nullptr ? form->contentsRect() : geometry());
     }
   }
 }
@@ -96,7 +96,9 @@ void TemplateLayout::setGeometry(const QRect& rect) {
     const QRect place = arrangement.places[i].translated(rect.topLeft());
     // A widget is placed as it is, hidden or not, whatever its own hints say.
     if (QWidget* widget = m_items[i].item->widget()) {
-      widget->setGeometry(place);
+      if (widget->geometry() != place) {
+        widget->setGeometry(place);
+      }
     } else {
       m_items[i].item->setGeometry(place);
     }
@@ -114,6 +116,7 @@ void TemplateLayout::setGeometry(const QRect& rect) {
 
 TemplateLayout::Arrangement TemplateLayout::arrange(int width) const {
   Arrangement arrangement;
+  arrangement.places.reserve(m_items.size());
   for (const Item& item : m_items) {
     arrangement.places << item.place;
   }

@@ -20,7 +20,8 @@ class TemplateLayout : public QLayout {
   explicit TemplateLayout(QWidget* parent = nullptr);
   ~TemplateLayout() override;
 
-  // Adds `widget` at `place` in pixels, after the controls added before it.
+  // Adds `widget` at `place` in pixels, after the controls added before it; it stands there
+  // from the next arrangement (setGeometry) on.
   void addWidget(QWidget* widget, const QRect& place);
   // The template's place of `widget`; a null rectangle for a widget not in the layout.
   QRect templatePlace(const QWidget* widget) const;
@@ -71,7 +72,8 @@ class TemplateLayout : public QLayout {
   };
   // The places of the controls in a form arranged for `width` pixels, and the minimum size.
   Arrangement arrange(int width) const;
-  // Arranges anew for the present width, and lets the form know where its minimum changed.
+  // Places the controls anew for the form as it stands, after the template or the narrowing
+  // changed.
   void rearrange();
 
   QList<Item> m_items;
