@@ -40,15 +40,6 @@ QLayoutItem* TemplateLayout::takeAt(int index) {
   return item;
 }
 
-QRect TemplateLayout::templatePlace(const QWidget* widget) const {
-  for (const Item& item : m_items) {
-    if (item.item->widget() == widget) {
-      return item.place;
-    }
-  }
-  return {};
-}
-
 void TemplateLayout::setTemplateSize(const QSize& size) {
   m_templateSize = size;
   rearrange();

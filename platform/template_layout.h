@@ -23,8 +23,6 @@ class TemplateLayout : public QLayout {
   // Adds `widget` at `place` in pixels, after the controls added before it; it stands there
   // from the next arrangement (setGeometry) on.
   void addWidget(QWidget* widget, const QRect& place);
-  // The template's place of `widget`; a null rectangle for a widget not in the layout.
-  QRect templatePlace(const QWidget* widget) const;
 
   // The template's size in pixels: the layout's size hint, and its minimum size where it
   // does not narrow.
