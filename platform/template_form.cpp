@@ -236,9 +236,7 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     if (c.id != res::kNoControlId) {
       widget->setObjectName(QStringLiteral("control%1").arg(c.id));
       m_controls.insert(c.id, widget);
-      if (auto* label = qobject_cast<QLabel*>(previous)) {
-        m_labelsBefore.insert(c.id, label);
-      }
+      m_labelsBefore.insert(c.id, qobject_cast<QLabel*>(previous));
     }
     previous = widget;
   }

@@ -91,7 +91,8 @@ class TemplateForm : public QWidget {
   DialogUnits m_units;
   TemplateLayout* m_layout;
   QHash<int, QWidget*> m_controls;
-  QHash<int, QLabel*> m_labelsBefore;  // by the number of the control after the label
+  // The label just before each numbered control, or nullptr where none stands there.
+  QHash<int, QLabel*> m_labelsBefore;
   QHash<const QComboBox*, EntryRule> m_entryRules;
 };
 
