@@ -8,9 +8,7 @@
 #include <QString>
 #include <QToolButton>
 #include <QWindow>
-
-#include "platform/qt_text.h"
-#include "res/string_table.h"
+#include <utility>
 
 namespace triagon::platform {
 namespace {
@@ -167,7 +165,8 @@ QAccessibleInterface* CommandAccessibleFactory(const QString& className, QObject
 
 }  // namespace
 
-CommandTable::CommandTable(QObject* parent) : QObject(parent) {
+CommandTable::CommandTable(TextLookup texts, QObject* parent)
+    : QObject(parent), m_texts(std::move(texts)) {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(CommandAccessibleFactory);
     return true;
@@ -182,8 +181,11 @@ QAction* CommandTable::action(int command) {
   auto* action = new QAction(this);
   action->setObjectName(QStringLiteral("command%1").arg(command));
   action->setProperty(kCommandProperty, command);
-  action->setStatusTip(ToQString(res::CommandPrompt(command)));
-  action->setToolTip(ToQString(res::CommandTooltip(command)));
+  if (m_texts) {
+    const Texts texts = m_texts(command);
+    action->setStatusTip(texts.prompt);
+    action->setToolTip(texts.toolTip);
+  }
   action->setEnabled(hasHandler(command));
   connect(action, &QAction::triggered, this, [this, command] { execute(command); });
   m_actions.insert(command, action);

@@ -1,11 +1,12 @@
-// Commands by resource number. Each has one action that menus, toolbars and shortcuts
-// share; a command is enabled exactly when a handler is registered for it, so a command
-// without one is greyed everywhere and its shortcuts do nothing.
+// Commands by number. Each has one action that menus, toolbars and shortcuts share; a command
+// is enabled exactly when a handler is registered for it, so a command without one is greyed
+// everywhere and its shortcuts do nothing.
 #pragma once
 
 #include <QAction>
 #include <QHash>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 namespace triagon::platform {
@@ -14,10 +15,18 @@ class CommandTable : public QObject {
   Q_OBJECT
 
  public:
-  explicit CommandTable(QObject* parent = nullptr);
+  // A command's status-bar prompt and tooltip; empty where it has none.
+  struct Texts {
+    QString prompt;
+    QString toolTip;
+  };
+  using TextLookup = std::function<Texts(int command)>;
 
-  // The action of `command`, made on first use with its prompt and tooltip from the string
-  // table; disabled until a handler is set.
+  // The commands' texts come from `texts`; without it they have none.
+  explicit CommandTable(TextLookup texts = {}, QObject* parent = nullptr);
+
+  // The action of `command`, made on first use with its prompt and tooltip; disabled until a
+  // handler is set.
   QAction* action(int command);
 
   void setHandler(int command, std::function<void()> handler);
@@ -27,6 +36,7 @@ class CommandTable : public QObject {
   bool execute(int command);
 
  private:
+  TextLookup m_texts;
   QHash<int, QAction*> m_actions;
   QHash<int, std::function<void()>> m_handlers;
 };

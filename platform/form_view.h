@@ -21,6 +21,10 @@ class FormView : public QScrollArea {
   // itself up when it is made; what it does here bears repeating.
   virtual void OnInitialUpdate() {}
 
+ protected:
+  // The viewport's new size: the form narrows for the width in view.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   TemplateForm* m_form;
 };

@@ -1,7 +1,6 @@
 #include "platform/template_form.h"
 
 #include <QAbstractItemView>
-#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -19,18 +18,25 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 
 #include "platform/guidance.h"
 #include "platform/qt_text.h"
+#include "platform/template_layout.h"
 #include "platform/track_bar.h"
-#include "res/resource.h"
-#include "res/texts.h"
+#include "platform/wheel_focus_policy.h"
 
 namespace triagon::platform {
 namespace {
+
+// Set by whoever starts the application; these stand in until then.
+TemplateForm::TypedTextNotes& SharedTypedTextNotes() {
+  static TemplateForm::TypedTextNotes notes{
+      QStringLiteral("\"%1\" was not taken: the list has no such entry. Kept: %2"),
+      QStringLiteral("\"%1\""), QStringLiteral("nothing")};
+  return notes;
+}
 
 bool Has(std::uint32_t style, res::Style flag) {
   return (style & flag) != 0;
@@ -199,12 +205,18 @@ class FocusMarkedButton : public QPushButton {
 
 }  // namespace
 
+void TemplateForm::setTypedTextNotes(const TypedTextNotes& notes) {
+  SharedTypedTextNotes() = notes;
+}
+
 TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* parent)
     : QWidget(parent),
       m_template(dialogTemplate),
-      m_units(TemplateFont(dialogTemplate.fontName, dialogTemplate.pointSize)) {
+      m_units(TemplateFont(dialogTemplate.fontName, dialogTemplate.pointSize)),
+      m_layout(new TemplateLayout(this)) {
   setFont(m_units.font());
-  setMinimumSize(templateSize());
+  m_layout->setTemplateSize(templateSize());
+  auto* policy = new WheelFocusPolicy(this);
   QWidget* previous = nullptr;
   for (const res::ControlTemplate& c : dialogTemplate.controls) {
     QWidget* widget = createControl(c, previous);
@@ -216,11 +228,15 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       FitText(label);
     }
-    widget->installEventFilter(this);
-    m_places.append({widget, widget->geometry()});
-    if (c.id != res::IDC_STATIC) {
+    policy->watch(widget);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      policy->watch(list->viewport());
+    }
+    m_layout->addWidget(widget, widget->geometry());
+    if (c.id != res::kNoControlId) {
       widget->setObjectName(QStringLiteral("control%1").arg(c.id));
       m_controls.insert(c.id, widget);
+      m_labelsBefore.insert(c.id, qobject_cast<QLabel*>(previous));
     }
     previous = widget;
   }
@@ -242,13 +258,7 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
 }
 
 QLabel* TemplateForm::labelBefore(int id) const {
-  const QWidget* widget = control(id);
-  for (qsizetype i = 1; widget != nullptr && i < m_places.size(); ++i) {
-    if (m_places[i].first == widget) {
-      return qobject_cast<QLabel*>(m_places[i - 1].first);
-    }
-  }
-  return nullptr;
+  return m_labelsBefore.value(id, nullptr);
 }
 
 QSize TemplateForm::templateSize() const {
@@ -257,152 +267,25 @@ QSize TemplateForm::templateSize() const {
 
 void TemplateForm::SetNarrowing(const QList<int>& stretch, int minimum,
                                 const QList<int>& blockColumns) {
-  m_stretch.clear();
+  QList<QWidget*> widgets;
   for (const int id : stretch) {
     if (QWidget* widget = control(id)) {
-      m_stretch << widget;
+      widgets << widget;
     }
   }
-  m_minimumStretch = m_units.toPixelsX(minimum);
-  m_blockColumns = blockColumns;
-  // The pane's width counts, also where it is narrower than the form and the form scrolls.
-  if (parentWidget() != nullptr) {
-    parentWidget()->installEventFilter(this);
+  QList<int> columns;
+  for (const int column : blockColumns) {
+    columns << m_units.toPixelsX(column);
   }
-  Arrange(parentWidget() != nullptr ? parentWidget()->width() : width());
+  m_layout->setNarrowing(widgets, m_units.toPixelsX(minimum), columns, m_units.toPixelsY(4));
 }
 
-void TemplateForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (!m_stretch.isEmpty() && parentWidget() == nullptr) {
-    Arrange(width());
-  }
+int TemplateForm::narrowestStretch() const {
+  return m_layout->narrowestStretch();
 }
 
-void TemplateForm::Arrange(int width) {
-  if (m_stretch.isEmpty()) {
-    return;
-  }
-  const QSize full = templateSize();
-  // The right edge of the wide controls, how much they can give up, and the bottom of the
-  // lowest of them: the blocks below it flow.
-  int edge = 0;
-  int shrinkable = full.width();
-  int rowsBottom = 0;
-  for (const auto& [widget, place] : m_places) {
-    if (m_stretch.contains(widget)) {
-      edge = std::max(edge, place.x() + place.width());
-      shrinkable = std::min(shrinkable, place.width() - m_minimumStretch);
-      rowsBottom = std::max(rowsBottom, place.y() + place.height());
-    }
-  }
-  shrinkable = std::max(shrinkable, 0);
-  int rightMargin = full.width();
-  int bottomMargin = full.height();
-  for (const auto& [widget, place] : m_places) {
-    rightMargin = std::min(rightMargin, full.width() - (place.x() + place.width()));
-    bottomMargin = std::min(bottomMargin, full.height() - (place.y() + place.height()));
-  }
-  const int give = std::clamp(full.width() - width, 0, shrinkable);
-  const auto below = [&](const QRect& place) {
-    return !m_blockColumns.isEmpty() && place.y() >= rowsBottom;
-  };
-
-  // The rows: the wide controls narrow, what stands right of them moves with their end.
-  int needed = 0;  // the width of the narrowest arrangement
-  for (const auto& [widget, place] : m_places) {
-    if (below(place)) {
-      continue;
-    }
-    QRect at = place;
-    QRect narrowest = place;
-    if (m_stretch.contains(widget)) {
-      at.setWidth(place.width() - give);
-      narrowest.setWidth(place.width() - shrinkable);
-    } else if (place.x() >= edge) {
-      at.translate(-give, 0);
-      narrowest.translate(-shrinkable, 0);
-    }
-    widget->setGeometry(at);
-    needed = std::max(needed, narrowest.x() + narrowest.width());
-  }
-
-  // The blocks below: a control belongs to the column its left edge stands in.
-  struct Block {
-    QRect place;
-    QList<std::pair<QWidget*, QRect>> controls;
-  };
-  QList<Block> blocks(m_blockColumns.size());
-  for (const auto& control : m_places) {
-    if (!below(control.second)) {
-      continue;
-    }
-    qsizetype column = 0;
-    while (column + 1 < m_blockColumns.size() &&
-           m_units.toPixelsX(m_blockColumns[column + 1]) <= control.second.x()) {
-      ++column;
-    }
-    Block& block = blocks[column];
-    block.place = block.controls.isEmpty() ? control.second : block.place.united(control.second);
-    block.controls << control;
-  }
-  blocks.removeIf([](const Block& block) { return block.controls.isEmpty(); });
-  std::sort(blocks.begin(), blocks.end(),
-            [](const Block& a, const Block& b) { return a.place.x() < b.place.x(); });
-  int bottom = 0;
-  if (!blocks.isEmpty()) {
-    // Lines: the blocks in their order, a new line where the next would end beyond the pane;
-    // the first line where the template has it, the others under it, at the left.
-    const int left = blocks.first().place.x();
-    const int limit = width - rightMargin;
-    const auto gapBefore = [&](int k) {
-      return blocks[k].place.x() - (blocks[k - 1].place.x() + blocks[k - 1].place.width());
-    };
-    QList<QList<int>> lines{{0}};
-    int end = left + blocks.first().place.width();
-    for (int k = 1; k < blocks.size(); ++k) {
-      const int blockWidth = blocks[k].place.width();
-      if (give > 0 && end + gapBefore(k) + blockWidth > limit) {
-        lines.append(QList<int>{k});
-        end = left + blockWidth;
-      } else {
-        lines.last() << k;
-        end += gapBefore(k) + blockWidth;
-      }
-    }
-    for (const Block& block : blocks) {
-      needed = std::max(needed, left + block.place.width());
-    }
-    const int lineGap = m_units.toPixelsY(4);
-    int top = -1;
-    for (const QList<int>& line : lines) {
-      int templateTop = full.height();
-      for (const int k : line) {
-        templateTop = std::min(templateTop, blocks[k].place.y());
-      }
-      if (top < 0) {
-        top = templateTop;
-      }
-      int cursor = left;
-      int lineBottom = top;
-      for (int i = 0; i < line.size(); ++i) {
-        const Block& block = blocks[line[i]];
-        if (i > 0) {
-          cursor += gapBefore(line[i]);
-        }
-        const QPoint shift(cursor - block.place.x(), top - templateTop);
-        for (const auto& [widget, place] : block.controls) {
-          widget->setGeometry(place.translated(shift));
-        }
-        cursor += block.place.width();
-        lineBottom = std::max(lineBottom, block.place.y() + shift.y() + block.place.height());
-      }
-      bottom = std::max(bottom, lineBottom);
-      top = lineBottom + lineGap;
-    }
-  }
-  const int height = std::max(full.height(), bottom + bottomMargin);
-  setMinimumSize(needed + rightMargin, height);
+void TemplateForm::setVisibleWidth(int width) {
+  m_layout->setVisibleWidth(width);
 }
 
 QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* previous) {
@@ -520,7 +403,6 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setFocusPolicy(focus);
       list->setFrameShape(Has(c.style, res::kBorder) ? QFrame::Box : QFrame::NoFrame);
-      list->viewport()->installEventFilter(this);
       return list;
     }
     case res::ControlKind::Slider: {
@@ -572,52 +454,12 @@ void TemplateForm::SelectTypedEntry(QComboBox* combo) {
   }
   ShowChosenEntry(combo);
   if (rejected) {
-    const QString kept =
-        index < 0 ? ToQString(res::kNothingKept) : ToQString(res::kKeptEntry).arg(shown);
-    NoteRejectedText(combo, ToQString(res::kTypedTextRejected).arg(text.trimmed(), kept));
+    const TypedTextNotes& notes = SharedTypedTextNotes();
+    const QString kept = index < 0 ? notes.nothingKept : notes.keptEntry.arg(shown);
+    NoteRejectedText(combo, notes.rejected.arg(text.trimmed(), kept));
   } else {
     NoteRejectedText(combo, QString());
   }
-}
-
-bool TemplateForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget()) {  // the pane, watched for its width
-    if (event->type() == QEvent::Resize && !m_stretch.isEmpty()) {
-      Arrange(parentWidget()->width());
-    }
-    return QWidget::eventFilter(watched, event);
-  }
-  if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-    // The focused control shows its mark however it got the focus, not only once Tab has
-    // been pressed: the style draws the mark while its window has this attribute, which a
-    // focus change by mouse or by program clears.
-    static_cast<QWidget*>(watched)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    return QWidget::eventFilter(watched, event);
-  }
-  if (event->type() != QEvent::Wheel || !watched->isWidgetType()) {
-    return QWidget::eventFilter(watched, event);
-  }
-  // The control itself: a list takes the wheel on its viewport.
-  auto* control = static_cast<QWidget*>(watched);
-  while (control->parentWidget() != nullptr && control->parentWidget() != this) {
-    control = control->parentWidget();
-  }
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus != nullptr && (focus == control || control->isAncestorOf(focus))) {
-    return QWidget::eventFilter(watched, event);
-  }
-  for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
-    if (auto* pane = qobject_cast<QAbstractScrollArea*>(w)) {
-      const auto* wheel = static_cast<QWheelEvent*>(event);
-      const QPointF at = pane->viewport()->mapFromGlobal(wheel->globalPosition());
-      QWheelEvent scroll(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
-                         wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
-                         wheel->source());
-      QApplication::sendEvent(pane->viewport(), &scroll);
-      break;
-    }
-  }
-  return true;  // the value stays as it is
 }
 
 // A box says in its tooltip and in the status bar that a typed text was not taken, until

@@ -1,15 +1,16 @@
 // A dialog template made into widgets: every control at its place and size in pixels, found
-// by its resource number. An icon control shows the application's icon and is named as the
-// application (QApplication::windowIcon, applicationDisplayName): whoever starts the
-// application sets both.
+// by its number in the template. A TemplateLayout places them; a WheelFocusPolicy keeps the
+// wheel and the focus mark. An icon control shows the application's icon and is named as the
+// application (QApplication::windowIcon, applicationDisplayName), and an editable box that
+// refuses a typed text says so in the form's notes (setTypedTextNotes): whoever starts the
+// application sets them.
 #pragma once
 
 #include <QHash>
 #include <QList>
-#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
-#include <utility>
 
 #include "platform/dialog_units.h"
 #include "res/colors.h"
@@ -20,6 +21,8 @@ class QLabel;
 
 namespace triagon::platform {
 
+class TemplateLayout;
+
 // The narrowest a form's slider gets in a narrow pane, in dialog units: about 140 pixels at
 // 100 %, still more than a pixel for each step of a slider of a hundred steps.
 inline constexpr int kNarrowestSlider = 80;
@@ -29,6 +32,16 @@ class TemplateForm : public QWidget {
 
  public:
   explicit TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+
+  // What an editable box says of a typed text that names none of its entries: `rejected`
+  // with the text as %1 and what the box kept as %2, which is `keptEntry` with the entry as
+  // %1, or `nothingKept`. The same for every form of the application.
+  struct TypedTextNotes {
+    QString rejected;
+    QString keptEntry;
+    QString nothingKept;
+  };
+  static void setTypedTextNotes(const TypedTextNotes& notes);
 
   // The template's size in pixels.
   QSize templateSize() const;
@@ -44,7 +57,10 @@ class TemplateForm : public QWidget {
   // than the form's narrowest arrangement scrolls sideways.
   void SetNarrowing(const QList<int>& stretch, int minimum, const QList<int>& blockColumns = {});
   // The narrowest a stretch control gets, in pixels; 0 without narrowing.
-  int narrowestStretch() const { return m_stretch.isEmpty() ? 0 : m_minimumStretch; }
+  int narrowestStretch() const;
+  // The width of the pane that shows the form, where it scrolls a wider form: the form
+  // narrows for it (SetNarrowing). Negative: the form's own width.
+  void setVisibleWidth(int width);
 
   // The entry that a text typed in an editable box names: its index, or -1 where it names
   // none. Without a rule of its own a box takes the entry the text spells out, whatever the
@@ -66,29 +82,17 @@ class TemplateForm : public QWidget {
   // A push button or radio button with a resource number was clicked.
   void clicked(int id);
 
- protected:
-  // The wheel changes a slider, combo box or list only while it holds the keyboard focus;
-  // otherwise it scrolls the pane that holds the form, so scrolling never edits a value.
-  // A control that takes the focus shows the focus mark, also after a click.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
-  // Places the controls for a pane `width` pixels wide, as SetNarrowing says.
-  void Arrange(int width);
   // Enter in an editable box, or leaving it: see createControl.
   void SelectTypedEntry(QComboBox* combo);
 
   const res::DialogTemplate& m_template;
   DialogUnits m_units;
+  TemplateLayout* m_layout;
   QHash<int, QWidget*> m_controls;
-  // Every control with its template place in pixels, in template order.
-  QList<std::pair<QWidget*, QRect>> m_places;
-  // Set by SetNarrowing.
-  QList<QWidget*> m_stretch;
-  int m_minimumStretch = 0;   // pixels
-  QList<int> m_blockColumns;  // dialog units
+  // The label just before each numbered control, or nullptr where none stands there.
+  QHash<int, QLabel*> m_labelsBefore;
   QHash<const QComboBox*, EntryRule> m_entryRules;
 };
 

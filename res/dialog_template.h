@@ -52,9 +52,12 @@ enum Style : std::uint32_t {
   kDropDown = 1U << 19,
 };
 
+// The number of a control nobody addresses (IDC_STATIC).
+inline constexpr int kNoControlId = -1;
+
 struct ControlTemplate {
   ControlKind kind;
-  int id;  // IDC_STATIC for controls nobody addresses
+  int id;  // kNoControlId for controls nobody addresses
   std::string_view text;
   int x, y, cx, cy;  // dialog units; a combo box's height is that of its list dropped
   std::uint32_t style;

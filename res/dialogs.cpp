@@ -14,6 +14,8 @@ namespace {
 
 using K = ControlKind;
 
+static_assert(IDC_STATIC == kNoControlId, "the templates' unaddressed controls");
+
 // The About box.
 constexpr std::array<ControlTemplate, 3> kAboutControls{{
     {K::Icon, IDC_STATIC, "", 11, 17, 20, 20, kNoStyle},

@@ -45,6 +45,12 @@
 namespace triagon {
 namespace {
 
+// A command's prompt and tooltip, from the string table.
+platform::CommandTable::Texts CommandTexts(int command) {
+  return {platform::ToQString(res::CommandPrompt(command)),
+          platform::ToQString(res::CommandTooltip(command))};
+}
+
 class FixedSplitterHandle : public QSplitterHandle {
  public:
   FixedSplitterHandle(Qt::Orientation orientation, QSplitter* parent)
@@ -91,7 +97,7 @@ int ResultBarHeight(int fullScreenHeight) {
 }
 
 MainWindow::MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent)
-    : QMainWindow(parent), m_makeForms(std::move(makeForms)) {
+    : QMainWindow(parent), m_commands(CommandTexts), m_makeForms(std::move(makeForms)) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(platform::ToQString(res::LoadString(res::IDR_MAINFRAME)));
   setContextMenuPolicy(Qt::NoContextMenu);

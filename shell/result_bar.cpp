@@ -37,7 +37,9 @@ ResultBar::ResultBar(QWidget* parent)
       m_labelPlace = child->geometry();
     }
   }
+  // The form takes the bar's size, however small: its template's size is no minimum here.
   form()->setMinimumSize(0, 0);
+  form()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   form()->installEventFilter(this);
   connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
     if (id == res::IDC_INTERPRETATION) {

@@ -9,6 +9,7 @@
 
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
+#include "platform/template_form.h"
 #include "res/images.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -36,6 +37,10 @@ ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidg
   icon.addPixmap(QPixmap(res::IconLarge()));
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
+  // What an editable box of a form says of a typed text it does not take.
+  platform::TemplateForm::setTypedTextNotes({platform::ToQString(res::kTypedTextRejected),
+                                             platform::ToQString(res::kKeptEntry),
+                                             platform::ToQString(res::kNothingKept)});
   // The application's settings key: the program writes no settings, and reads only the
   // database setting, when the store is first needed.
   QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));

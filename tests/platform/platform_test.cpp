@@ -10,13 +10,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/command_table.h"
 #include "platform/dialog_units.h"
+#include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "platform/template_form.h"
+#include "platform/template_layout.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
+#include "res/string_table.h"
 #include "tests/gui/gui_test_support.h"
 
 using triagon::platform::CommandTable;
@@ -160,6 +164,78 @@ class PlatformTest : public QObject {
     }
   }
 
+  // A narrowing layout for a given width in view, on a template of 300 x 100 pixels: two
+  // wide rows ending at 210 (stretch, down to 100 pixels each) with a value right of them,
+  // and two blocks below, in columns from 0 and 70, 20 pixels apart. The value and the
+  // blocks' right ends leave a right margin of 20 pixels, the blocks a bottom margin of 10.
+  // So the rows give up at most 100 pixels, the narrowest arrangement is 200 pixels wide,
+  // and the second block wraps below the first (5 pixels under it) where the first block,
+  // the gap and the second (10 + 50 + 20 + 60 = 140) pass the width less the margin.
+  void templateLayoutNarrows_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("row");
+    QTest::addColumn<QRect>("value");
+    QTest::addColumn<QRect>("secondBlock");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("the template's width") << 300 << QRect(10, 10, 200, 20) << QRect(220, 10, 60, 20)
+                                          << QRect(80, 70, 60, 20) << QSize(200, 100);
+    QTest::newRow("wider") << 500 << QRect(10, 10, 200, 20) << QRect(220, 10, 60, 20)
+                           << QRect(80, 70, 60, 20) << QSize(200, 100);
+    QTest::newRow("narrower, the blocks side by side")
+        << 250 << QRect(10, 10, 150, 20) << QRect(170, 10, 60, 20) << QRect(80, 70, 60, 20)
+        << QSize(200, 100);
+    QTest::newRow("the rows at their narrowest")
+        << 200 << QRect(10, 10, 100, 20) << QRect(120, 10, 60, 20) << QRect(80, 70, 60, 20)
+        << QSize(200, 100);
+    QTest::newRow("just room for the blocks side by side")
+        << 160 << QRect(10, 10, 100, 20) << QRect(120, 10, 60, 20) << QRect(80, 70, 60, 20)
+        << QSize(200, 100);
+    QTest::newRow("the blocks on two lines")
+        << 159 << QRect(10, 10, 100, 20) << QRect(120, 10, 60, 20) << QRect(10, 95, 60, 20)
+        << QSize(200, 125);
+    QTest::newRow("narrower than the narrowest arrangement")
+        << 80 << QRect(10, 10, 100, 20) << QRect(120, 10, 60, 20) << QRect(10, 95, 60, 20)
+        << QSize(200, 125);
+  }
+  void templateLayoutNarrows() {
+    QFETCH(int, width);
+    QFETCH(QRect, row);
+    QFETCH(QRect, value);
+    QFETCH(QRect, secondBlock);
+    QFETCH(QSize, minimum);
+    QWidget form;
+    auto* layout = new triagon::platform::TemplateLayout(&form);
+    layout->setTemplateSize(QSize(300, 100));
+    const auto add = [&](const QRect& place) {
+      auto* control = new QWidget(&form);
+      layout->addWidget(control, place);
+      return control;
+    };
+    QWidget* firstRow = add(QRect(10, 10, 200, 20));
+    QWidget* valueControl = add(QRect(220, 10, 60, 20));
+    QWidget* secondRow = add(QRect(10, 40, 200, 20));
+    QWidget* firstBlock = add(QRect(10, 70, 50, 20));
+    QWidget* secondBlockControl = add(QRect(80, 70, 60, 20));
+    QCOMPARE(form.minimumSize(), QSize(300, 100));
+    layout->setNarrowing({firstRow, secondRow}, 100, {0, 70}, 5);
+    layout->setVisibleWidth(width);
+    QCOMPARE(firstRow->geometry(), row);
+    QCOMPARE(secondRow->geometry(), row.translated(0, 30));
+    QCOMPARE(valueControl->geometry(), value);
+    QCOMPARE(firstBlock->geometry(), QRect(10, 70, 50, 20));
+    QCOMPARE(secondBlockControl->geometry(), secondBlock);
+    QCOMPARE(layout->minimumSize(), minimum);
+    QCOMPARE(form.minimumSize(), minimum);
+    QCOMPARE(layout->sizeHint(), QSize(300, 100));
+    QCOMPARE(layout->narrowestStretch(), 100);
+    // The form's own width counts where nothing tells the width in view.
+    layout->setVisibleWidth(-1);
+    form.resize(std::max(width, minimum.width()), minimum.height());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(valueControl->geometry(), value);
+  }
+
   // A command is enabled exactly while it has a handler, however the two were made; its
   // shortcut, its action and execute() run the handler then and do nothing otherwise.
   void commandEnabledWithHandler_data() {
@@ -219,7 +295,10 @@ class PlatformTest : public QObject {
     QFETCH(int, command);
     QFETCH(QString, prompt);
     QFETCH(QString, tooltip);
-    CommandTable table;
+    CommandTable table([](int id) {
+      return CommandTable::Texts{triagon::platform::ToQString(res::CommandPrompt(id)),
+                                 triagon::platform::ToQString(res::CommandTooltip(id))};
+    });
     QCOMPARE(table.action(command)->statusTip(), prompt);
     QCOMPARE(table.action(command)->toolTip(), tooltip);
   }
