@@ -123,7 +123,7 @@ int RunCase(int argc, char** argv, int openings, std::size_t c) {
       [form] { OpenNewWindow<triagon::AcidBaseDialog>(form->acidBaseDialog().chosen().cell); },
       [form] { form->neuroDialog().exec(); },
       [form] { OpenNewWindow<triagon::NeuroDialog>(form->neuroDialog().chosen().cell); },
-      [frame] { frame->resultView()->showOutcomeTable(); },
+      [frame] { frame->resultBar()->showOutcomeTable(); },
       [&app] { app.showAbout(); }};
   const Figures f = Measure(opens[c], openings);
   std::printf("%.3f %.3f %.3f\n", f.after20, f.after, f.openingMs);

@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     triagon::MainWindow* frame = app.mainWindow();
     const auto* total =
-        qobject_cast<QLineEdit*>(frame->resultView()->GetDlgItem(triagon::res::IDC_SCORE));
+        qobject_cast<QLineEdit*>(frame->resultBar()->form()->control(triagon::res::IDC_SCORE));
     auto* form =
         qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::MainWindow::kApache3));
     std::vector<triagon::platform::TrackBar*> bars;

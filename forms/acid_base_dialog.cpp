@@ -78,7 +78,7 @@ class CellTips : public QObject {
       const auto* help = static_cast<QHelpEvent*>(event);
       const int k = m_cellAt(help->pos());
       if (k >= 0) {
-        QToolTip::showText(help->globalPos(), AcidBaseDialog::CellName(k), m_form);
+        QToolTip::showText(help->globalPos(), AcidBaseDialog::cellName(k), m_form);
       } else {
         QToolTip::hideText();
       }
@@ -101,7 +101,7 @@ int CellId(int k) {
 AcidBaseDialog::AcidBaseDialog(QWidget* parent)
     : GridDialog(res::GetDialogTemplate(res::IDD_ACIDBASE), {res::IDOK, res::IDCANCEL},
                  {kAcidBaseCells, kAcidBaseColumns, CellId,
-                  [](int k) { return GetAcidBasePoints(k); }, CellText, true},
+                  [](int k) { return GetAcidBasePoints(k); }, cellText, true},
                  parent) {
   platform::BindControl(*form(), res::IDCANCEL, m_cancel);
   // The frames and labels take no mouse input: a double-click falls through to the form,
@@ -119,24 +119,24 @@ AcidBaseDialog::AcidBaseDialog(QWidget* parent)
     m_marks->setFocused(k < 0 ? QRect() : cells()[k]->geometry());
     if (k >= 0) {
       const QRect cell = cells()[k]->geometry();
-      QToolTip::showText(form()->mapToGlobal(cell.bottomLeft()), CellName(k), form(), cell);
+      QToolTip::showText(form()->mapToGlobal(cell.bottomLeft()), cellName(k), form(), cell);
     }
   });
-  new CellTips(form(), [this](QPoint point) { return CellAt(cellRects(), point); });
+  new CellTips(form(), [this](QPoint point) { return cellAt(cellRects(), point); });
   form()->installEventFilter(this);
 }
 
-QString AcidBaseDialog::CellText(int k) {
+QString AcidBaseDialog::cellText(int k) {
   return platform::ToQString(res::kAcidBaseCellText)
       .arg(platform::ToQString(kAcidBaseRowLabels[k / kAcidBaseColumns]),
            platform::ToQString(kAcidBaseColumnLabels[k % kAcidBaseColumns]));
 }
 
-QString AcidBaseDialog::CellName(int k) {
-  return CellNameOf(CellText(k), GetAcidBasePoints(k));
+QString AcidBaseDialog::cellName(int k) {
+  return cellNameOf(cellText(k), GetAcidBasePoints(k));
 }
 
-int AcidBaseDialog::CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point) {
+int AcidBaseDialog::cellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point) {
   for (int k = 0; k < kAcidBaseCells; ++k) {
     const QRect& r = cells[static_cast<std::size_t>(k)];
     const int right = r.x() + r.width();
@@ -176,7 +176,7 @@ bool AcidBaseDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form() && event->type() == QEvent::MouseButtonDblClick) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton) {
-      if (const int k = CellAt(cellRects(), mouse->position().toPoint()); k >= 0) {
+      if (const int k = cellAt(cellRects(), mouse->position().toPoint()); k >= 0) {
         choose(k);
       }
       return true;

@@ -27,12 +27,12 @@ class AcidBaseDialog : public GridDialog {
 
   // Cell k by its bands, "pH 7,30 - 7,34, pCO2 35 - 39"; its name for screen readers adds
   // the points in words.
-  static QString CellText(int k);
-  static QString CellName(int k);
+  static QString cellText(int k);
+  static QString cellName(int k);
 
   // The cell whose rectangle holds `point`, all four edges inside (right = left + width,
   // bottom = top + height), the first in row order where frames overlap; -1 for none.
-  static int CellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point);
+  static int cellAt(const std::array<QRect, kAcidBaseCells>& cells, QPoint point);
 
  protected:
   void prepareOpening() override;

@@ -42,7 +42,7 @@ ApacheForm::ApacheForm(QWidget* parent)
   for (const int id : res::kSliderIds) {
     sliders << id;
   }
-  form()->SetNarrowing(sliders, platform::kNarrowestSlider, {0, 140, 310});
+  form()->setNarrowing(sliders, platform::kNarrowestSlider, {0, 140, 310});
   for (VariableId id : kAllVariables) {
     platform::TrackBar* bar = slider(id);
     connect(bar, &QSlider::valueChanged, this, [this, id] { onSliderMoved(id); });
@@ -65,10 +65,10 @@ ApacheForm::ApacheForm(QWidget* parent)
     recomputeTotal();
   });
   // A typed age picks the band that holds it; a condition is found also by any of its words.
-  form()->SetEntryRule(res::IDC_AGE, [](const QString& typed) {
+  form()->setEntryRule(res::IDC_AGE, [](const QString& typed) {
     return FindAgeBand(typed.toStdString()).value_or(-1);
   });
-  form()->SetEntryRule(res::IDC_CHRONIC, [](const QString& typed) {
+  form()->setEntryRule(res::IDC_CHRONIC, [](const QString& typed) {
     return FindChronicCondition(typed.toStdString()).value_or(-1);
   });
   connect(m_ui.diagnosis, &QListWidget::itemSelectionChanged, this, [this] {
@@ -87,7 +87,7 @@ ApacheForm::ApacheForm(QWidget* parent)
   }
   for (VariableId id : kAllVariables) {
     const PhysiologyVariable& v = GetPhysiologyVariable(id);
-    slider(id)->SetSelection(PositionFromValue(id, v.normalLow),
+    slider(id)->setSelection(PositionFromValue(id, v.normalLow),
                              PositionFromValue(id, v.normalHigh));
   }
   connect(m_ui.acidBase, &QPushButton::clicked, this, &ApacheForm::chooseAcidBase);
@@ -168,7 +168,7 @@ platform::TrackBar* ApacheForm::slider(VariableId id) const {
 // Every control as the record says: the sliders at their positions, the grid buttons with
 // their points, the lists' entries, the group's diagnoses with the chosen row; then the value
 // texts and the total, which are there from the first show on.
-void ApacheForm::ShowPatient() {
+void ApacheForm::showPatient() {
   const ApacheRecord& record = apache();
   for (VariableId id : kAllVariables) {
     platform::TrackBar* bar = slider(id);
@@ -331,7 +331,7 @@ void ApacheForm::showPoints(const ApacheScore& score) {
   }
 }
 
-void ApacheForm::SetPointsVisible(bool visible) {
+void ApacheForm::setPointsVisible(bool visible) {
   for (QLabel* label : m_ui.points) {
     label->setVisible(visible);
   }
@@ -340,7 +340,7 @@ void ApacheForm::SetPointsVisible(bool visible) {
   }
 }
 
-bool ApacheForm::IsStartState() const {
+bool ApacheForm::isAtStart() const {
   // Text typed in a box and not yet taken is input too.
   for (const QComboBox* box : {m_ui.age, m_ui.chronic}) {
     if (box->currentIndex() < 0 && !box->currentText().isEmpty()) {
@@ -350,7 +350,7 @@ bool ApacheForm::IsStartState() const {
   return apache() == StartApacheRecord();
 }
 
-ReportSection ApacheForm::Report() const {
+ReportSection ApacheForm::report() const {
   const ApacheRecord& record = apache();
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
@@ -368,10 +368,10 @@ ReportSection ApacheForm::Report() const {
   }
   section.rows.append(
       {platform::ToQString(res::kReportAcidBase),
-       record.acidBaseCell < 0 ? notChosen : AcidBaseDialog::CellText(record.acidBaseCell),
+       record.acidBaseCell < 0 ? notChosen : AcidBaseDialog::cellText(record.acidBaseCell),
        points.acidBase, QString()});
   section.rows.append({platform::ToQString(res::kReportNeuro),
-                       record.neuroCell < 0 ? notChosen : NeuroDialog::CellText(record.neuroCell),
+                       record.neuroCell < 0 ? notChosen : NeuroDialog::cellText(record.neuroCell),
                        points.neuro, QString()});
   section.rows.append(
       {platform::ToQString(res::kReportAge),

@@ -60,10 +60,10 @@ class ApacheForm : public ScoreForm {
   explicit ApacheForm(QWidget* parent = nullptr);
   ~ApacheForm() override;
 
-  bool IsStartState() const override;
-  void ShowPatient() override;
-  ReportSection Report() const override;
-  void SetPointsVisible(bool visible) override;
+  bool isAtStart() const override;
+  void showPatient() override;
+  ReportSection report() const override;
+  void setPointsVisible(bool visible) override;
 
   const ApacheFormUi& ui() const { return m_ui; }
   platform::TrackBar* slider(VariableId id) const;

@@ -16,7 +16,7 @@ GridDialog::GridDialog(const res::DialogTemplate& dialogTemplate, platform::Dial
   for (int k = 0; k < shape.cells; ++k) {
     QWidget* cell = nullptr;
     platform::BindControl(*form(), shape.cellId(k), cell);
-    cell->setAccessibleName(CellNameOf(shape.text(k), shape.points(k)));
+    cell->setAccessibleName(cellNameOf(shape.text(k), shape.points(k)));
     m_cells << cell;
   }
   m_keys = new platform::GridKeys(m_cells, shape.columns, shape.activateKeys, this);
@@ -25,7 +25,7 @@ GridDialog::GridDialog(const res::DialogTemplate& dialogTemplate, platform::Dial
   }
 }
 
-QString GridDialog::CellNameOf(const QString& text, int points) {
+QString GridDialog::cellNameOf(const QString& text, int points) {
   return platform::ToQString(res::kCellName)
       .arg(text, platform::ToQString(res::PointsInWords(points)).arg(points));
 }

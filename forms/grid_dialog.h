@@ -46,7 +46,7 @@ class GridDialog : public platform::TemplateDialog {
 
   // A cell's name for screen readers and its tooltip: what it stands for, `text`, and its
   // points in words.
-  static QString CellNameOf(const QString& text, int points);
+  static QString cellNameOf(const QString& text, int points);
 
  protected:
   GridDialog(const res::DialogTemplate& dialogTemplate, platform::DialogButtons buttons,

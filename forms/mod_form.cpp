@@ -30,7 +30,7 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MO
   for (const int id : res::kModSliderIds) {
     sliders << id;
   }
-  form()->SetNarrowing(sliders, platform::kNarrowestSlider);
+  form()->setNarrowing(sliders, platform::kNarrowestSlider);
   // The sliders' scales and bands, the Glasgow scores.
   for (int k = 0; k < kGlasgowComponentCount; ++k) {
     QComboBox* list = glasgowList(k);
@@ -45,7 +45,7 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MO
     const QSignalBlocker block(bar);
     bar->setRange(scale.minValue, scale.maxValue);
     bar->setPageStep(scale.pageStep);
-    bar->SetSelection(scale.normalLow, scale.normalHigh);
+    bar->setSelection(scale.normalLow, scale.normalHigh);
   }
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
@@ -137,7 +137,7 @@ Finding& ModForm::finding(ModInput input) const {
 }
 
 // Every control as the record says, then one total at the end, not one per control.
-void ModForm::ShowPatient() {
+void ModForm::showPatient() {
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     platform::TrackBar* bar = slider(input);
@@ -159,7 +159,7 @@ void ModForm::ShowPatient() {
   updateScore();
 }
 
-bool ModForm::IsStartState() const {
+bool ModForm::isAtStart() const {
   return record() == StartModRecord();
 }
 
@@ -204,7 +204,7 @@ QString ModForm::valueText(ModInput input) const {
                : platform::ToQString(res::kNotMeasured);
 }
 
-ReportSection ModForm::Report() const {
+ReportSection ModForm::report() const {
   const ModScore score = ScoreMod(record());
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
@@ -248,7 +248,7 @@ ReportSection ModForm::Report() const {
   return section;
 }
 
-void ModForm::SetPointsVisible(bool visible) {
+void ModForm::setPointsVisible(bool visible) {
   for (QLineEdit* points : m_ui.points) {
     points->setVisible(visible);
   }

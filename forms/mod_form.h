@@ -45,11 +45,11 @@ class ModForm : public ScoreForm {
  public:
   explicit ModForm(QWidget* parent = nullptr);
 
-  bool IsStartState() const override;
-  void ShowPatient() override;
-  ReportSection Report() const override;
+  bool isAtStart() const override;
+  void showPatient() override;
+  ReportSection report() const override;
   // Shows or hides the points column with its heading; the total stays.
-  void SetPointsVisible(bool visible) override;
+  void setPointsVisible(bool visible) override;
 
   const ModFormUi& ui() const { return m_ui; }
   platform::TrackBar* slider(ModInput input) const;

@@ -44,7 +44,7 @@ void DarkenWhenPressed(QAbstractButton* button) {
 // focused one in.
 NeuroDialog::NeuroDialog(QWidget* parent)
     : GridDialog(res::GetDialogTemplate(res::IDD_NEUROSTATUS), {res::IDOK, res::IDCANCEL},
-                 {kNeuroCells, kNeuroColumns, CellId, CellPoints, CellText, false}, parent) {
+                 {kNeuroCells, kNeuroColumns, CellId, CellPoints, cellText, false}, parent) {
   for (int m = 0; m < kNeuroCells; ++m) {
     QAbstractButton*& button = m_buttons[static_cast<std::size_t>(m)];
     platform::BindControl(*form(), CellId(m), button);
@@ -52,7 +52,7 @@ NeuroDialog::NeuroDialog(QWidget* parent)
   }
 }
 
-QString NeuroDialog::CellText(int m) {
+QString NeuroDialog::cellText(int m) {
   QString motor = platform::ToQString(kNeuroRowLabels[m / kNeuroColumns]);
   if (motor.endsWith(':')) {
     motor.chop(1);
@@ -61,8 +61,8 @@ QString NeuroDialog::CellText(int m) {
       .arg(motor, platform::ToQString(kNeuroColumnLabels[m % kNeuroColumns]));
 }
 
-QString NeuroDialog::CellName(int m) {
-  return CellNameOf(CellText(m), CellPoints(m));
+QString NeuroDialog::cellName(int m) {
+  return cellNameOf(cellText(m), CellPoints(m));
 }
 
 // Each opening shows the cell confirmed last pressed in, with the focus on it, so that

@@ -24,8 +24,8 @@ class NeuroDialog : public GridDialog {
 
   // Cell m by its motor and verbal responses; its name for screen readers adds the points in
   // words.
-  static QString CellText(int m);
-  static QString CellName(int m);
+  static QString cellText(int m);
+  static QString cellName(int m);
 
   // Chooses the cell pressed in.
   void accept() override;

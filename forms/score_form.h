@@ -35,20 +35,17 @@ class ScoreForm : public platform::FormView {
   // record says, and its total announced.
   void setPatient(PatientRecord* patient) {
     m_patient = patient != nullptr ? patient : &m_own;
-    ShowPatient();
+    showPatient();
   }
 
-  // Announces the last total again, for whoever has connected to the announcement since.
-  void OnInitialUpdate() override { emit totalChanged(m_total); }
-
   // Whether the form's findings are all as at start, so a new patient loses nothing.
-  virtual bool IsStartState() const { return true; }
+  virtual bool isAtStart() const { return true; }
   // Shows the record's findings on every control anew and announces the total.
-  virtual void ShowPatient() {}
+  virtual void showPatient() {}
   // The inputs, their points and the total, as the report gives them.
-  virtual ReportSection Report() const { return {}; }
+  virtual ReportSection report() const { return {}; }
   // Shows or hides the points beside each finding.
-  virtual void SetPointsVisible(bool /*visible*/) {}
+  virtual void setPointsVisible(bool /*visible*/) {}
 
  signals:
   // A new total of the inputs on the form, at first set-up and after every change.

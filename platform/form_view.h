@@ -15,11 +15,6 @@ class FormView : public QScrollArea {
   FormView(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
 
   TemplateForm* form() const { return m_form; }
-  QWidget* GetDlgItem(int id) const { return m_form->control(id); }
-
-  // Sent by the frame when the view is made and again when the frame is complete. A view sets
-  // itself up when it is made; what it does here bears repeating.
-  virtual void OnInitialUpdate() {}
 
  protected:
   // The viewport's new size: the form narrows for the width in view.

@@ -7,7 +7,7 @@
 
 namespace triagon::platform {
 
-void GestureGuard::Install() {
+void GestureGuard::install() {
   static GestureGuard* guard = nullptr;
   if (guard == nullptr && qApp != nullptr) {
     guard = new GestureGuard(qApp);
@@ -19,7 +19,7 @@ GestureGuard::GestureGuard(QObject* parent) : QObject(parent) {
   m_clock.start();
 }
 
-bool GestureGuard::WithinGesture(QPoint globalPos) const {
+bool GestureGuard::withinGesture(QPoint globalPos) const {
   const QStyleHints* hints = QGuiApplication::styleHints();
   const QPoint moved = globalPos - m_lastButtonPos;
   return m_clock.elapsed() - m_lastButtonTime <= hints->mouseDoubleClickInterval() &&
@@ -50,7 +50,7 @@ bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
       // Closed by a gesture in it, or opened by a gesture in another window.
       const bool byGesture = hide == (widget == m_lastButtonWindow);
       if (byGesture && m_lastButtonWindow != nullptr && !m_keyAfterButton &&
-          (m_buttonHeld || WithinGesture(m_lastButtonPos))) {
+          (m_buttonHeld || withinGesture(m_lastButtonPos))) {
         m_armed = true;
         m_swallowRelease = m_buttonHeld;
         m_lastButtonTime = m_clock.elapsed();
@@ -87,7 +87,7 @@ bool GestureGuard::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       if (m_armed) {
-        if (release ? m_swallowRelease : WithinGesture(at)) {
+        if (release ? m_swallowRelease : withinGesture(at)) {
           m_lastButtonTime = m_clock.elapsed();
           m_swallowRelease = !release;
           event->accept();  // taken: it goes to no parent either

@@ -29,7 +29,7 @@ class GestureGuard : public QObject {
  public:
   // Installs the guard on the application once; later calls do nothing. Install it before
   // the first click that can open a modal window, so that the guard sees that click.
-  static void Install();
+  static void install();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +37,7 @@ class GestureGuard : public QObject {
  private:
   explicit GestureGuard(QObject* parent);
 
-  bool WithinGesture(QPoint globalPos) const;
+  bool withinGesture(QPoint globalPos) const;
 
   QElapsedTimer m_clock;
   // The last button event seen anywhere, and whether a key was pressed after it.

@@ -151,7 +151,7 @@ QMargins WindowFrameMargins(const QWidget* window, const QWidget* near) {
 TemplateDialog::TemplateDialog(const res::DialogTemplate& dialogTemplate, DialogButtons buttons,
                                QWidget* parent)
     : QDialog(parent), m_form(new TemplateForm(dialogTemplate, this)) {
-  GestureGuard::Install();
+  GestureGuard::install();
   PrepareModalWindow(this);
   setWindowTitle(ToQString(dialogTemplate.caption));
   m_pane = new QScrollArea(this);
@@ -197,7 +197,7 @@ void TemplateDialog::open() {
 }
 
 void TemplateDialog::prepare() {
-  GestureGuard::Install();
+  GestureGuard::install();
   QWidget* owner = parentWidget();
   if (owner == nullptr && MainWindow() != nullptr) {
     owner = MainWindow();

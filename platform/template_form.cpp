@@ -265,7 +265,7 @@ QSize TemplateForm::templateSize() const {
   return m_units.toPixels(0, 0, m_template.cx, m_template.cy).size();
 }
 
-void TemplateForm::SetNarrowing(const QList<int>& stretch, int minimum,
+void TemplateForm::setNarrowing(const QList<int>& stretch, int minimum,
                                 const QList<int>& blockColumns) {
   QList<QWidget*> widgets;
   for (const int id : stretch) {
@@ -382,7 +382,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
         // a text that is not its selected entry: Enter or leaving the box selects the entry
         // the text names, and text that names none goes back, saying so.
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
-                [this, combo] { SelectTypedEntry(combo); });
+                [this, combo] { selectTypedEntry(combo); });
       }
       combo->setCurrentIndex(-1);  // nothing selected at start
       // The box shows the start of its entry, and the whole of it as a tooltip where it does
@@ -417,7 +417,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
   return new QWidget(this);
 }
 
-void TemplateForm::SetEntryRule(int id, EntryRule rule) {
+void TemplateForm::setEntryRule(int id, EntryRule rule) {
   if (const auto* combo = control<QComboBox>(id)) {
     m_entryRules.insert(combo, std::move(rule));
   }
@@ -425,7 +425,7 @@ void TemplateForm::SetEntryRule(int id, EntryRule rule) {
 
 // The entry that the text of an editable box names is selected; an empty text selects
 // nothing. A text that names none goes back to the selected entry, and the box says so.
-void TemplateForm::SelectTypedEntry(QComboBox* combo) {
+void TemplateForm::selectTypedEntry(QComboBox* combo) {
   const QString text = combo->lineEdit()->text();
   const int selected = combo->currentIndex();
   if (text == (selected < 0 ? QString() : combo->itemText(selected))) {

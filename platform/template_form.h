@@ -55,18 +55,18 @@ class TemplateForm : public QWidget {
   // would end beyond the pane goes on a new line under the others, at the left. Where the pane
   // has room for the template, every control keeps its template place; only a pane narrower
   // than the form's narrowest arrangement scrolls sideways.
-  void SetNarrowing(const QList<int>& stretch, int minimum, const QList<int>& blockColumns = {});
+  void setNarrowing(const QList<int>& stretch, int minimum, const QList<int>& blockColumns = {});
   // The narrowest a stretch control gets, in pixels; 0 without narrowing.
   int narrowestStretch() const;
   // The width of the pane that shows the form, where it scrolls a wider form: the form
-  // narrows for it (SetNarrowing). Negative: the form's own width.
+  // narrows for it (setNarrowing). Negative: the form's own width.
   void setVisibleWidth(int width);
 
   // The entry that a text typed in an editable box names: its index, or -1 where it names
   // none. Without a rule of its own a box takes the entry the text spells out, whatever the
   // case, else the first one it begins (the one completion offers).
   using EntryRule = std::function<int(const QString& typed)>;
-  void SetEntryRule(int id, EntryRule rule);
+  void setEntryRule(int id, EntryRule rule);
 
   // The control with resource number `id`, or nullptr.
   QWidget* control(int id) const { return m_controls.value(id, nullptr); }
@@ -85,7 +85,7 @@ class TemplateForm : public QWidget {
  private:
   QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
   // Enter in an editable box, or leaving it: see createControl.
-  void SelectTypedEntry(QComboBox* combo);
+  void selectTypedEntry(QComboBox* combo);
 
   const res::DialogTemplate& m_template;
   DialogUnits m_units;

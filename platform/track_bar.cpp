@@ -68,7 +68,7 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setTracking(true);  // the value follows the thumb while it is dragged
 }
 
-void TrackBar::SetSelection(int start, int end) {
+void TrackBar::setSelection(int start, int end) {
   m_selectionStart = start;
   m_selectionEnd = end;
   update();

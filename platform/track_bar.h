@@ -15,7 +15,7 @@ class TrackBar : public QSlider {
 
   // The band from `start` to `end` in slider positions; a band reaching beyond the scale is
   // drawn up to its end.
-  void SetSelection(int start, int end);
+  void setSelection(int start, int end);
   int selectionStart() const { return m_selectionStart; }
   int selectionEnd() const { return m_selectionEnd; }
 

@@ -118,16 +118,6 @@ MainWindow::MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
   createStatusBar();
   createMenus();
   m_commands.action(kScaleDescriptions[m_activeScale].command)->setChecked(true);
-  SendInitialUpdate();  // the second: the frame is complete
-}
-
-void MainWindow::SendInitialUpdate() {
-  resultView()->OnInitialUpdate();
-  for (QWidget* form : m_scaleForms) {
-    if (auto* view = qobject_cast<platform::FormView*>(form)) {
-      view->OnInitialUpdate();
-    }
-  }
 }
 
 void MainWindow::createPanes() {
@@ -144,7 +134,6 @@ void MainWindow::createPanes() {
   result->setMinimumWidth(content.width());
   result->setFixedHeight(m_topPaneHeight);
   m_splitter->addWidget(result);
-  result->OnInitialUpdate();
   m_formStack = new QStackedWidget;
   m_formStack->setObjectName(QStringLiteral("scaleForms"));
   m_splitter->addWidget(m_formStack);
@@ -171,20 +160,21 @@ void MainWindow::makeScaleForm(int scale) {
     scoreForm->setPatient(&m_patient);
     connect(scoreForm, &ScoreForm::totalChanged, this, [this, scale](float total) {
       if (scale == m_activeScale) {
-        resultView()->setScore(total);
+        resultBar()->setScore(total);
       }
       if (m_help != nullptr) {
         m_help->refresh();
       }
     });
-  }
-  if (auto* view = qobject_cast<platform::FormView*>(form)) {
-    view->OnInitialUpdate();
+    // The form announced its first total when it was made, before this connection.
+    if (scale == m_activeScale) {
+      resultBar()->setScore(scoreForm->total());
+    }
   }
   // A form made later shows its points as the others do.
   if (auto* scoreForm = qobject_cast<ScoreForm*>(form);
       scoreForm != nullptr && m_commands.hasHandler(res::ID_VIEW_POINTS)) {
-    scoreForm->SetPointsVisible(m_commands.action(res::ID_VIEW_POINTS)->isChecked());
+    scoreForm->setPointsVisible(m_commands.action(res::ID_VIEW_POINTS)->isChecked());
   }
 }
 
@@ -205,7 +195,7 @@ void MainWindow::selectScale(int scale) {
   for (int s = 0; s < kScaleCount; ++s) {
     m_commands.action(kScaleDescriptions[s].command)->setChecked(s == scale);
   }
-  ResultBar* bar = resultView();
+  ResultBar* bar = resultBar();
   bar->setScale(kScaleDescriptions[scale]);
   const auto* form = qobject_cast<ScoreForm*>(m_scaleForms[scale]);
   bar->setScore(form != nullptr ? form->total() : 0.0f);
@@ -326,7 +316,7 @@ void MainWindow::createBedsideCommands() {
   points->setChecked(true);
   m_commands.setHandler(res::ID_VIEW_POINTS, [this, points] {
     for (ScoreForm* form : scoreForms()) {
-      form->SetPointsVisible(points->isChecked());
+      form->setPointsVisible(points->isChecked());
     }
   });
 }
@@ -391,7 +381,7 @@ bool MainWindow::mayDropInputs(std::string_view question) {
   const QList<ScoreForm*> forms = scoreForms();
   if (m_patient == StartPatientRecord() &&
       std::all_of(forms.cbegin(), forms.cend(),
-                  [](const ScoreForm* form) { return form->IsStartState(); })) {
+                  [](const ScoreForm* form) { return form->isAtStart(); })) {
     return true;
   }
   if (m_keptPatient == m_patient) {
@@ -410,7 +400,7 @@ void MainWindow::newPatient() {
 void MainWindow::showPatient(const PatientRecord& record) {
   m_patient = record;
   for (ScoreForm* form : scoreForms()) {
-    form->ShowPatient();
+    form->showPatient();
   }
   emit patientShown();
 }
@@ -429,7 +419,7 @@ PatientReport MainWindow::buildReport() const {
   for (int scale = 0; scale < kScaleCount; ++scale) {
     if (const auto* form = qobject_cast<const ScoreForm*>(m_scaleForms[scale])) {
       const ScaleDescription& description = kScaleDescriptions[scale];
-      ReportSection section = form->Report();
+      ReportSection section = form->report();
       section.scale = platform::ToQString(description.name);
       const int row = description.outcomeRowOf(form->total());
       section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
@@ -473,7 +463,7 @@ void MainWindow::printReport(QPrinter* printer) {
              : platform::ToQString(res::kPrintToPrinterFailed).arg(printer->printerName(), reason));
 }
 
-ResultBar* MainWindow::resultView() const {
+ResultBar* MainWindow::resultBar() const {
   return qobject_cast<ResultBar*>(m_splitter->pane(0, 0));
 }
 

@@ -41,7 +41,7 @@
 // is active, to ResultBar::setScore (shell/result_bar.cpp), which shows it as FormatScore
 // (model/number_text.h) writes it.
 //
-// The acid-base grid's hit test is AcidBaseDialog::CellAt (forms/acid_base_dialog.cpp), on
+// The acid-base grid's hit test is AcidBaseDialog::cellAt (forms/acid_base_dialog.cpp), on
 // the cells' rectangles, where the dialog watches its form for a double-click.
 //
 // Texts: numbered strings in res/string_table.cpp, menus and shortcuts in
@@ -109,7 +109,7 @@ class MainWindow : public QMainWindow {
   platform::CommandTable& commands() { return m_commands; }
   FixedSplitter* splitter() const { return m_splitter; }
   QToolBar* toolBar() const { return m_toolBar; }
-  ResultBar* resultView() const;
+  ResultBar* resultBar() const;
 
   // Height of the result bar's row, fixed at creation.
   int topPaneHeight() const { return m_topPaneHeight; }
@@ -184,7 +184,6 @@ class MainWindow : public QMainWindow {
   void createStatusBar();
   void createMenus();
   void activatePane(int row);
-  void SendInitialUpdate();
   void createBedsideCommands();
   void createHelpCommands();
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "platform/form_controls.h"
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "res/colors.h"
@@ -17,69 +18,51 @@ namespace triagon {
 
 ResultBar::ResultBar(QWidget* parent)
     : FormView(res::GetDialogTemplate(res::IDD_RESULT_FORM), parent) {
-  setObjectName(QStringLiteral("resultView"));
+  setObjectName(QStringLiteral("resultBar"));
   platform::SetFixedColors(this, res::kResultBarColors);
   platform::SetFixedColors(viewport(), res::kResultBarColors);
-  if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
-    setFocusProxy(button);
-  }
+  platform::BindControl(*form(), res::IDC_SCALE_CAPTION, m_caption);
+  platform::BindControl(*form(), res::IDC_SCORE, m_scoreField);
+  platform::BindControl(*form(), res::IDC_INTERPRETATION, m_button);
+  setFocusProxy(m_button);
   // The bar is as high as its content needs and places the button where it shows whole:
   // nothing in it scrolls.
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The places the template gives, from which the button moves where the bar is narrow.
-  for (const QWidget* child : form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child == GetDlgItem(res::IDC_SCORE)) {
-      m_scorePlace = child->geometry();
-    } else if (child == GetDlgItem(res::IDC_INTERPRETATION)) {
-      m_buttonPlace = child->geometry();
-    } else if (m_labelPlace.isNull()) {
-      m_labelPlace = child->geometry();
-    }
-  }
+  m_labelPlace = m_caption->geometry();
+  m_scorePlace = m_scoreField->geometry();
+  m_buttonPlace = m_button->geometry();
   // The form takes the bar's size, however small: its template's size is no minimum here.
   form()->setMinimumSize(0, 0);
   form()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   form()->installEventFilter(this);
-  connect(form(), &platform::TemplateForm::clicked, this, [this](int id) {
-    if (id == res::IDC_INTERPRETATION) {
-      showOutcomeTable();
-    }
-  });
+  connect(m_button, &QPushButton::clicked, this, &ResultBar::showOutcomeTable);
   setScale(kScaleDescriptions.front());
-  UpdateData();
+  showScore();
 }
 
 void ResultBar::setScore(float value) {
   m_score = value;
-  UpdateData();
+  showScore();
 }
 
 void ResultBar::setScale(const ScaleDescription& scale) {
   m_scale = &scale;
   const QString caption = platform::ToQString(scale.caption);
-  if (auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION))) {
-    label->setText(caption);
-  }
-  if (QWidget* edit = GetDlgItem(res::IDC_SCORE)) {
-    edit->setAccessibleName(caption);
-  }
+  m_caption->setText(caption);
+  m_scoreField->setAccessibleName(caption);
 }
 
 QString ResultBar::caption() const {
-  const auto* label = qobject_cast<QLabel*>(GetDlgItem(res::IDC_SCALE_CAPTION));
-  return label != nullptr ? label->text() : QString();
+  return m_caption->text();
 }
 
-void ResultBar::UpdateData() {
-  auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(res::IDC_SCORE));
-  if (edit == nullptr) {
-    return;
-  }
+void ResultBar::showScore() {
   const QString text = QString::fromStdString(FormatScore(m_score));
-  if (edit->text() != text) {
-    edit->setText(text);
-    edit->setCursorPosition(0);
+  if (m_scoreField->text() != text) {
+    m_scoreField->setText(text);
+    m_scoreField->setCursorPosition(0);
   }
 }
 
@@ -111,10 +94,8 @@ QSize ResultBar::contentSize(int width) const {
 
 bool ResultBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form() && event->type() == QEvent::Resize) {
-    if (QWidget* button = GetDlgItem(res::IDC_INTERPRETATION)) {
-      QSize content;
-      button->setGeometry(buttonPlace(form()->width(), &content));
-    }
+    QSize content;
+    m_button->setGeometry(buttonPlace(form()->width(), &content));
   }
   return FormView::eventFilter(watched, event);
 }

@@ -12,6 +12,10 @@
 #include "shell/interpretation_dialog.h"
 #include "shell/scales.h"
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace triagon {
 
 class ResultBar : public platform::FormView {
@@ -43,7 +47,8 @@ class ResultBar : public platform::FormView {
   // where the bar is narrower than the template), else the button on a second row.
   QSize contentSize(int width) const;
 
-  void OnInitialUpdate() override { UpdateData(); }
+  // The field that shows the total.
+  QLineEdit* scoreField() const { return m_scoreField; }
 
  protected:
   // Enter anywhere in the bar presses its default button.
@@ -53,8 +58,12 @@ class ResultBar : public platform::FormView {
  private:
   // The button's place in a bar `width` pixels wide, and the content's least size there.
   QRect buttonPlace(int width, QSize* content) const;
-  void UpdateData();
+  // Writes the stored total into its field.
+  void showScore();
 
+  QLabel* m_caption = nullptr;
+  QLineEdit* m_scoreField = nullptr;
+  QPushButton* m_button = nullptr;
   float m_score = 0;
   QRect m_labelPlace;
   QRect m_scorePlace;

@@ -38,7 +38,7 @@ namespace {
 
 // The active scale's outcome table as the pictures show it: no band marked.
 void OpenOutcomeTable(triagon::MainWindow* frame) {
-  const triagon::ResultBar* bar = frame->resultView();
+  const triagon::ResultBar* bar = frame->resultBar();
   triagon::InterpretationDialog dialog(bar->tableTitle(), bar->tableLines(), -1, frame);
   dialog.exec();
 }

@@ -68,9 +68,9 @@ class AccessibilityTest : public triagon::testing::AppFixture {
         return Accessible(control(id));
       case Place::ModForm:
         frame()->selectScale(MainWindow::kMod);
-        return Accessible(modForm()->GetDlgItem(id));
+        return Accessible(modForm()->form()->control(id));
       case Place::ResultBar:
-        return Accessible(frame()->resultView()->GetDlgItem(id));
+        return Accessible(frame()->resultBar()->form()->control(id));
     }
     return nullptr;
   }
@@ -187,7 +187,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       QTRY_COMPARE(frame()->activeScale(), scale);
       QCOMPARE(frame()->findChild<QStackedWidget*>(QStringLiteral("scaleForms"))->currentWidget(),
                frame()->scaleForm(scale));
-      QCOMPARE(frame()->resultView()->caption(),
+      QCOMPARE(frame()->resultBar()->caption(),
                scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
       const bool mod = scale == MainWindow::kMod;
       QCOMPARE(Find(Place::Toolbar, res::ID_MOD)->state().checked, mod);

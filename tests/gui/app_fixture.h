@@ -57,7 +57,7 @@ class AppFixture : public QObject {
   }
   // The total as the result bar shows it.
   QString total() const {
-    return frame()->resultView()->GetDlgItem(res::IDC_SCORE)->property("text").toString();
+    return frame()->resultBar()->form()->control(res::IDC_SCORE)->property("text").toString();
   }
   QListWidget* diagnoses() const { return control<QListWidget>(res::IDC_DIAGNOSIS); }
 

@@ -285,7 +285,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     QCOMPARE(diagnoses()->count(), 55);
     QVERIFY(diagnoses()->selectedItems().isEmpty());
     QCOMPARE(total(), QStringLiteral("0"));
-    QVERIFY(form()->IsStartState());
+    QVERIFY(form()->isAtStart());
     // Reopened, the neurological dialog shows no button pressed in, and confirming it
     // without a choice stores none.
     const auto run =
@@ -340,7 +340,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     if (answer == Answer::No || answer == Answer::Escape || answer == Answer::Enter) {
       QCOMPARE(total(), before);
       QVERIFY(frame()->patient() == recordBefore);
-      QVERIFY(!form()->IsStartState());
+      QVERIFY(!form()->isAtStart());
     } else {
       VerifyStartState();
     }
@@ -411,7 +411,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     QCOMPARE(frame()->isVisible(), !quits);
     if (!quits) {
       QCOMPARE(total(), before);
-      QVERIFY(!form()->IsStartState());
+      QVERIFY(!form()->isAtStart());
     }
   }
 
@@ -441,7 +441,7 @@ class BedsideTest : public triagon::testing::AppFixture {
           command(res::ID_APP_ABOUT)->trigger();
           break;
         case Modal::Interpretation:
-          frame()->resultView()->showOutcomeTable();
+          frame()->resultBar()->showOutcomeTable();
           break;
         case Modal::AcidBase:
           form()->acidBaseDialog().exec();
@@ -558,12 +558,12 @@ class BedsideTest : public triagon::testing::AppFixture {
     const auto shown = [mod] {
       int visible = 0;
       for (const int id : res::kModPointsIds) {
-        visible += mod->GetDlgItem(id)->isVisible();
+        visible += mod->form()->control(id)->isVisible();
       }
-      return visible + mod->GetDlgItem(res::IDC_MOD_POINTS_HEADING)->isVisible();
+      return visible + mod->form()->control(res::IDC_MOD_POINTS_HEADING)->isVisible();
     };
     QCOMPARE(shown(), 0);
-    QVERIFY(mod->GetDlgItem(res::IDC_MOD_TOTAL)->isVisible());
+    QVERIFY(mod->form()->control(res::IDC_MOD_TOTAL)->isVisible());
     command(res::ID_VIEW_POINTS)->trigger();
     QCOMPARE(shown(), 7);
   }
@@ -810,7 +810,7 @@ class BedsideTest : public triagon::testing::AppFixture {
             const int start = last < 0 ? 0 : last;
             QCOMPARE(QApplication::focusWidget(),
                      dialog.form()->control(res::IDC_CELL_FIRST + start));
-            QCOMPARE(QToolTip::text(), AcidBaseDialog::CellName(start));
+            QCOMPARE(QToolTip::text(), AcidBaseDialog::cellName(start));
             ArrowsTo(start, k, kAcidBaseColumns);
             QCOMPARE(QApplication::focusWidget(), dialog.form()->control(res::IDC_CELL_FIRST + k));
             QTest::keyClick(QApplication::focusWidget(),
@@ -1022,10 +1022,10 @@ class BedsideTest : public triagon::testing::AppFixture {
     command(res::ID_MOD)->trigger();
     auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod));
     QVERIFY(mod != nullptr);
-    QVERIFY(mod->IsStartState());
+    QVERIFY(mod->isAtStart());
     mod->slider(ModInput::Platelets)->setValue(15);  // 4 points
     mod->glasgowList(2)->setCurrentIndex(5);         // motor "1 - нет"
-    QVERIFY(!mod->IsStartState());
+    QVERIFY(!mod->isAtStart());
     const QString modTotal = total();
     command(res::ID_COPY_REPORT)->trigger();
     const QString text = QGuiApplication::clipboard()->text();
@@ -1035,8 +1035,8 @@ class BedsideTest : public triagon::testing::AppFixture {
     QVERIFY2(text.contains("Итого (MOD): " + modTotal + "\n"), qPrintable(text));
 
     WithModal([this] { command(res::ID_NEW_PATIENT)->trigger(); }, AnswerYes);
-    QVERIFY(mod->IsStartState());
-    QVERIFY(form()->IsStartState());
+    QVERIFY(mod->isAtStart());
+    QVERIFY(form()->isAtStart());
     QCOMPARE(total(), QStringLiteral("0"));  // MOD, a healthy patient
     command(res::ID_APACHE3)->trigger();
     QCOMPARE(total(), QStringLiteral("0"));
@@ -1079,9 +1079,9 @@ class BedsideTest : public triagon::testing::AppFixture {
           ->setValue(platelets);
     }
     QCOMPARE(total(), shown);
-    ResultBar* bar = frame()->resultView();
+    ResultBar* bar = frame()->resultBar();
     const auto run = WithModal(
-        [bar] { QTest::mouseClick(bar->GetDlgItem(res::IDC_INTERPRETATION), Qt::LeftButton); },
+        [bar] { QTest::mouseClick(bar->form()->control(res::IDC_INTERPRETATION), Qt::LeftButton); },
         [&](QDialog* dialog) {
           const QImage image = dialog->grab().toImage();
           for (int n = 0; n < InterpretationDialog::kMaxLines; ++n) {

@@ -193,7 +193,7 @@ class ApacheFormTest : public FormsFixture {
       QTest::keyClick(frame(), Qt::Key_F6);  // to the result bar
       QTest::keyClick(frame(), Qt::Key_F6);  // back to the form's first slider
     } else {
-      target = frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION);
+      target = frame()->resultBar()->form()->control(res::IDC_INTERPRETATION);
       const auto run = WithModal([target] { QTest::mouseClick(target, Qt::LeftButton); },
                                  [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
       QVERIFY(run.seen && run.closedInTime);

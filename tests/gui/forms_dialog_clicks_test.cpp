@@ -105,7 +105,7 @@ class DialogClicksTest : public FormsFixture {
         button = control(res::IDC_NEURO);
         break;
       case Opener::Interpretation:
-        button = frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION);
+        button = frame()->resultBar()->form()->control(res::IDC_INTERPRETATION);
         break;
       case Opener::AboutOnTheToolbar:
         button = frame()->toolBar()->widgetForAction(frame()->commands().action(res::ID_APP_ABOUT));

@@ -66,14 +66,14 @@ class GridDialogsTest : public FormsFixture {
     for (int k = 0; k < kAcidBaseCells; ++k) {
       cells[k] = QRect(100 + 23 * (k % 9), 50 + 13 * (k / 9), 24, 18);
     }
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 66)), 0);  // in rows 0 and 1: row 0
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 68)), 0);  // row 0's bottom edge
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 69)), 9);  // row 1 only
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(123, 55)), 0);  // right strip: left column
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(124, 55)), 0);  // the right edge itself
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(125, 55)), 1);
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(99, 55)), -1);  // left of the grid
-    QCOMPARE(AcidBaseDialog::CellAt(cells, QPoint(110, 50 + 13 * 11 + 19)), -1);  // below it
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(110, 66)), 0);  // in rows 0 and 1: row 0
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(110, 68)), 0);  // row 0's bottom edge
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(110, 69)), 9);  // row 1 only
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(123, 55)), 0);  // right strip: left column
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(124, 55)), 0);  // the right edge itself
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(125, 55)), 1);
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(99, 55)), -1);  // left of the grid
+    QCOMPARE(AcidBaseDialog::cellAt(cells, QPoint(110, 50 + 13 * 11 + 19)), -1);  // below it
   }
 
   void acidBaseMissAndCancel() {

@@ -97,7 +97,7 @@ Q_DECLARE_METATYPE(std::optional<Closing>)
 class FormsFixture : public triagon::testing::AppFixture {
  protected:
   QString modText(int id) const { return modForm()->form()->control<QLineEdit>(id)->text(); }
-  QString caption() const { return frame()->resultView()->caption(); }
+  QString caption() const { return frame()->resultBar()->caption(); }
   TrackBar* slider(int variable) const { return form()->slider(static_cast<VariableId>(variable)); }
   QString valueText(int variable) const {
     return control<QLineEdit>(res::kValueIds[variable - 1])->text();

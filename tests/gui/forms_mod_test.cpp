@@ -315,7 +315,7 @@ class ModFormTest : public FormsFixture {
       QStringList shown;
       const auto run = WithModal(
           [this] {
-            QTest::mouseClick(frame()->resultView()->GetDlgItem(res::IDC_INTERPRETATION),
+            QTest::mouseClick(frame()->resultBar()->form()->control(res::IDC_INTERPRETATION),
                               Qt::LeftButton);
           },
           [&](QDialog* dialog) {
@@ -369,7 +369,7 @@ class ModFormTest : public FormsFixture {
                       }
                     }
                   });
-        QVERIFY(form()->IsStartState());
+        QVERIFY(form()->isAtStart());
       } else if (random.bounded(16) == 0) {
         // The report copied tells the total the bar shows.
         frame()->commands().action(res::ID_COPY_REPORT)->trigger();

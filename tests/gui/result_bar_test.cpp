@@ -35,7 +35,7 @@ class ResultBarTest : public QObject {
     QVERIFY(app.start());
     MainWindow* frame = app.mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
-    ResultBar* bar = frame->resultView();
+    ResultBar* bar = frame->resultBar();
     bar->setScore(score);
     QTest::qWait(50);
     QVERIFY(!bar->verticalScrollBar()->isVisible());
@@ -43,8 +43,8 @@ class ResultBarTest : public QObject {
     QCOMPARE(bar->horizontalScrollBar()->value(), 0);
     QCOMPARE(bar->verticalScrollBar()->value(), 0);
     const QRect visible = bar->viewport()->rect();
-    auto* total = qobject_cast<QLineEdit*>(bar->GetDlgItem(res::IDC_SCORE));
-    auto* button = qobject_cast<QPushButton*>(bar->GetDlgItem(res::IDC_INTERPRETATION));
+    auto* total = qobject_cast<QLineEdit*>(bar->form()->control(res::IDC_SCORE));
+    auto* button = qobject_cast<QPushButton*>(bar->form()->control(res::IDC_INTERPRETATION));
     for (QWidget* control : {static_cast<QWidget*>(total), static_cast<QWidget*>(button)}) {
       const QRect place(control->mapTo(bar->viewport(), QPoint(0, 0)), control->size());
       QVERIFY2(visible.contains(place), qPrintable(control->objectName()));

@@ -43,7 +43,7 @@ namespace {
 class FirstTotalForm : public triagon::ScoreForm {
  public:
   FirstTotalForm() : ScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM)) {}
-  void OnInitialUpdate() override {
+  void showPatient() override {
     if (!m_announced) {
       m_announced = true;
       emit totalChanged(41.5f);
@@ -62,7 +62,7 @@ class ShellTest : public QObject {
  private:
   std::unique_ptr<ScoreApp> m_app;
   MainWindow* frame() const { return m_app->mainWindow(); }
-  ResultBar* bar() const { return frame()->resultView(); }
+  ResultBar* bar() const { return frame()->resultBar(); }
   QWidget* lowerPane() const { return frame()->splitter()->pane(1); }
   QAction* command(int id) const { return frame()->commands().action(id); }
   QToolButton* toolButton(int id) const {
@@ -173,7 +173,7 @@ class ShellTest : public QObject {
     m_app = std::make_unique<ScoreApp>([] { return new FirstTotalForm; });
     QVERIFY(m_app->start());
     QCOMPARE(bar()->score(), 41.5f);
-    QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
+    QCOMPARE(qobject_cast<QLineEdit*>(bar()->form()->control(res::IDC_SCORE))->text(),
              QStringLiteral("41.5"));
     emit qobject_cast<triagon::ScoreForm*>(frame()->scaleForm(MainWindow::kApache3))
         ->totalChanged(7.0f);
@@ -302,7 +302,7 @@ class ShellTest : public QObject {
     QCOMPARE(frame()->activePane(), 1);
     QTest::keyClick(frame(), Qt::Key_F6);
     QCOMPARE(frame()->activePane(), 0);
-    QCOMPARE(QApplication::focusWidget(), bar()->GetDlgItem(res::IDC_INTERPRETATION));
+    QCOMPARE(QApplication::focusWidget(), bar()->form()->control(res::IDC_INTERPRETATION));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QCOMPARE(frame()->activePane(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
@@ -358,7 +358,7 @@ class ShellTest : public QObject {
       QCOMPARE(bar()->caption(),
                id == res::ID_MOD ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
       // Screen readers name the total by the scale.
-      QCOMPARE(QAccessible::queryAccessibleInterface(bar()->GetDlgItem(res::IDC_SCORE))
+      QCOMPARE(QAccessible::queryAccessibleInterface(bar()->form()->control(res::IDC_SCORE))
                    ->text(QAccessible::Name),
                bar()->caption());
     }
@@ -487,7 +487,7 @@ class ShellTest : public QObject {
       std::setlocale(LC_ALL, "C");
       QLocale::setDefault(savedLocale);
     }
-    auto* edit = qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE));
+    auto* edit = qobject_cast<QLineEdit*>(bar()->form()->control(res::IDC_SCORE));
     QCOMPARE(edit->text(), text);
     QCOMPARE(bar()->score(), score);
     QVERIFY(edit->isReadOnly());
@@ -501,8 +501,8 @@ class ShellTest : public QObject {
   void resultBarColours() {
     bar()->setScore(888.0f);
     const QImage image = bar()->grab().toImage();
-    auto* edit = bar()->GetDlgItem(res::IDC_SCORE);
-    auto* button = bar()->GetDlgItem(res::IDC_INTERPRETATION);
+    auto* edit = bar()->form()->control(res::IDC_SCORE);
+    auto* button = bar()->form()->control(res::IDC_INTERPRETATION);
     QCOMPARE(QColor(image.pixel(2, 2)), QColor(0, 0, 0));
     QCOMPARE(QColor(image.pixel(image.width() - 3, image.height() - 3)), QColor(0, 0, 0));
     QVERIFY(HasPixel(image, edit->geometry(), qRgb(255, 255, 0)));
@@ -523,7 +523,7 @@ class ShellTest : public QObject {
   }
   void interpretationButtonKeepsItsFace() {
     QFETCH(QKeySequence, keys);
-    auto* button = qobject_cast<QPushButton*>(bar()->GetDlgItem(res::IDC_INTERPRETATION));
+    auto* button = qobject_cast<QPushButton*>(bar()->form()->control(res::IDC_INTERPRETATION));
     QVERIFY(!button->hasFocus());
     QVERIFY(button->isDefault());
     const QImage before = button->grab().toImage();
@@ -568,7 +568,7 @@ class ShellTest : public QObject {
       }
     }
     bar()->setScore(75.80999755859375f);
-    auto* button = qobject_cast<QPushButton*>(bar()->GetDlgItem(res::IDC_INTERPRETATION));
+    auto* button = qobject_cast<QPushButton*>(bar()->form()->control(res::IDC_INTERPRETATION));
     const auto open = [&] {
       if (!fromKeyboard) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -614,7 +614,7 @@ class ShellTest : public QObject {
     QVERIFY(run.seen);
     QVERIFY(run.closedInTime);
     QCOMPARE(bar()->score(), 75.80999755859375f);
-    QCOMPARE(qobject_cast<QLineEdit*>(bar()->GetDlgItem(res::IDC_SCORE))->text(),
+    QCOMPARE(qobject_cast<QLineEdit*>(bar()->form()->control(res::IDC_SCORE))->text(),
              QStringLiteral("75.81"));
   }
 

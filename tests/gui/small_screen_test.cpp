@@ -66,7 +66,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
         app().showAbout();
         break;
       case Dialog::Interpretation:
-        frame()->resultView()->showOutcomeTable();
+        frame()->resultBar()->showOutcomeTable();
         break;
       case Dialog::AcidBase:
         form()->acidBaseDialog().exec();

@@ -313,7 +313,7 @@ class TypingTest : public triagon::testing::AppFixture {
     frame()->selectScale(MainWindow::kApache3);
     QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
     QCOMPARE(form()->slider(VariableId::HeartRate)->value(), 28);
-    QVERIFY(form()->IsStartState());
+    QVERIFY(form()->isAtStart());
   }
 
   // Screen readers: the field is named by its finding and described by its unit and keys, the
