@@ -7,11 +7,10 @@
 #include <utility>
 
 #include "app/command_line.h"
-#include "forms/apache_form.h"
-#include "forms/mod_form.h"
 #include "platform/first_paint.h"
 #include "platform/qt_text.h"
 #include "res/texts.h"
+#include "shell/scales.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -99,8 +98,8 @@ int main(int argc, char** argv) {
   if (triagon::QuitAtFirstPaintRequested()) {
     application.installEventFilter(&firstPaint);
   }
-  triagon::ScoreApp app([] { return new triagon::ApacheForm; },
-                        [] { return new triagon::ModForm; });
+  triagon::ScoreApp app(triagon::kScaleDescriptions[0].makeForm,
+                        triagon::kScaleDescriptions[1].makeForm);
   app.setDatabase(answer.database);
   if (!app.start()) {
     return 1;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "forms/form_templates.h"
 #include "platform/form_controls.h"
 #include "platform/grid_keys.h"
 #include "platform/qt_text.h"
@@ -99,7 +100,7 @@ int CellId(int k) {
 }  // namespace
 
 AcidBaseDialog::AcidBaseDialog(QWidget* parent)
-    : GridDialog(res::GetDialogTemplate(res::IDD_ACIDBASE), {res::IDOK, res::IDCANCEL},
+    : GridDialog(AcidBaseTemplate(), {res::IDOK, res::IDCANCEL},
                  {kAcidBaseCells, kAcidBaseColumns, CellId,
                   [](int k) { return GetAcidBasePoints(k); }, cellText, true},
                  parent) {

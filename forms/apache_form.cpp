@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "forms/acid_base_dialog.h"
+#include "forms/form_templates.h"
 #include "forms/help_content.h"
+#include "forms/help_texts.h"
 #include "forms/neuro_dialog.h"
 #include "forms/value_field.h"
 #include "model/acid_base_table.h"
@@ -26,13 +28,11 @@
 #include "platform/template_dialog.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
-#include "res/help_texts.h"
 #include "res/resource.h"
 #include "res/texts.h"
 
 namespace triagon {
-ApacheForm::ApacheForm(QWidget* parent)
-    : ScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM), parent) {
+ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent) {
   setObjectName(QStringLiteral("scaleView"));
   bindControls();
   // In a narrow pane the sliders give up width, down to a sixth of theirs, so that the
@@ -147,17 +147,17 @@ void ApacheForm::setGuidance() {
     guide({res::kSliderIds[i], res::kValueIds[i]}, help::FindingNote(id), help::Anchor(id));
   }
   guide({res::IDC_ACIDBASE},
-        help::ChoiceNote(res::kAcidBaseLabel, res::kAcidBaseName, res::kAcidBaseRule),
+        help::ChoiceNote(help::kAcidBaseLabel, help::kAcidBaseName, help::kAcidBaseRule),
         help::kAcidBaseAnchor);
-  guide({res::IDC_NEURO}, help::ChoiceNote(res::kNeuroLabel, res::kNeuroName, res::kNeuroRule),
+  guide({res::IDC_NEURO}, help::ChoiceNote(help::kNeuroLabel, help::kNeuroName, help::kNeuroRule),
         help::kNeuroAnchor);
-  guide({res::IDC_AGE}, help::ChoiceNote(res::kAgeLabel, res::kAgeName, res::kAgeRule),
+  guide({res::IDC_AGE}, help::ChoiceNote(help::kAgeLabel, help::kAgeName, help::kAgeRule),
         help::kAgeAnchor);
   guide({res::IDC_CHRONIC},
-        help::ChoiceNote(res::kChronicLabel, res::kChronicName, res::kChronicRule),
+        help::ChoiceNote(help::kChronicLabel, help::kChronicName, help::kChronicRule),
         help::kChronicAnchor);
   guide({res::IDC_DIAGNOSIS, res::IDC_NONOPERATED, res::IDC_OPERATED},
-        help::ChoiceNote(res::kDiagnosisLabel, res::kDiagnosisName, res::kDiagnosisRule),
+        help::ChoiceNote(help::kDiagnosisLabel, help::kDiagnosisName, help::kDiagnosisRule),
         help::kDiagnosisAnchor);
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "forms/help_texts.h"
 #include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
 #include "model/mod_outcome_table.h"
@@ -12,7 +13,6 @@
 #include "model/physiology_points.h"
 #include "model/shown_units.h"
 #include "platform/qt_text.h"
-#include "res/help_texts.h"
 #include "res/texts.h"
 
 namespace triagon::help {
@@ -31,14 +31,14 @@ QString Table(const QStringList& headings, const QList<QStringList>& rows, qsize
   for (const QString& heading : headings) {
     html += QStringLiteral("<th>%1</th>").arg(heading);
   }
-  html += QStringLiteral("<th>%1</th></tr>").arg(Text(res::kNowHeading));
+  html += QStringLiteral("<th>%1</th></tr>").arg(Text(help::kNowHeading));
   for (qsizetype r = 0; r < rows.size(); ++r) {
     html += QStringLiteral("<tr>");
     for (const QString& cell : rows[r]) {
       html += r == marked ? QStringLiteral("<td><b>%1</b></td>").arg(cell)
                           : QStringLiteral("<td>%1</td>").arg(cell);
     }
-    html += QStringLiteral("<td>%1</td></tr>").arg(r == marked ? Text(res::kNowMark) : QString());
+    html += QStringLiteral("<td>%1</td></tr>").arg(r == marked ? Text(help::kNowMark) : QString());
   }
   return html + QStringLiteral("</table>");
 }
@@ -69,11 +69,11 @@ QString ApacheSection(VariableId id, const Finding& finding) {
   for (std::size_t band = 0; band <= n; ++band) {
     QString range;
     if (band == 0) {
-      range = ToQString(res::kBelow).arg(Bound(bands.bounds[0] * factor));
+      range = ToQString(help::kBelow).arg(Bound(bands.bounds[0] * factor));
     } else if (band == n) {
-      range = ToQString(res::kAtLeast).arg(Bound(bands.bounds[n - 1] * factor));
+      range = ToQString(help::kAtLeast).arg(Bound(bands.bounds[n - 1] * factor));
     } else {
-      range = ToQString(res::kFromTo)
+      range = ToQString(help::kFromTo)
                   .arg(Bound(bands.bounds[band - 1] * factor), Bound(bands.bounds[band] * factor));
     }
     rows << QStringList{range.toHtmlEscaped(), QString::number(bands.points[band])};
@@ -83,11 +83,12 @@ QString ApacheSection(VariableId id, const Finding& finding) {
   return Heading(3, Anchor(id), Label(id).toHtmlEscaped()) +
          Paragraph(FindingNote(id).toHtmlEscaped()) +
          Table({QStringLiteral("%1, %2").arg(Label(id), unit).toHtmlEscaped(),
-                Text(res::kPointsHeading)},
+                Text(help::kPointsHeading)},
                rows, current ? static_cast<qsizetype>(*current) : -1) +
          Paragraph(
-             text ? ToQString(res::kCurrentValue).arg(QString::fromStdString(*text).toHtmlEscaped())
-                  : Text(res::kCurrentNotMeasured));
+             text
+                 ? ToQString(help::kCurrentValue).arg(QString::fromStdString(*text).toHtmlEscaped())
+                 : Text(help::kCurrentNotMeasured));
 }
 
 // A list of entries with their points (age bands, chronic conditions).
@@ -99,8 +100,8 @@ QString EntriesSection(const QString& anchor, std::string_view label, std::strin
   }
   return Heading(3, anchor, Text(label)) +
          Paragraph(ChoiceNote(label, name, rule).toHtmlEscaped()) +
-         Table({Text(label), Text(res::kPointsHeading)}, rows, chosen) +
-         (chosen < 0 ? Paragraph(Text(res::kNothingChosen)) : QString());
+         Table({Text(label), Text(help::kPointsHeading)}, rows, chosen) +
+         (chosen < 0 ? Paragraph(Text(help::kNothingChosen)) : QString());
 }
 
 // A grid of points (acid-base, neurological), the chosen cell in bold and marked.
@@ -126,28 +127,28 @@ QString GridSection(const QString& anchor, std::string_view label, std::string_v
       const int cell = r * columns + c;
       const QString value = QString::number(points[static_cast<std::size_t>(cell)]);
       html += cell == chosen
-                  ? QStringLiteral("<td><b>%1 %2</b></td>").arg(value, Text(res::kNowMark))
+                  ? QStringLiteral("<td><b>%1 %2</b></td>").arg(value, Text(help::kNowMark))
                   : QStringLiteral("<td>%1</td>").arg(value);
     }
     html += QStringLiteral("</tr>");
   }
   html += QStringLiteral("</table>");
-  return html + (chosen < 0 ? Paragraph(Text(res::kNothingChosen)) : QString());
+  return html + (chosen < 0 ? Paragraph(Text(help::kNothingChosen)) : QString());
 }
 
 QString Contents() {
-  return Paragraph(ToQString(res::kHelpContents)
+  return Paragraph(ToQString(help::kHelpContents)
                        .arg(QStringLiteral("<a href=\"#%1\">%2</a>")
-                                .arg(PageAnchor(Page::Apache), Text(res::kApachePageTitle)),
+                                .arg(PageAnchor(Page::Apache), Text(help::kApachePageTitle)),
                             QStringLiteral("<a href=\"#%1\">%2</a>")
-                                .arg(PageAnchor(Page::Mod), Text(res::kModPageTitle))));
+                                .arg(PageAnchor(Page::Mod), Text(help::kModPageTitle))));
 }
 
 QString ApachePage(const ApacheRecord& record) {
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
-  QString html = Heading(1, PageAnchor(Page::Apache), Text(res::kApachePageTitle)) + Contents() +
-                 Paragraph(Text(res::kApacheIntro));
+  QString html = Heading(1, PageAnchor(Page::Apache), Text(help::kApachePageTitle)) + Contents() +
+                 Paragraph(Text(help::kApacheIntro));
 
   // The total, step by step, with a link to each finding that adds points.
   QStringList physiology;
@@ -160,10 +161,10 @@ QString ApachePage(const ApacheRecord& record) {
   const QString sum = QString::number(points.Sum());
   const QString last =
       score.diagnosisWeightPercent
-          ? ToQString(res::kApacheWeighted).arg(*score.diagnosisWeightPercent).arg(sum, total)
-          : ToQString(res::kApacheUnweighted).arg(total);
-  html += Heading(2, QStringLiteral("apache-total"), Text(res::kTotalHeading)) +
-          ToQString(res::kApacheTotalSteps)
+          ? ToQString(help::kApacheWeighted).arg(*score.diagnosisWeightPercent).arg(sum, total)
+          : ToQString(help::kApacheUnweighted).arg(total);
+  html += Heading(2, QStringLiteral("apache-total"), Text(help::kTotalHeading)) +
+          ToQString(help::kApacheTotalSteps)
               .arg(physiology.join(QStringLiteral(", ")))
               .arg(points.acidBase)
               .arg(points.neuro)
@@ -171,38 +172,38 @@ QString ApachePage(const ApacheRecord& record) {
               .arg(points.chronicHealth)
               .arg(sum, last);
 
-  html += Heading(2, QStringLiteral("apache-findings"), Text(res::kFindingsHeading));
+  html += Heading(2, QStringLiteral("apache-findings"), Text(help::kFindingsHeading));
   for (const VariableId id : kAllVariables) {
     html += ApacheSection(id, record.physiology[static_cast<std::size_t>(VariableIndex(id))]);
   }
-  html += GridSection(kAcidBaseAnchor, res::kAcidBaseLabel, res::kAcidBaseName, res::kAcidBaseRule,
-                      res::kAcidBaseTable, kAcidBaseRowLabels, kAcidBaseColumnLabels,
-                      AcidBasePointsTable, record.acidBaseCell);
-  html += GridSection(kNeuroAnchor, res::kNeuroLabel, res::kNeuroName, res::kNeuroRule,
-                      res::kNeuroTable, kNeuroRowLabels, kNeuroColumnLabels, NeuroPointsTable,
+  html += GridSection(kAcidBaseAnchor, help::kAcidBaseLabel, help::kAcidBaseName,
+                      help::kAcidBaseRule, help::kAcidBaseTable, kAcidBaseRowLabels,
+                      kAcidBaseColumnLabels, AcidBasePointsTable, record.acidBaseCell);
+  html += GridSection(kNeuroAnchor, help::kNeuroLabel, help::kNeuroName, help::kNeuroRule,
+                      help::kNeuroTable, kNeuroRowLabels, kNeuroColumnLabels, NeuroPointsTable,
                       record.neuroCell);
-  html += EntriesSection(kAgeAnchor, res::kAgeLabel, res::kAgeName, res::kAgeRule, AgeBands,
+  html += EntriesSection(kAgeAnchor, help::kAgeLabel, help::kAgeName, help::kAgeRule, AgeBands,
                          record.ageBand);
-  html += EntriesSection(kChronicAnchor, res::kChronicLabel, res::kChronicName, res::kChronicRule,
-                         ChronicConditions, record.chronicCondition);
-  html += Heading(3, kDiagnosisAnchor, Text(res::kDiagnosisLabel)) +
-          Paragraph(ChoiceNote(res::kDiagnosisLabel, res::kDiagnosisName, res::kDiagnosisRule)
+  html += EntriesSection(kChronicAnchor, help::kChronicLabel, help::kChronicName,
+                         help::kChronicRule, ChronicConditions, record.chronicCondition);
+  html += Heading(3, kDiagnosisAnchor, Text(help::kDiagnosisLabel)) +
+          Paragraph(ChoiceNote(help::kDiagnosisLabel, help::kDiagnosisName, help::kDiagnosisRule)
                         .toHtmlEscaped()) +
-          Paragraph(Text(res::kDiagnosisText));
+          Paragraph(Text(help::kDiagnosisText));
 
   QList<QStringList> outcome;
   for (const OutcomeRow& row : OutcomeTable) {
     outcome << QStringList{QString::number(row.scorePoints), Text(row.lineText).simplified()};
   }
   const std::optional<std::size_t> outcomeRow = FindOutcomeRow(score.total);
-  html += Heading(2, QStringLiteral("apache-outcome"), Text(res::kOutcomeHeading)) +
-          Paragraph(Text(res::kApacheOutcomeText)) +
-          Table({Text(res::kOutcomeScoreHeading), Text(res::kOutcomeLineHeading)}, outcome,
+  html += Heading(2, QStringLiteral("apache-outcome"), Text(help::kOutcomeHeading)) +
+          Paragraph(Text(help::kApacheOutcomeText)) +
+          Table({Text(help::kOutcomeScoreHeading), Text(help::kOutcomeLineHeading)}, outcome,
                 outcomeRow ? static_cast<qsizetype>(*outcomeRow) : -1);
 
-  html += Heading(2, QStringLiteral("apache-differences"), Text(res::kDifferencesHeading)) +
-          Paragraph(Text(res::kDifferencesText)) + QStringLiteral("<ul>");
-  for (const res::PublishedDifference& difference : res::kPublishedDifferences) {
+  html += Heading(2, QStringLiteral("apache-differences"), Text(help::kDifferencesHeading)) +
+          Paragraph(Text(help::kDifferencesText)) + QStringLiteral("<ul>");
+  for (const help::PublishedDifference& difference : help::kPublishedDifferences) {
     html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
                 .arg(Anchor(difference.id), Text(difference.text));
   }
@@ -247,7 +248,7 @@ QString ModSection(ModSystem system, const ModScore& score) {
     anchors += QStringLiteral("<a name=\"%1\"></a>").arg(kGlasgowAnchor);
     for (const GlasgowComponent& component : kGlasgowComponents) {
       notes += QStringLiteral("<li>%1</li>")
-                   .arg(ChoiceNote(component.label, res::kGlasgowComponentName, res::kGlasgowRule)
+                   .arg(ChoiceNote(component.label, help::kGlasgowComponentName, help::kGlasgowRule)
                             .toHtmlEscaped());
     }
   }
@@ -261,28 +262,28 @@ QString ModSection(ModSystem system, const ModScore& score) {
     if (range.lowest && range.highest) {
       text = *range.lowest == *range.highest
                  ? ModShown(system, *range.lowest)
-                 : ToQString(res::kRange)
+                 : ToQString(help::kRange)
                        .arg(ModShown(system, *range.lowest), ModShown(system, *range.highest));
     } else if (range.highest) {
-      text = ToQString(res::kUpTo).arg(ModShown(system, *range.highest));
+      text = ToQString(help::kUpTo).arg(ModShown(system, *range.highest));
     } else if (range.lowest) {
-      text = ToQString(res::kOver).arg(ModShown(system, *range.lowest - 1));
+      text = ToQString(help::kOver).arg(ModShown(system, *range.lowest - 1));
     }
     rows << QStringList{text.toHtmlEscaped(), QString::number(points)};
   }
   const bool assessed = score.assessed[s];
-  html +=
-      Table({Text(help.measure), Text(res::kPointsHeading)}, rows, assessed ? score.points[s] : -1);
+  html += Table({Text(help.measure), Text(help::kPointsHeading)}, rows,
+                assessed ? score.points[s] : -1);
   if (!assessed) {
-    html += Paragraph(Text(res::kModNotAssessed));
+    html += Paragraph(Text(help::kModNotAssessed));
   }
   return html;
 }
 
 QString ModPage(const ModRecord& record) {
   const ModScore score = ScoreMod(record);
-  QString html = Heading(1, PageAnchor(Page::Mod), Text(res::kModPageTitle)) + Contents() +
-                 Paragraph(Text(res::kModIntro));
+  QString html = Heading(1, PageAnchor(Page::Mod), Text(help::kModPageTitle)) + Contents() +
+                 Paragraph(Text(help::kModIntro));
   QStringList terms;
   for (int s = 0; s < kModSystemCount; ++s) {
     const auto system = static_cast<ModSystem>(s);
@@ -291,10 +292,10 @@ QString ModPage(const ModRecord& record) {
                  .arg(score.points[static_cast<std::size_t>(s)]);
   }
   html +=
-      Heading(2, QStringLiteral("mod-total"), Text(res::kTotalHeading)) +
+      Heading(2, QStringLiteral("mod-total"), Text(help::kTotalHeading)) +
       Paragraph(
-          ToQString(res::kModTotalSteps).arg(terms.join(QStringLiteral(" + "))).arg(score.total));
-  html += Heading(2, QStringLiteral("mod-findings"), Text(res::kFindingsHeading));
+          ToQString(help::kModTotalSteps).arg(terms.join(QStringLiteral(" + "))).arg(score.total));
+  html += Heading(2, QStringLiteral("mod-findings"), Text(help::kFindingsHeading));
   for (int s = 0; s < kModSystemCount; ++s) {
     html += ModSection(static_cast<ModSystem>(s), score);
   }
@@ -302,13 +303,13 @@ QString ModPage(const ModRecord& record) {
   for (const ModOutcomeRow& row : ModOutcomeTable) {
     outcome << QStringList{row.lowTotal == row.highTotal
                                ? QString::number(row.lowTotal)
-                               : ToQString(res::kRange).arg(row.lowTotal).arg(row.highTotal),
+                               : ToQString(help::kRange).arg(row.lowTotal).arg(row.highTotal),
                            Text(row.lineText).simplified()};
   }
   const std::optional<std::size_t> outcomeRow = FindModOutcomeRow(score.total);
-  return html + Heading(2, QStringLiteral("mod-outcome"), Text(res::kOutcomeHeading)) +
-         Paragraph(Text(res::kModOutcomeText)) +
-         Table({Text(res::kModOutcomeTotals), Text(res::kOutcomeLineHeading)}, outcome,
+  return html + Heading(2, QStringLiteral("mod-outcome"), Text(help::kOutcomeHeading)) +
+         Paragraph(Text(help::kModOutcomeText)) +
+         Table({Text(help::kModOutcomeTotals), Text(help::kOutcomeLineHeading)}, outcome,
                outcomeRow ? static_cast<qsizetype>(*outcomeRow) : -1);
 }
 
@@ -341,22 +342,23 @@ QString Anchor(ModSystem system) {
 }
 
 QString FindingNote(VariableId id) {
-  return ToQString(res::kFindingNote)
+  return ToQString(help::kFindingNote)
       .arg(Label(id),
-           ToQString(res::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
-           QString::fromStdString(ShownUnitName(id)), ToQString(res::kApacheRule));
+           ToQString(help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
+           QString::fromStdString(ShownUnitName(id)), ToQString(help::kApacheRule));
 }
 
 QString FindingNote(ModInput input) {
   const ModInputScale& scale = GetModInputScale(input);
-  return ToQString(res::kFindingNote)
+  return ToQString(help::kFindingNote)
       .arg(ToQString(scale.label),
-           ToQString(res::kModFindingNames[static_cast<std::size_t>(input)]), ToQString(scale.unit),
-           ToQString(res::kModRule));
+           ToQString(help::kModFindingNames[static_cast<std::size_t>(input)]),
+           ToQString(scale.unit), ToQString(help::kModRule));
 }
 
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule) {
-  return ToQString(res::kFindingNoteNoUnit).arg(ToQString(label), ToQString(name), ToQString(rule));
+  return ToQString(help::kFindingNoteNoUnit)
+      .arg(ToQString(label), ToQString(name), ToQString(rule));
 }
 
 QString PageHtml(Page page, const PatientRecord& patient) {

@@ -1,4 +1,4 @@
-// The guidance's texts, made from the model's tables and the texts in res/help_texts.h: each
+// The guidance's texts, made from the model's tables and the texts in forms/help_texts.h: each
 // finding's one-line note and its place in the help, and the help window's two pages as HTML,
 // with the current patient's band marked in every table and the total worked through. A
 // place is an anchor name; its prefix names the page ("apache-...", "mod-...").

@@ -6,7 +6,9 @@
 #include <QSignalBlocker>
 #include <optional>
 
+#include "forms/form_templates.h"
 #include "forms/help_content.h"
+#include "forms/help_texts.h"
 #include "forms/value_field.h"
 #include "model/mod_outcome_table.h"
 #include "model/patient_record.h"
@@ -16,12 +18,11 @@
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
-#include "res/help_texts.h"
 #include "res/resource.h"
 #include "res/texts.h"
 
 namespace triagon {
-ModForm::ModForm(QWidget* parent) : ScoreForm(res::GetDialogTemplate(res::IDD_MOD_FORM), parent) {
+ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
   setObjectName(QStringLiteral("modView"));
   bindControls();
   // In a narrow pane the sliders give up width, down to under a third of theirs, so that the
@@ -103,18 +104,19 @@ void ModForm::setGuidance() {
     guide({res::kModSliderIds[i], res::kModValueIds[i]}, help::FindingNote(input),
           help::Anchor(input));
   }
-  guide({res::IDC_PF_RATIO}, help::ChoiceNote(kPfRatioLabel, res::kPfRatioName, res::kDerivedRule),
+  guide({res::IDC_PF_RATIO},
+        help::ChoiceNote(kPfRatioLabel, help::kPfRatioName, help::kDerivedRule),
         help::Anchor(ModSystem::Respiratory));
-  guide({res::IDC_PAR}, help::ChoiceNote(kParLabel, res::kParName, res::kDerivedRule),
+  guide({res::IDC_PAR}, help::ChoiceNote(kParLabel, help::kParName, help::kDerivedRule),
         help::Anchor(ModSystem::Cardiovascular));
   for (int k = 0; k < kGlasgowComponentCount; ++k) {
     guide({res::kGlasgowListIds[k]},
           help::ChoiceNote(kGlasgowComponents[static_cast<std::size_t>(k)].label,
-                           res::kGlasgowComponentName, res::kGlasgowRule),
+                           help::kGlasgowComponentName, help::kGlasgowRule),
           help::kGlasgowAnchor);
   }
   guide({res::IDC_GLASGOW},
-        help::ChoiceNote(kGlasgowLabel, res::kGlasgowTotalName, res::kGlasgowRule),
+        help::ChoiceNote(kGlasgowLabel, help::kGlasgowTotalName, help::kGlasgowRule),
         help::kGlasgowAnchor);
 }
 

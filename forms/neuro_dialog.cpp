@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QPalette>
 
+#include "forms/form_templates.h"
 #include "model/neuro_table.h"
 #include "platform/form_controls.h"
 #include "platform/qt_text.h"
@@ -43,7 +44,7 @@ void DarkenWhenPressed(QAbstractButton* button) {
 // The grid is one tab stop; the arrows move the focus over its buttons and Space presses the
 // focused one in.
 NeuroDialog::NeuroDialog(QWidget* parent)
-    : GridDialog(res::GetDialogTemplate(res::IDD_NEUROSTATUS), {res::IDOK, res::IDCANCEL},
+    : GridDialog(NeuroTemplate(), {res::IDOK, res::IDCANCEL},
                  {kNeuroCells, kNeuroColumns, CellId, CellPoints, cellText, false}, parent) {
   for (int m = 0; m < kNeuroCells; ++m) {
     QAbstractButton*& button = m_buttons[static_cast<std::size_t>(m)];

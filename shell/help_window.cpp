@@ -13,8 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "forms/help_texts.h"
 #include "platform/qt_text.h"
-#include "res/help_texts.h"
 
 namespace triagon {
 namespace {
@@ -26,9 +26,9 @@ constexpr char kGeometryKey[] = "help/geometry";
 HelpWindow::HelpWindow(const PatientRecord* patient, QWidget* parent)
     : QWidget(parent, Qt::Window), m_patient(patient), m_browser(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(platform::ToQString(res::kHelpTitle));
+  setWindowTitle(platform::ToQString(help::kHelpTitle));
   m_browser->setObjectName(QStringLiteral("helpBrowser"));
-  m_browser->setAccessibleName(platform::ToQString(res::kHelpTitle));
+  m_browser->setAccessibleName(platform::ToQString(help::kHelpTitle));
   // Links move within the pages; nothing is opened or fetched.
   m_browser->setOpenLinks(false);
   m_browser->setOpenExternalLinks(false);

@@ -147,8 +147,7 @@ void MainWindow::createPanes() {
 void MainWindow::makeScaleForm(int scale) {
   QWidget* form = m_makeForms[scale] ? m_makeForms[scale]() : nullptr;
   if (form == nullptr) {
-    auto* empty =
-        new platform::FormView(res::GetDialogTemplate(kScaleDescriptions[scale].formTemplate));
+    auto* empty = new platform::FormView(kScaleDescriptions[scale].formTemplate());
     empty->setFocusPolicy(Qt::StrongFocus);
     form = empty;
   }

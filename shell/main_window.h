@@ -102,8 +102,9 @@ class MainWindow : public QMainWindow {
   enum Scale { kApache3, kMod, kScaleCount };
   using FormMaker = std::function<QWidget*()>;
 
-  // `makeForms[scale]` makes the form of a scale; the frame takes it over. Without a maker
-  // the scale gets its template's controls with nothing behind them.
+  // `makeForms[scale]` makes the form of a scale (the program hands in the scales' table's,
+  // scales.h); the frame takes it over. Without a maker the scale gets its template's controls
+  // with nothing behind them.
   explicit MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent = nullptr);
 
   platform::CommandTable& commands() { return m_commands; }

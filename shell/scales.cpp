@@ -1,5 +1,8 @@
 #include "shell/scales.h"
 
+#include "forms/apache_form.h"
+#include "forms/form_templates.h"
+#include "forms/mod_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
 #include "platform/qt_text.h"
@@ -28,12 +31,14 @@ const std::array<ScaleDescription, 2> kScaleDescriptions{{
     {res::kApacheScaleName, res::kApacheResultCaption, res::kInterpretationTitle,
      [] { return LinesOf(OutcomeTable); },
      [](float total) { return RowIndex(FindOutcomeRow(total)); }, help::Page::Apache,
-     res::ID_APACHE3, res::ID_HELP_APACHE, res::IDD_SCALE_FORM},
+     res::ID_APACHE3, res::ID_HELP_APACHE, []() -> ScoreForm* { return new ApacheForm; },
+     ApacheFormTemplate},
     // The MOD total is a whole number of points.
     {res::kModScaleName, res::kModResultCaption, res::kModInterpretationTitle,
      [] { return LinesOf(ModOutcomeTable); },
      [](float total) { return RowIndex(FindModOutcomeRow(static_cast<int>(total))); },
-     help::Page::Mod, res::ID_MOD, res::ID_HELP_MOD, res::IDD_MOD_FORM},
+     help::Page::Mod, res::ID_MOD, res::ID_HELP_MOD, []() -> ScoreForm* { return new ModForm; },
+     ModFormTemplate},
 }};
 
 }  // namespace triagon

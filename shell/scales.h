@@ -1,8 +1,8 @@
 // What the program knows of each scale, in one table: its name in the report, its caption on
 // the result bar, its outcome table and how a total finds its line there, its help page, the
-// command that selects it and the one that opens its help, and the template of its pane. The
-// frame, the result bar and the report read it; nothing else decides which table or page goes
-// with which scale.
+// command that selects it and the one that opens its help, and the maker of its form. The
+// frame, the result bar and the report read it; nothing else decides which table, page or form
+// goes with which scale.
 #pragma once
 
 #include <QStringList>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "forms/help_content.h"
+#include "forms/score_form.h"
 
 namespace triagon {
 
@@ -21,9 +22,11 @@ struct ScaleDescription {
   QStringList (*outcomeLines)();
   int (*outcomeRowOf)(float total);
   help::Page helpPage;
-  int command;       // selects the scale: View menu, toolbar, its shortcut
-  int helpCommand;   // the help at the scale's page
-  int formTemplate;  // the controls of its pane
+  int command;               // selects the scale: View menu, toolbar, its shortcut
+  int helpCommand;           // the help at the scale's page
+  ScoreForm* (*makeForm)();  // its form in the lower pane, made when first shown
+  // The form's template: a pane of its controls alone stands in where a test makes no form.
+  const res::DialogTemplate& (*formTemplate)();
 };
 
 // In the order of the toolbar's buttons: APACHE III, MOD.

@@ -17,8 +17,9 @@ class MainWindow;
 
 class ScoreApp {
  public:
-  // The makers of the scales' forms, APACHE III and MOD; without one, a scale's pane holds
-  // its template's controls with nothing behind them.
+  // The makers of the scales' forms, APACHE III and MOD: the program's are in the scales'
+  // table (scales.h). Without one, a scale's pane holds its template's controls with nothing
+  // behind them.
   explicit ScoreApp(std::function<QWidget*()> makeApacheForm = {},
                     std::function<QWidget*()> makeModForm = {});
   ~ScoreApp();

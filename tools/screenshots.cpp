@@ -4,8 +4,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "forms/apache_form.h"
-#include "forms/mod_form.h"
+#include "shell/scales.h"
 #include "shell/score_app.h"
 #include "tools/scenes.h"
 
@@ -13,8 +12,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
-  triagon::ScoreApp app([] { return new triagon::ApacheForm; },
-                        [] { return new triagon::ModForm; });
+  triagon::ScoreApp app(triagon::kScaleDescriptions[0].makeForm,
+                        triagon::kScaleDescriptions[1].makeForm);
   if (!app.start()) {
     return 1;
   }

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "app_fixture.h"
+#include "forms/help_texts.h"
 #include "gui_test_support.h"
 #include "model/mod_score.h"
 #include "model/physiology_points.h"
@@ -25,7 +26,6 @@
 #include "platform/template_form.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
-#include "res/help_texts.h"
 #include "shell/help_window.h"
 
 using namespace triagon;
@@ -244,7 +244,7 @@ class HelpTest : public triagon::testing::AppFixture {
 
   // Where this system's bands differ from the publication, the list agrees with the model.
   void publishedDifferences() {
-    for (const res::PublishedDifference& d : res::kPublishedDifferences) {
+    for (const help::PublishedDifference& d : help::kPublishedDifferences) {
       const auto bands = GetPhysiologyBands(d.id);
       const auto at = std::find(bands.bounds.begin(), bands.bounds.end(), d.bound);
       QVERIFY2(at != bands.bounds.end(), d.text.data());

@@ -20,6 +20,7 @@
 #include <clocale>
 #include <memory>
 
+#include "forms/form_templates.h"
 #include "forms/score_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
@@ -42,7 +43,7 @@ namespace {
 // A lower pane that announces a total at its first set-up and nothing after.
 class FirstTotalForm : public triagon::ScoreForm {
  public:
-  FirstTotalForm() : ScoreForm(res::GetDialogTemplate(res::IDD_SCALE_FORM)) {}
+  FirstTotalForm() : ScoreForm(triagon::ApacheFormTemplate()) {}
   void showPatient() override {
     if (!m_announced) {
       m_announced = true;

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "forms/form_templates.h"
 #include "platform/command_table.h"
 #include "platform/dialog_units.h"
 #include "platform/qt_text.h"
@@ -152,7 +153,11 @@ class PlatformTest : public QObject {
   void templateSizes() {
     QFETCH(int, id);
     QFETCH(QSize, size);
-    const res::DialogTemplate* dialogTemplate = res::FindDialogTemplate(id);
+    const res::DialogTemplate* dialogTemplate =
+        id == res::IDD_SCALE_FORM    ? &triagon::ApacheFormTemplate()
+        : id == res::IDD_ACIDBASE    ? &triagon::AcidBaseTemplate()
+        : id == res::IDD_NEUROSTATUS ? &triagon::NeuroTemplate()
+                                     : res::FindDialogTemplate(id);
     QVERIFY(dialogTemplate != nullptr);
     const TemplateForm form(*dialogTemplate);
     QCOMPARE(form.templateSize(), size);

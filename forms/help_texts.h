@@ -9,7 +9,7 @@
 #include "model/mod_score.h"
 #include "model/physiology_variables.h"
 
-namespace triagon::res {
+namespace triagon::help {
 
 // A finding's note: its label, what it is, its unit, which value to take.
 inline constexpr std::string_view kFindingNote = "%1 — %2, %3: %4. F1 — таблица баллов";
@@ -180,4 +180,4 @@ inline constexpr std::string_view kModOutcomeText =
     "как ориентир.";
 inline constexpr std::string_view kModOutcomeTotals = "Итог";
 
-}  // namespace triagon::res
+}  // namespace triagon::help
