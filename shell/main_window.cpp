@@ -340,6 +340,12 @@ void MainWindow::setUnits(UnitSystem units) {
   if (m_help != nullptr) {
     m_help->setUnits(units);
   }
+  // The guidance of the finding in focus names its unit: the status bar shows it anew.
+  if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && isAncestorOf(focus)) {
+    if (const QString guidance = platform::GuidanceAt(focus); !guidance.isEmpty()) {
+      m_idleMessage->setText(guidance);
+    }
+  }
   emit unitsChanged(units);
 }
 
