@@ -144,7 +144,8 @@ void ApacheForm::setGuidance() {
   };
   for (const VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
-    guide({res::kSliderIds[i], res::kValueIds[i]}, help::FindingNote(id), help::Anchor(id));
+    guide({res::kSliderIds[i], res::kValueIds[i]}, help::FindingNote(id, units()),
+          help::Anchor(id));
   }
   guide({res::IDC_ACIDBASE},
         help::ChoiceNote(help::kAcidBaseLabel, help::kAcidBaseName, help::kAcidBaseRule),
@@ -223,7 +224,7 @@ platform::ValueEditor* ApacheForm::valueEditor(VariableId id) const {
 }
 
 QString ApacheForm::valueText(VariableId id) const {
-  const std::optional<std::string> text = FindingText(id, finding(id));
+  const std::optional<std::string> text = FindingText(id, finding(id), units());
   return text ? QString::fromStdString(*text) : platform::ToQString(res::kNotMeasured);
 }
 
@@ -237,6 +238,21 @@ void ApacheForm::showValue(VariableId id) {
   }
 }
 
+// Every value in the units now asked for: its text, the unit its field is described by and its
+// note. The record, the points and the total stay as they are; a value being typed is ended, as
+// the frame has already taken what was typed.
+void ApacheForm::showUnits() {
+  for (VariableId id : kAllVariables) {
+    const auto i = static_cast<std::size_t>(VariableIndex(id));
+    DescribeValueField(m_ui.values[i], QString::fromStdString(ShownUnitName(id, units())));
+    if (m_editors[i]->isEditing()) {
+      m_editors[i]->end(valueText(id));
+    }
+    showValue(id);
+  }
+  setGuidance();
+}
+
 void ApacheForm::onSliderMoved(VariableId id) {
   finding(id) = {FindingSource::Slider, slider(id)->value(), 0};
   showValue(id);
@@ -245,14 +261,14 @@ void ApacheForm::onSliderMoved(VariableId id) {
 
 void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   platform::ValueEditor* editor = valueEditor(id);
-  const TypedValue typed = ReadTypedValue(id, text.toStdString());
+  const TypedValue typed = ReadTypedValue(id, text.toStdString(), units());
   if (typed.problem != TypedValue::Problem::None) {
-    const LivingLimits limits = GetLivingLimits(id);
+    const LivingLimits limits = GetLivingLimits(id, units());
     editor->refuse(valueText(id),
                    platform::ToQString(res::kTypedRefused)
                        .arg(text.trimmed(), platform::ToQString(GetPhysiologyVariable(id).label),
                             QString::number(limits.lowest), QString::number(limits.highest),
-                            QString::fromStdString(ShownUnitName(id))));
+                            QString::fromStdString(ShownUnitName(id, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.

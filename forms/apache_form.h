@@ -72,11 +72,15 @@ class ApacheForm : public ScoreForm {
   AcidBaseDialog& acidBaseDialog() const;
   NeuroDialog& neuroDialog() const;
 
+ protected:
+  void showUnits() override;
+
  private:
   void setGuidance();
   ApacheRecord& apache() const { return patient().apache; }
   Finding& finding(VariableId id) const;
-  // The value text of a finding: as FindingText writes it, or "не измерено".
+  // The value text of a finding: as FindingText writes it in the form's units, or
+  // "не измерено".
   QString valueText(VariableId id) const;
   void showValue(VariableId id);
   void onSliderMoved(VariableId id);

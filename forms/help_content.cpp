@@ -60,10 +60,10 @@ QString Label(VariableId id) {
   return ToQString(GetPhysiologyVariable(id).label);
 }
 
-QString ApacheSection(VariableId id, const Finding& finding) {
-  const QString unit = QString::fromStdString(ShownUnitName(id));
+QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
+  const QString unit = QString::fromStdString(ShownUnitName(id, units));
   const detail::BandTable bands = GetPhysiologyBands(id);
-  const double factor = GetShownUnit(id).factor;
+  const double factor = GetShownUnit(id, units).factor;
   QList<QStringList> rows;
   const std::size_t n = bands.bounds.size();
   for (std::size_t band = 0; band <= n; ++band) {
@@ -79,9 +79,9 @@ QString ApacheSection(VariableId id, const Finding& finding) {
     rows << QStringList{range.toHtmlEscaped(), QString::number(bands.points[band])};
   }
   const std::optional<std::size_t> current = FindingBand(id, finding);
-  const std::optional<std::string> text = FindingText(id, finding);
+  const std::optional<std::string> text = FindingText(id, finding, units);
   return Heading(3, Anchor(id), Label(id).toHtmlEscaped()) +
-         Paragraph(FindingNote(id).toHtmlEscaped()) +
+         Paragraph(FindingNote(id, units).toHtmlEscaped()) +
          Table({QStringLiteral("%1, %2").arg(Label(id), unit).toHtmlEscaped(),
                 Text(help::kPointsHeading)},
                rows, current ? static_cast<qsizetype>(*current) : -1) +
@@ -144,7 +144,7 @@ QString Contents() {
                                 .arg(PageAnchor(Page::Mod), Text(help::kModPageTitle))));
 }
 
-QString ApachePage(const ApacheRecord& record) {
+QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
   QString html = Heading(1, PageAnchor(Page::Apache), Text(help::kApachePageTitle)) + Contents() +
@@ -174,7 +174,8 @@ QString ApachePage(const ApacheRecord& record) {
 
   html += Heading(2, QStringLiteral("apache-findings"), Text(help::kFindingsHeading));
   for (const VariableId id : kAllVariables) {
-    html += ApacheSection(id, record.physiology[static_cast<std::size_t>(VariableIndex(id))]);
+    html +=
+        ApacheSection(id, record.physiology[static_cast<std::size_t>(VariableIndex(id))], units);
   }
   html += GridSection(kAcidBaseAnchor, help::kAcidBaseLabel, help::kAcidBaseName,
                       help::kAcidBaseRule, help::kAcidBaseTable, kAcidBaseRowLabels,
@@ -225,14 +226,34 @@ constexpr std::array<ModSystemHelp, kModSystemCount> kModSystemHelp{{
     {{std::nullopt, std::nullopt, std::nullopt}, kGlasgowLabel},
 }};
 
-// A shown value of `system` in its own units: tenths of the heart-rate product as a number
-// with one decimal.
-QString ModShown(ModSystem system, int value) {
-  return system == ModSystem::Cardiovascular ? QString::fromStdString(FormatPar(value))
-                                             : QString::number(value);
+// The measurement a system is scored on where it is one finding whose unit differs between the
+// systems of units: creatinine, bilirubin.
+std::optional<ModInput> ConvertedInput(ModSystem system) {
+  switch (system) {
+    case ModSystem::Renal:
+      return ModInput::Creatinine;
+    case ModSystem::Hepatic:
+      return ModInput::Bilirubin;
+    default:
+      return std::nullopt;
+  }
 }
 
-QString ModSection(ModSystem system, const ModScore& score) {
+// A shown value of `system` in its own units: tenths of the heart-rate product as a number
+// with one decimal; creatinine and bilirubin in conventional units as their value texts write
+// them.
+QString ModShown(ModSystem system, int value, UnitSystem units) {
+  if (system == ModSystem::Cardiovascular) {
+    return QString::fromStdString(FormatPar(value));
+  }
+  if (const std::optional<ModInput> input = ConvertedInput(system);
+      input && units != UnitSystem::Si) {
+    return QString::fromStdString(FormatShownModValue(*input, value, units)).section(' ', 0, 0);
+  }
+  return QString::number(value);
+}
+
+QString ModSection(ModSystem system, const ModScore& score, UnitSystem units) {
   const auto s = static_cast<std::size_t>(system);
   const ModSystemHelp& help = kModSystemHelp[s];
   // The places of the measurements it is scored on stand at its heading, with its own.
@@ -241,7 +262,7 @@ QString ModSection(ModSystem system, const ModScore& score) {
   for (const std::optional<ModInput>& input : help.inputs) {
     if (input) {
       anchors += QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(*input));
-      notes += QStringLiteral("<li>%1</li>").arg(FindingNote(*input).toHtmlEscaped());
+      notes += QStringLiteral("<li>%1</li>").arg(FindingNote(*input, units).toHtmlEscaped());
     }
   }
   if (system == ModSystem::Neurological) {
@@ -260,19 +281,25 @@ QString ModSection(ModSystem system, const ModScore& score) {
     const ModBandRange& range = ranges[points];
     QString text;
     if (range.lowest && range.highest) {
-      text = *range.lowest == *range.highest
-                 ? ModShown(system, *range.lowest)
-                 : ToQString(help::kRange)
-                       .arg(ModShown(system, *range.lowest), ModShown(system, *range.highest));
+      text = *range.lowest == *range.highest ? ModShown(system, *range.lowest, units)
+                                             : ToQString(help::kRange)
+                                                   .arg(ModShown(system, *range.lowest, units),
+                                                        ModShown(system, *range.highest, units));
     } else if (range.highest) {
-      text = ToQString(help::kUpTo).arg(ModShown(system, *range.highest));
+      text = ToQString(help::kUpTo).arg(ModShown(system, *range.highest, units));
     } else if (range.lowest) {
-      text = ToQString(help::kOver).arg(ModShown(system, *range.lowest - 1));
+      text = ToQString(help::kOver).arg(ModShown(system, *range.lowest - 1, units));
     }
     rows << QStringList{text.toHtmlEscaped(), QString::number(points)};
   }
   const bool assessed = score.assessed[s];
-  html += Table({Text(help.measure), Text(help::kPointsHeading)}, rows,
+  const std::optional<ModInput> converted = ConvertedInput(system);
+  const QString measure =
+      converted && units != UnitSystem::Si
+          ? QStringLiteral("%1, %2").arg(ToQString(GetModInputScale(*converted).label),
+                                         QString::fromStdString(ShownUnitName(*converted, units)))
+          : ToQString(help.measure);
+  html += Table({measure.toHtmlEscaped(), Text(help::kPointsHeading)}, rows,
                 assessed ? score.points[s] : -1);
   if (!assessed) {
     html += Paragraph(Text(help::kModNotAssessed));
@@ -280,7 +307,7 @@ QString ModSection(ModSystem system, const ModScore& score) {
   return html;
 }
 
-QString ModPage(const ModRecord& record) {
+QString ModPage(const ModRecord& record, UnitSystem units) {
   const ModScore score = ScoreMod(record);
   QString html = Heading(1, PageAnchor(Page::Mod), Text(help::kModPageTitle)) + Contents() +
                  Paragraph(Text(help::kModIntro));
@@ -297,7 +324,7 @@ QString ModPage(const ModRecord& record) {
           ToQString(help::kModTotalSteps).arg(terms.join(QStringLiteral(" + "))).arg(score.total));
   html += Heading(2, QStringLiteral("mod-findings"), Text(help::kFindingsHeading));
   for (int s = 0; s < kModSystemCount; ++s) {
-    html += ModSection(static_cast<ModSystem>(s), score);
+    html += ModSection(static_cast<ModSystem>(s), score, units);
   }
   QList<QStringList> outcome;
   for (const ModOutcomeRow& row : ModOutcomeTable) {
@@ -341,19 +368,19 @@ QString Anchor(ModSystem system) {
   return QStringLiteral("mod-system-%1").arg(static_cast<int>(system));
 }
 
-QString FindingNote(VariableId id) {
+QString FindingNote(VariableId id, UnitSystem units) {
   return ToQString(help::kFindingNote)
       .arg(Label(id),
            ToQString(help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
-           QString::fromStdString(ShownUnitName(id)), ToQString(help::kApacheRule));
+           QString::fromStdString(ShownUnitName(id, units)), ToQString(help::kApacheRule));
 }
 
-QString FindingNote(ModInput input) {
+QString FindingNote(ModInput input, UnitSystem units) {
   const ModInputScale& scale = GetModInputScale(input);
   return ToQString(help::kFindingNote)
       .arg(ToQString(scale.label),
            ToQString(help::kModFindingNames[static_cast<std::size_t>(input)]),
-           ToQString(scale.unit), ToQString(help::kModRule));
+           QString::fromStdString(ShownUnitName(input, units)), ToQString(help::kModRule));
 }
 
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule) {
@@ -361,8 +388,8 @@ QString ChoiceNote(std::string_view label, std::string_view name, std::string_vi
       .arg(ToQString(label), ToQString(name), ToQString(rule));
 }
 
-QString PageHtml(Page page, const PatientRecord& patient) {
-  return page == Page::Mod ? ModPage(patient.mod) : ApachePage(patient.apache);
+QString PageHtml(Page page, const PatientRecord& patient, UnitSystem units) {
+  return page == Page::Mod ? ModPage(patient.mod, units) : ApachePage(patient.apache, units);
 }
 
 }  // namespace triagon::help

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "model/lab_units.h"
 #include "model/mod_score.h"
 #include "model/patient_record.h"
 #include "model/physiology_variables.h"
@@ -31,14 +32,14 @@ inline const QString kChronicAnchor = QStringLiteral("apache-chronic");
 inline const QString kDiagnosisAnchor = QStringLiteral("apache-diagnosis");
 inline const QString kGlasgowAnchor = QStringLiteral("mod-glasgow");
 
-// One line: what the finding is, its unit and which value to take.
-QString FindingNote(VariableId id);
-QString FindingNote(ModInput input);
+// One line: what the finding is, its unit in `units` and which value to take.
+QString FindingNote(VariableId id, UnitSystem units = UnitSystem::Si);
+QString FindingNote(ModInput input, UnitSystem units = UnitSystem::Si);
 // A finding chosen on a grid or a list, a derived MOD value or a Glasgow component
 // (`label`, what it is, the rule).
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule);
 
-// The page as HTML for `patient`.
-QString PageHtml(Page page, const PatientRecord& patient);
+// The page as HTML for `patient`, its laboratory findings in `units`.
+QString PageHtml(Page page, const PatientRecord& patient, UnitSystem units = UnitSystem::Si);
 
 }  // namespace triagon::help

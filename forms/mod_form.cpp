@@ -54,7 +54,7 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
     connect(bar, &QSlider::valueChanged, this, [this, input] { onSliderMoved(input); });
     m_editors[static_cast<std::size_t>(i)] = MakeValueField(
         this, bar, m_ui.values[static_cast<std::size_t>(i)],
-        platform::ToQString(GetModInputScale(input).unit),
+        QString::fromStdString(ShownUnitName(input, units())),
         {[this, input](const QString& text) { onValueTyped(input, text); },
          [this, input] { return valueText(input); }, [this, input] { onNotMeasured(input); }});
   }
@@ -101,7 +101,7 @@ void ModForm::setGuidance() {
   };
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
-    guide({res::kModSliderIds[i], res::kModValueIds[i]}, help::FindingNote(input),
+    guide({res::kModSliderIds[i], res::kModValueIds[i]}, help::FindingNote(input, units()),
           help::Anchor(input));
   }
   guide({res::IDC_PF_RATIO},
@@ -172,15 +172,15 @@ void ModForm::onSliderMoved(ModInput input) {
 
 void ModForm::onValueTyped(ModInput input, const QString& text) {
   platform::ValueEditor* editor = valueEditor(input);
-  const TypedValue typed = ReadTypedValue(input, text.toStdString());
+  const TypedValue typed = ReadTypedValue(input, text.toStdString(), units());
   if (typed.problem != TypedValue::Problem::None) {
-    const LivingLimits limits = GetLivingLimits(input);
+    const LivingLimits limits = GetLivingLimits(input, units());
     const ModInputScale& scale = GetModInputScale(input);
-    editor->refuse(
-        valueText(input),
-        platform::ToQString(res::kTypedRefused)
-            .arg(text.trimmed(), platform::ToQString(scale.label), QString::number(limits.lowest),
-                 QString::number(limits.highest), platform::ToQString(scale.unit)));
+    editor->refuse(valueText(input),
+                   platform::ToQString(res::kTypedRefused)
+                       .arg(text.trimmed(), platform::ToQString(scale.label),
+                            QString::number(limits.lowest), QString::number(limits.highest),
+                            QString::fromStdString(ShownUnitName(input, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
@@ -202,7 +202,7 @@ void ModForm::onNotMeasured(ModInput input) {
 
 QString ModForm::valueText(ModInput input) const {
   const std::optional<int> value = ModFindingValue(input, finding(input));
-  return value ? QString::fromStdString(FormatModValue(input, *value))
+  return value ? QString::fromStdString(FormatShownModValue(input, *value, units()))
                : platform::ToQString(res::kNotMeasured);
 }
 
@@ -257,8 +257,7 @@ void ModForm::setPointsVisible(bool visible) {
   m_ui.pointsHeading->setVisible(visible);
 }
 
-void ModForm::updateScore() {
-  const ModScore score = ScoreMod(record());
+void ModForm::showValues() {
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     const QString text = valueText(input);
@@ -267,6 +266,27 @@ void ModForm::updateScore() {
       SetFieldText(m_ui.values[static_cast<std::size_t>(i)], text);
     }
   }
+}
+
+// Every value in the units now asked for: its text, the unit its field is described by and its
+// note. The record, the points and the total stay as they are; a value being typed is ended, as
+// the frame has already taken what was typed.
+void ModForm::showUnits() {
+  for (int i = 0; i < kModInputCount; ++i) {
+    const auto input = static_cast<ModInput>(i);
+    DescribeValueField(m_ui.values[static_cast<std::size_t>(i)],
+                       QString::fromStdString(ShownUnitName(input, units())));
+    if (m_editors[static_cast<std::size_t>(i)]->isEditing()) {
+      m_editors[static_cast<std::size_t>(i)]->end(valueText(input));
+    }
+  }
+  showValues();
+  setGuidance();
+}
+
+void ModForm::updateScore() {
+  const ModScore score = ScoreMod(record());
+  showValues();
   const QString notMeasured = platform::ToQString(res::kNotMeasured);
   const auto assessed = [&score](ModSystem system) {
     return score.assessed[static_cast<std::size_t>(system)];

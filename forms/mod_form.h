@@ -56,6 +56,9 @@ class ModForm : public ScoreForm {
   QComboBox* glasgowList(int component) const;  // 0 eye, 1 verbal, 2 motor
   platform::ValueEditor* valueEditor(ModInput input) const;
 
+ protected:
+  void showUnits() override;
+
  private:
   void bindControls();
   void setGuidance();
@@ -64,8 +67,12 @@ class ModForm : public ScoreForm {
   void onSliderMoved(ModInput input);
   void onValueTyped(ModInput input, const QString& text);
   void onNotMeasured(ModInput input);
-  // The value text of a finding: its whole value and unit, or "не измерено".
+  // The value text of a finding: its whole value and unit in the form's units, or
+  // "не измерено".
   QString valueText(ModInput input) const;
+  // Each value text beside its slider and as the slider's value for screen readers; a field
+  // being typed in keeps what is typed.
+  void showValues();
   void updateScore();
 
   ModFormUi m_ui;

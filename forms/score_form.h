@@ -1,13 +1,15 @@
 // What the main window expects of a form in its lower pane: a template form that shows and
 // writes one scale's part of the patient record, announces every total it computes, can show
 // the record anew (a new patient, an assessment opened), tells the findings for the report,
-// and shows or hides the points of each finding. The frame owns the record and hands it to
+// shows or hides the points of each finding, and writes the laboratory findings in the
+// system of units asked for. The frame owns the record and hands it to
 // the form, which shows it at once, and connects the announcement to the result bar; the
 // frame's initial update announces the total again, so the form never needs to know who shows
 // its total. The form keeps the last total it announced, for the bar to show again when the
 // form comes back.
 #pragma once
 
+#include "model/lab_units.h"
 #include "model/patient_record.h"
 #include "platform/form_view.h"
 #include "report/patient_report.h"
@@ -47,12 +49,28 @@ class ScoreForm : public platform::FormView {
   // Shows or hides the points beside each finding.
   virtual void setPointsVisible(bool /*visible*/) {}
 
+  // The system of units the laboratory findings are shown, typed and reported in; SI at first.
+  UnitSystem units() const { return m_units; }
+  // Writes every value in `units` from now on. The record stays in the scale's own units, so
+  // no input and no total changes; a form asked for the system it shows does nothing.
+  void setUnits(UnitSystem units) {
+    if (units != m_units) {
+      m_units = units;
+      showUnits();
+    }
+  }
+
  signals:
   // A new total of the inputs on the form, at first set-up and after every change.
   void totalChanged(float total);
 
+ protected:
+  // Every value text, unit and note that names a unit written anew in units().
+  virtual void showUnits() {}
+
  private:
   float m_total = 0;
+  UnitSystem m_units = UnitSystem::Si;
   PatientRecord m_own = StartPatientRecord();
   PatientRecord* m_patient = &m_own;
 };

@@ -16,13 +16,17 @@ void SetFieldText(QLineEdit* field, const QString& text) {
   }
 }
 
-platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
-                                      const QString& unit, ValueFieldHandlers handlers) {
-  field->setAccessibleName(slider->accessibleName());
+void DescribeValueField(QLineEdit* field, const QString& unit) {
   // The description puts a full stop after the unit, which may end in its own ("уд./мин.").
   field->setAccessibleDescription(
       platform::ToQString(res::kValueFieldDescription)
           .arg(unit.endsWith(QLatin1Char('.')) ? unit.chopped(1) : unit));
+}
+
+platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
+                                      const QString& unit, ValueFieldHandlers handlers) {
+  field->setAccessibleName(slider->accessibleName());
+  DescribeValueField(field, unit);
   auto* editor = new platform::ValueEditor(slider, field, platform::ToQString(res::kTypeValue),
                                            platform::ToQString(res::kSetNotMeasured), owner);
   editor->setTextForTyping([shown = handlers.shown] {

@@ -26,6 +26,9 @@ struct ValueFieldHandlers {
 // Shows `text` in a read-only field from its start, touching the field only where it changes.
 void SetFieldText(QLineEdit* field, const QString& text);
 
+// Describes `field` for screen readers by its unit and keys; again when the unit changes.
+void DescribeValueField(QLineEdit* field, const QString& unit);
+
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers);
 

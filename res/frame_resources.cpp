@@ -24,10 +24,11 @@ constexpr std::array<MenuItem, 5> kEditMenu{{
     {"&Copy\tCtrl+C", ID_EDIT_COPY},
     {"&Paste\tCtrl+V", ID_EDIT_PASTE},
 }};
-constexpr std::array<MenuItem, 3> kViewMenu{{
+constexpr std::array<MenuItem, 4> kViewMenu{{
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
     {"Баллы по показателям", ID_VIEW_POINTS},
+    {"Единицы: СИ / традиционные", ID_VIEW_UNITS},
 }};
 constexpr std::array<MenuItem, 5> kHelpMenu{{
     {"Справка\tF1", ID_HELP},

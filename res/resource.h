@@ -64,6 +64,8 @@ inline constexpr int ID_MOD = 32772;
 inline constexpr int ID_NEW_PATIENT = 32773;
 inline constexpr int ID_VIEW_POINTS = 32774;
 inline constexpr int ID_COPY_REPORT = 32775;
+// The laboratory findings in SI or conventional units (checked: conventional).
+inline constexpr int ID_VIEW_UNITS = 32776;
 inline constexpr int ID_HELP_APACHE = 32790;  // the help window at the APACHE III page
 inline constexpr int ID_HELP_MOD = 32791;     // ... at the MOD page
 inline constexpr int ID_FILE_PRINT = 57607;

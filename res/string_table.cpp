@@ -8,12 +8,15 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 38> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 39> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
     {ID_APACHE3, "Расчёт по шкале Apache III\nApacheIII"},
     {ID_MOD, "Расчёт по шкале MOD\nMOD"},
     {ID_NEW_PATIENT, "Начать расчёт для нового пациента\nНовый пациент"},
     {ID_VIEW_POINTS, "Показать или скрыть баллы каждого показателя\nБаллы по показателям"},
+    {ID_VIEW_UNITS,
+     "Показывать лабораторные показатели в традиционных единицах (мг/дл) или в единицах СИ\n"
+     "Единицы: СИ / традиционные"},
     {ID_COPY_REPORT, "Скопировать отчёт о пациенте в буфер обмена\nКопировать отчёт"},
     {ID_FILE_PRINT, "Напечатать отчёт о пациенте\nПечать"},
     {ID_SAVE_ASSESSMENT, "Сохранить оценку пациента в базу оценок по дням\nСохранить оценку"},

@@ -80,12 +80,19 @@ void HelpWindow::refresh() {
   }
   QScrollBar* scroll = m_browser->verticalScrollBar();
   const int kept = scroll->value();
-  m_browser->setHtml(help::PageHtml(m_page, *m_patient));
+  m_browser->setHtml(help::PageHtml(m_page, *m_patient, m_units));
   // Laid out whole at once, not in steps while idle, so the scroll bar has its full range for
   // the place kept and an anchor near the end.
   QTextDocument* document = m_browser->document();
   document->documentLayout()->blockBoundingRect(document->lastBlock());
   scroll->setValue(kept);
+}
+
+void HelpWindow::setUnits(UnitSystem units) {
+  if (units != m_units) {
+    m_units = units;
+    refresh();
+  }
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

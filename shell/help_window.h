@@ -1,13 +1,14 @@
 // The help window: one page for each scale (help_content.h), shown in a browser that follows
 // only the pages' own links and fetches nothing. One window, kept by the main frame and made
 // when first asked for; it is not modal, and its place and size are remembered between runs.
-// Whenever it is shown, and while it is open whenever the patient changes, the page is made
-// anew, so its marks stand on the current patient's bands.
+// Whenever it is shown, and while it is open whenever the patient or the system of units
+// changes, the page is made anew, so its marks stand on the current patient's bands.
 #pragma once
 
 #include <QWidget>
 
 #include "forms/help_content.h"
+#include "model/lab_units.h"
 #include "model/patient_record.h"
 
 class QTextBrowser;
@@ -26,6 +27,9 @@ class HelpWindow : public QWidget {
   void showAt(const QString& anchor);
   // The page made anew for the patient as it is now, where the window is shown.
   void refresh();
+  // The laboratory findings' units and values in `units`, the page made anew.
+  void setUnits(UnitSystem units);
+  UnitSystem units() const { return m_units; }
 
   help::Page page() const { return m_page; }
   QTextBrowser* browser() const { return m_browser; }
@@ -38,6 +42,7 @@ class HelpWindow : public QWidget {
   const PatientRecord* m_patient;
   QTextBrowser* m_browser;
   help::Page m_page = help::Page::Apache;
+  UnitSystem m_units = UnitSystem::Si;
   bool m_placed = false;
 };
 

@@ -156,6 +156,7 @@ void MainWindow::makeScaleForm(int scale) {
   // The form shows and writes the patient on screen, and announces its totals; the result bar
   // shows them while its scale is active, from the form's first one on.
   if (auto* scoreForm = qobject_cast<ScoreForm*>(form)) {
+    scoreForm->setUnits(m_units);
     scoreForm->setPatient(&m_patient);
     connect(scoreForm, &ScoreForm::totalChanged, this, [this, scale](float total) {
       if (scale == m_activeScale) {
@@ -318,6 +319,33 @@ void MainWindow::createBedsideCommands() {
       form->setPointsVisible(points->isChecked());
     }
   });
+  QAction* units = m_commands.action(res::ID_VIEW_UNITS);
+  units->setCheckable(true);
+  m_commands.setHandler(res::ID_VIEW_UNITS, [this, units] {
+    setUnits(units->isChecked() ? UnitSystem::Conventional : UnitSystem::Si);
+  });
+}
+
+void MainWindow::setUnits(UnitSystem units) {
+  m_commands.action(res::ID_VIEW_UNITS)->setChecked(units == UnitSystem::Conventional);
+  if (units == m_units) {
+    return;
+  }
+  commitTyping();
+  m_units = units;
+  for (ScoreForm* form : scoreForms()) {
+    form->setUnits(units);
+  }
+  if (m_help != nullptr) {
+    m_help->setUnits(units);
+  }
+  // The guidance of the finding in focus names its unit: the status bar shows it anew.
+  if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && isAncestorOf(focus)) {
+    if (const QString guidance = platform::GuidanceAt(focus); !guidance.isEmpty()) {
+      m_idleMessage->setText(guidance);
+    }
+  }
+  emit unitsChanged(units);
 }
 
 void MainWindow::createHelpCommands() {
@@ -331,6 +359,7 @@ void MainWindow::createHelpCommands() {
 void MainWindow::showHelp(const QString& anchor) {
   if (m_help == nullptr) {
     m_help = new HelpWindow(&m_patient, this);
+    m_help->setUnits(m_units);
     // F1 in the help window too; there it leaves the page as it is.
     m_help->addAction(m_commands.action(res::ID_HELP));
   }

@@ -26,6 +26,11 @@
 // (help_window.h) is made when first asked for (F1, the Help menu) and follows the patient
 // while it is open.
 //
+// The laboratory findings are shown, typed and reported in SI or conventional units (View >
+// Единицы: СИ / традиционные, model/lab_units.h): the frame holds the system and hands it to
+// every form made and to the help window; the record stays in the scales' own units, so a switch
+// changes no input and no total. The application remembers the choice (shell/score_app.h).
+//
 // The store of assessments (store/assessment_store.h) is reached through AssessmentCommands
 // (shell/assessment_commands.h), which the frame makes: it answers File > Сохранить оценку
 // (Ctrl+S, the save dialog in shell/save_assessment_dialog.h) and File > Пациенты (Ctrl+O, the
@@ -64,6 +69,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/lab_units.h"
 #include "model/patient_record.h"
 #include "platform/command_table.h"
 #include "report/patient_report.h"
@@ -170,9 +176,16 @@ class MainWindow : public QMainWindow {
   // The help window, or null until it is first asked for.
   HelpWindow* helpWindow() const { return m_help; }
 
+  // The system of units of the laboratory findings on every form, in the report and in the
+  // help; SI at first. A switch first takes what is being typed, in the units it was typed in.
+  UnitSystem units() const { return m_units; }
+  void setUnits(UnitSystem units);
+
  signals:
   // Another patient stands on the forms: a new one, or an assessment opened.
   void patientShown();
+  // The system of units was switched.
+  void unitsChanged(UnitSystem units);
 
  protected:
   // Exit, the close box: asked first, as before a new patient, when a form holds input.
@@ -195,6 +208,7 @@ class MainWindow : public QMainWindow {
   std::array<FormMaker, kScaleCount> m_makeForms;
   std::array<QWidget*, kScaleCount> m_scaleForms{};
   int m_activeScale = kApache3;
+  UnitSystem m_units = UnitSystem::Si;
   FixedSplitter* m_splitter = nullptr;
   QStackedWidget* m_formStack = nullptr;
   QToolBar* m_toolBar = nullptr;

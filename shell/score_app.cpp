@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QTranslator>
 
 #include "platform/qt_text.h"
@@ -19,6 +20,15 @@
 #include "shell/main_window.h"
 
 namespace triagon {
+namespace {
+
+// The settings key of the system of units, and its value for conventional units; SI is the
+// default, and any other value reads as SI.
+constexpr QLatin1StringView kUnitsSettingKey("units");
+constexpr QLatin1StringView kConventionalUnits("conventional");
+constexpr QLatin1StringView kSiUnits("si");
+
+}  // namespace
 
 ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidget*()> makeModForm)
     : m_makeApacheForm(std::move(makeApacheForm)),
@@ -41,8 +51,8 @@ ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidg
   platform::TemplateForm::setTypedTextNotes({platform::ToQString(res::kTypedTextRejected),
                                              platform::ToQString(res::kKeptEntry),
                                              platform::ToQString(res::kNothingKept)});
-  // The application's settings key: the program writes no settings, and reads only the
-  // database setting, when the store is first needed.
+  // The application's settings key: at start the program reads only the system of units; the
+  // database setting when the store is first needed, the help window's place when it is shown.
   QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
@@ -56,6 +66,13 @@ bool ScoreApp::start() {
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { showAbout(); });
   frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
   frame->assessments()->setDatabase(m_database);
+  if (QSettings().value(kUnitsSettingKey).toString() == kConventionalUnits) {
+    frame->setUnits(UnitSystem::Conventional);
+  }
+  QObject::connect(frame, &MainWindow::unitsChanged, frame, [](UnitSystem units) {
+    QSettings().setValue(kUnitsSettingKey,
+                         units == UnitSystem::Conventional ? kConventionalUnits : kSiUnits);
+  });
   // Restored from maximised, the window stands inside the screen's available area with its
   // title bar in view: three quarters of the area each way, or what its content needs where
   // that is more, centred. A window placed by move() is placed by its frame.

@@ -1,6 +1,8 @@
 // The application object: names the application, has Qt's own windows and buttons (print
 // dialog, standard buttons) speak Russian, makes the main frame and shows it maximised, hands
 // it the store of assessments to use, and answers the application's commands (About, Exit).
+// It restores the system of units of the laboratory findings chosen last, and remembers each
+// switch.
 #pragma once
 
 #include <QString>
