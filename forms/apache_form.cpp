@@ -19,7 +19,6 @@
 #include "model/age_chronic_health.h"
 #include "model/neuro_table.h"
 #include "model/number_text.h"
-#include "model/outcome_table.h"
 #include "model/patient_record.h"
 #include "model/shown_units.h"
 #include "platform/form_controls.h"
@@ -372,7 +371,6 @@ ReportSection ApacheForm::report() const {
   const ScorePoints& points = score.points;
   const QString notChosen = platform::ToQString(res::kNotChosen);
   ReportSection section;
-  section.scale = platform::ToQString(res::kApacheScaleName);
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
     QString value = valueText(id);
@@ -414,9 +412,6 @@ ReportSection ApacheForm::report() const {
            : QString()});
   section.sum = QString::number(points.Sum());
   section.total = QString::fromStdString(FormatScore(score.total));
-  if (const auto row = FindOutcomeRow(score.total)) {
-    section.outcome = platform::ToQString(OutcomeTable[*row].lineText).simplified();
-  }
   return section;
 }
 

@@ -10,7 +10,6 @@
 #include "forms/help_content.h"
 #include "forms/help_texts.h"
 #include "forms/value_field.h"
-#include "model/mod_outcome_table.h"
 #include "model/patient_record.h"
 #include "model/shown_units.h"
 #include "platform/form_controls.h"
@@ -213,7 +212,6 @@ ReportSection ModForm::report() const {
   };
   const QString notMeasured = platform::ToQString(res::kNotMeasured);
   ReportSection section;
-  section.scale = platform::ToQString(res::kModScaleName);
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     std::optional<long long> points;
@@ -244,9 +242,6 @@ ReportSection ModForm::report() const {
   section.rows.append({platform::ToQString(kGlasgowLabel), QString::number(score.glasgow),
                        systemPoints(ModSystem::Neurological), QString()});
   section.total = QString::number(score.total);
-  if (const auto row = FindModOutcomeRow(score.total)) {
-    section.outcome = platform::ToQString(ModOutcomeTable[*row].lineText).simplified();
-  }
   return section;
 }
 

@@ -44,7 +44,8 @@ class ScoreForm : public platform::FormView {
   virtual bool isAtStart() const { return true; }
   // Shows the record's findings on every control anew and announces the total.
   virtual void showPatient() {}
-  // The inputs, their points and the total, as the report gives them.
+  // The inputs, their points and the total, as the report gives them; the frame adds the
+  // scale's name and outcome line from the scales' table. No rows: nothing to report.
   virtual ReportSection report() const { return {}; }
   // Shows or hides the points beside each finding.
   virtual void setPointsVisible(bool /*visible*/) {}

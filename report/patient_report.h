@@ -23,7 +23,7 @@ struct ReportRow {
 
 // One scale's inputs and result.
 struct ReportSection {
-  QString scale;  // the scale's name, as the result bar's caption
+  QString scale;  // the scale's name
   QList<ReportRow> rows;
   QString sum;      // the points before any weight; empty where the scale has no weight
   QString total;    // exactly as the result bar shows it

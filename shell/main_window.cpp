@@ -448,6 +448,9 @@ PatientReport MainWindow::buildReport() const {
     if (const auto* form = qobject_cast<const ScoreForm*>(m_scaleForms[scale])) {
       const ScaleDescription& description = kScaleDescriptions[scale];
       ReportSection section = form->report();
+      if (section.rows.isEmpty()) {
+        continue;  // a form with nothing to report
+      }
       section.scale = platform::ToQString(description.name);
       const int row = description.outcomeRowOf(form->total());
       section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
