@@ -1,13 +1,20 @@
 // The main window, and the map of the program.
 //
 // Layers, each a library that links only those below it: model/ (the score's tables and
-// arithmetic, no Qt), res/ (resources as constant data), platform/ (templates made into
-// widgets, modal template dialogs, the command table), forms/ (the input forms and their
-// interface to the frame, score_form.h: APACHE III in apache_form.cpp with its two grid
-// dialogs, MOD in mod_form.cpp), shell/ (the application, this frame, the result bar, the
-// About and interpretation dialogs) and app/main.cpp (start-up).
+// arithmetic, no Qt), res/ (plain data: numbers, texts, menus, the templates that depend on
+// nothing), report/ (the patient report as text, HTML and print-out, no widgets), store/ (the
+// store of assessments, no widgets), platform/ (Qt facilities that know no scale: templates made
+// into widgets by TemplateForm, placed by TemplateLayout, the wheel and focus policy, template
+// dialogs as QDialogs, the command table, guidance), forms/ (the input forms and their
+// interface to the frame, score_form.h: APACHE III in apache_form.cpp with its two grid dialogs
+// on one GridDialog, MOD in mod_form.cpp; their templates, made from the model's tables, in
+// form_templates.cpp; the help's texts), shell/ (the application, this window, the result bar,
+// the About and outcome-table dialogs, the help window, the store's windows, and scales.h, the
+// one table of what goes with each scale) and app/main.cpp (start-up). A form or dialog holds
+// its controls as named members, bound once to the controls its template makes (a wrong key
+// stops the program at once); the template numbers in res/resource.h are only those keys.
 //
-// The frame carries the menu, a dockable toolbar and a status bar, and splits its client
+// The window carries the menu, a dockable toolbar and a status bar, and splits its client
 // area into two fixed rows: the result bar (ResultBar) on top, a strip of
 // SM_CYFULLSCREEN / 15 pixels or as high as its content needs where that is more (small
 // screens, display scaling), and the input form of the active scale below. Every menu
@@ -15,48 +22,64 @@
 // handler is enabled, one without is greyed and its keys do nothing.
 //
 // Two scales, each with its own form: APACHE III (command 32771, Ctrl+1) and MOD (32772,
-// Ctrl+2); their toolbar buttons show which one is active. The APACHE III form is made with
-// the frame, the MOD form when it is first shown, so it costs the start-up nothing. A form
-// that is not shown keeps its inputs. Data flows one way: each form announces each total it
-// computes (ScoreForm::totalChanged); the frame passes the active form's totals to the
-// result bar's setScore and, on a switch, the bar takes the scale's name, outcome table and
-// the form's last total. The frame itself keeps no state of a score. The bedside commands
-// (new patient, report to the clipboard or the printer, points beside each finding) go to
-// every form made; the report's text is made in patient_report.h. The help window
+// Ctrl+2); their toolbar buttons show which one is active. The scales' table (scales.h) gives
+// each scale's name, result-bar caption, outcome table and row finder, help page, commands and
+// form maker; this window, the result bar and the report read it, and nothing else decides
+// which of these goes with which scale. The APACHE III form is made with the window, the MOD
+// form when it is first shown, so it costs the start-up nothing. A form that is not shown keeps
+// its inputs. The window owns the patient record (model/patient_record.h) and hands it to
+// every form; data flows one way: each form writes its findings into the record, computes the
+// total from the record alone and announces it (ScoreForm::totalChanged); the window passes
+// the active form's totals to ResultBar::setScore and, on a switch, hands the bar the scale's
+// table entry and the form's last total. The bedside commands (new patient, report to the
+// clipboard or the printer, points beside each finding) go to every form made. The help window
 // (help_window.h) is made when first asked for (F1, the Help menu) and follows the patient
 // while it is open.
 //
 // The laboratory findings are shown, typed and reported in SI or conventional units (View >
-// Единицы: СИ / традиционные, model/lab_units.h): the frame holds the system and hands it to
-// every form made and to the help window; the record stays in the scales' own units, so a switch
-// changes no input and no total. The application remembers the choice (shell/score_app.h).
+// Единицы: СИ / традиционные, model/lab_units.h): the window holds the system and hands it to
+// every form made and to the help window; the record stays in the scales' own units, so a
+// switch changes no input and no total. The application remembers the choice (score_app.h).
 //
 // The store of assessments (store/assessment_store.h) is reached through AssessmentCommands
-// (shell/assessment_commands.h), which the frame makes: it answers File > Сохранить оценку
+// (shell/assessment_commands.h), which the window makes: it answers File > Сохранить оценку
 // (Ctrl+S, the save dialog in shell/save_assessment_dialog.h) and File > Пациенты (Ctrl+O, the
-// patients window in shell/patients_window.h, its plot a module of its own in plot/, loaded with
-// the window), and opens the store when one of them first needs it, never at start-up. An
-// assessment opened there comes to the forms through showPatient.
+// patients window in shell/patients_window.h, its plot a module of its own in plot/, loaded
+// with the window), and opens the store when one of them first needs it, never at start-up.
+// An assessment opened there comes to the forms through showPatient.
 //
-// An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp) signals
-// valueChanged; ApacheForm::onSliderMoved (forms/apache_form.cpp) sets the value text
-// from FormatVariableValue (model/physiology_variables.h), builds a ScoreSheet from every
-// control, computes ComputeTotalScore (model/score_sheet.h) and emits totalChanged; the
-// connection made in makeScaleForm (shell/main_window.cpp) takes the total, while its scale
-// is active, to ResultBar::setScore (shell/result_bar.cpp), which shows it as FormatScore
-// (model/number_text.h) writes it.
+// An APACHE III slider move, end to end: the TrackBar (platform/track_bar.cpp, a QSlider)
+// signals valueChanged; ApacheForm::onSliderMoved (forms/apache_form.cpp) writes the finding
+// into the record, shows its value text (FindingText, model/patient_record.h, in the units
+// shown, through SetFieldText, forms/value_field.cpp) and calls recomputeTotal, which scores the
+// record (ScoreApache, model/patient_record.cpp), shows each finding's points and emits
+// totalChanged; the connection made in makeScaleForm (shell/main_window.cpp) takes the total,
+// while its scale is active, to ResultBar::setScore (shell/result_bar.cpp), which writes it as
+// FormatScore (model/number_text.h) does.
 //
-// The acid-base grid's hit test is AcidBaseDialog::cellAt (forms/acid_base_dialog.cpp), on
-// the cells' rectangles, where the dialog watches its form for a double-click.
+// A grid choice, end to end: the form's acid-base button opens AcidBaseDialog
+// (forms/acid_base_dialog.cpp; made at its first use and kept, a GridDialog in
+// forms/grid_dialog.cpp over TemplateDialog, platform/template_dialog.cpp); a double-click is
+// found on the cells' rectangles by AcidBaseDialog::cellAt, Enter or Space on the focused cell
+// by GridKeys (platform/grid_keys.cpp); either way GridDialog::choose keeps the cell and
+// accepts. ApacheForm::chooseAcidBase reads the result by value (GridDialog::chosen: cell and
+// points), writes the cell into the record, captions the button with the points and
+// recomputes the total as above.
+//
+// The report (File > Копировать отчёт, Ctrl+Shift+C; File > Печать..., Ctrl+P):
+// MainWindow::buildReport asks each form for its findings (ScoreForm::report: each row's value
+// text and points), adds the scale's name and the outcome line of the form's last total from
+// the scales' table, and report/patient_report.cpp writes it as text, HTML or on paper.
 //
 // Texts: numbered strings in res/string_table.cpp, menus and shortcuts in
-// res/frame_resources.cpp, the templates' texts in res/dialogs.cpp, every other text in
-// res/texts.h and the fixed colours in res/colors.h; the texts of the score's own tables
-// (labels, diagnoses, outcome lines) in model/.
+// res/frame_resources.cpp, the plain templates' texts in res/dialogs.cpp, the forms' in
+// forms/form_templates.cpp, every other text in res/texts.h and the help's in
+// forms/help_texts.h, the fixed colours in res/colors.h; the texts of the score's own tables
+// (labels, diagnoses, outcome lines) in model/, marked for translation (translations/).
 //
-// Names: the old framework's names (C-prefixed classes, m_ members, DoModal, OnInitDialog,
-// UpdateData, GetDlgItem, On... handlers) stay only where the same thing exists here; what
-// Qt or this code adds is named in Qt's style (TemplateForm, CommandTable, totalChanged).
+// Names: Qt's style: classes without prefixes, member functions and handlers in camelCase and
+// named for what they do (onSliderMoved, chooseAcidBase, showOutcomeTable), members m_name; the
+// model keeps its own names (ScoreApache, FindingText), as do free functions (AskYesNo).
 #pragma once
 
 #include <QDateTime>
