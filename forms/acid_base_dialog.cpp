@@ -127,6 +127,12 @@ AcidBaseDialog::AcidBaseDialog(QWidget* parent)
   form()->installEventFilter(this);
 }
 
+// The cells lose the focus as the window's widgets are destroyed: the marks no longer follow it
+// once this dialog is gone.
+AcidBaseDialog::~AcidBaseDialog() {
+  disconnect(keys(), &platform::GridKeys::focused, m_marks, nullptr);
+}
+
 QString AcidBaseDialog::cellText(int k) {
   return platform::ToQString(res::kAcidBaseCellText)
       .arg(platform::ToQString(kAcidBaseRowLabels[k / kAcidBaseColumns]),

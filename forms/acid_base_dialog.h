@@ -24,6 +24,7 @@ class AcidBaseDialog : public GridDialog {
 
  public:
   explicit AcidBaseDialog(QWidget* parent = nullptr);
+  ~AcidBaseDialog() override;
 
   // Cell k by its bands, "pH 7,30 - 7,34, pCO2 35 - 39"; its name for screen readers adds
   // the points in words.
