@@ -24,25 +24,9 @@ namespace triagon::testing {
 
 class AppFixture : public QObject {
  protected:
-  // The settings (the units read at start, the help window's place) in a temporary folder kept
-  // for the whole test program, so that they last from one start to the next and never reach
-  // the user's; where ctest names a settings folder (XDG_CONFIG_HOME), in that one. Once per
-  // program, before the first start.
-  static void KeepSettingsApart() {
-    static QTemporaryDir folder;
-    static const bool kept = [] {
-      if (!qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-          QSettings::setPath(format, QSettings::UserScope, folder.path());
-        }
-      }
-      return true;
-    }();
-    Q_UNUSED(kept);
-  }
   // Makes the application anew with both forms; false where it does not start.
   bool StartApp() {
-    KeepSettingsApart();
+    testing::KeepSettingsApart();
     m_storeFolder = std::make_unique<QTemporaryDir>();
     m_app = std::make_unique<ScoreApp>([] { return new ApacheForm; }, [] { return new ModForm; });
     m_app->setDatabase(storeFile());

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,6 +17,23 @@
 #include "res/resource.h"
 
 namespace triagon::testing {
+
+// The settings (the units read at start, the help window's place) in a temporary folder kept
+// for the whole test program, so that they last from one start to the next and never reach the
+// user's; where ctest names a settings folder (XDG_CONFIG_HOME), in that one. Once per program,
+// before the first start of the application.
+inline void KeepSettingsApart() {
+  static QTemporaryDir folder;
+  static const bool kept = [] {
+    if (!qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+      for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder.path());
+      }
+    }
+    return true;
+  }();
+  Q_UNUSED(kept);
+}
 
 // The offscreen platform cannot hand size hints on to a window system and says so whenever
 // a window shows, and cannot raise a popup or grab the keyboard for it; those notes are

@@ -81,6 +81,7 @@ class ShellTest : public QObject {
  private slots:
   void init() {
     triagon::testing::FailOnWarnings();
+    triagon::testing::KeepSettingsApart();
     m_app = std::make_unique<ScoreApp>();
     QVERIFY(m_app->start());
     QVERIFY(QTest::qWaitForWindowActive(frame()));
@@ -171,6 +172,7 @@ class ShellTest : public QObject {
   // The frame connects the form's announcement before the form first computes: the first
   // total is on screen at first show.
   void firstTotalOfTheFormIsShown() {
+    triagon::testing::KeepSettingsApart();
     m_app = std::make_unique<ScoreApp>([] { return new FirstTotalForm; });
     QVERIFY(m_app->start());
     QCOMPARE(bar()->score(), 41.5f);

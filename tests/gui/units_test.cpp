@@ -54,7 +54,7 @@ class UnitsTest : public triagon::testing::AppFixture {
 
  private slots:
   void init() {
-    KeepSettingsApart();
+    triagon::testing::KeepSettingsApart();
     QSettings().clear();
     QVERIFY(StartActiveApp());
   }
