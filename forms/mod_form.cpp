@@ -75,8 +75,8 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
   for (int s = 0; s < kModSystemCount; ++s) {
     QLineEdit* points = m_ui.points[static_cast<std::size_t>(s)];
     points->setAlignment(Qt::AlignHCenter);
-    points->setAccessibleName(
-        platform::ToQString(res::kModPointsName).arg(platform::ToQString(kModSystemNames[s])));
+    points->setAccessibleName(platform::Translated("Texts", res::kModPointsName)
+                                  .arg(platform::Translated("Mod", kModSystemNames[s])));
   }
 }
 
@@ -177,8 +177,8 @@ void ModForm::onValueTyped(ModInput input, const QString& text) {
     const LivingLimits limits = GetLivingLimits(input, units());
     const ModInputScale& scale = GetModInputScale(input);
     editor->refuse(valueText(input),
-                   platform::ToQString(res::kTypedRefused)
-                       .arg(text.trimmed(), platform::ToQString(scale.label),
+                   platform::Translated("Texts", res::kTypedRefused)
+                       .arg(text.trimmed(), platform::Translated("Mod", scale.label),
                             QString::number(limits.lowest), QString::number(limits.highest),
                             QString::fromStdString(ShownUnitName(input, units()))));
     return;
@@ -203,7 +203,7 @@ void ModForm::onNotMeasured(ModInput input) {
 QString ModForm::valueText(ModInput input) const {
   const std::optional<int> value = ModFindingValue(input, finding(input));
   return value ? QString::fromStdString(FormatShownModValue(input, *value, units()))
-               : platform::ToQString(res::kNotMeasured);
+               : platform::Translated("Texts", res::kNotMeasured);
 }
 
 ReportSection ModForm::report() const {
@@ -211,9 +211,9 @@ ReportSection ModForm::report() const {
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
   };
-  const QString notMeasured = platform::ToQString(res::kNotMeasured);
+  const QString notMeasured = platform::Translated("Texts", res::kNotMeasured);
   ReportSection section;
-  section.scale = platform::ToQString(res::kModScaleName);
+  section.scale = platform::Translated("Texts", res::kModScaleName);
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     std::optional<long long> points;
@@ -226,26 +226,26 @@ ReportSection ModForm::report() const {
     }
     QString value = valueText(input);
     if (finding(input).source == FindingSource::Start) {
-      value = platform::ToQString(res::kStartValueNote).arg(value);
+      value = platform::Translated("Texts", res::kStartValueNote).arg(value);
     }
     section.rows.append(
-        {platform::ToQString(GetModInputScale(input).label), value, points, QString()});
+        {platform::Translated("Mod", GetModInputScale(input).label), value, points, QString()});
   }
   const bool respiratory = score.assessed[static_cast<int>(ModSystem::Respiratory)];
   const bool cardiovascular = score.assessed[static_cast<int>(ModSystem::Cardiovascular)];
   section.rows.append(
-      {platform::ToQString(kPfRatioLabel),
+      {platform::Translated("Mod", kPfRatioLabel),
        respiratory ? QString::fromStdString(FormatPfRatio(score.pfRatio)) : notMeasured,
        systemPoints(ModSystem::Respiratory), QString()});
   section.rows.append(
-      {platform::ToQString(kParLabel),
+      {platform::Translated("Mod", kParLabel),
        cardiovascular ? QString::fromStdString(FormatPar(score.parTenths)) : notMeasured,
        systemPoints(ModSystem::Cardiovascular), QString()});
-  section.rows.append({platform::ToQString(kGlasgowLabel), QString::number(score.glasgow),
+  section.rows.append({platform::Translated("Mod", kGlasgowLabel), QString::number(score.glasgow),
                        systemPoints(ModSystem::Neurological), QString()});
   section.total = QString::number(score.total);
   if (const auto row = FindModOutcomeRow(score.total)) {
-    section.outcome = platform::ToQString(ModOutcomeTable[*row].lineText).simplified();
+    section.outcome = platform::Translated("Outcome", ModOutcomeTable[*row].lineText).simplified();
   }
   return section;
 }
@@ -287,7 +287,7 @@ void ModForm::showUnits() {
 void ModForm::updateScore() {
   const ModScore score = ScoreMod(record());
   showValues();
-  const QString notMeasured = platform::ToQString(res::kNotMeasured);
+  const QString notMeasured = platform::Translated("Texts", res::kNotMeasured);
   const auto assessed = [&score](ModSystem system) {
     return score.assessed[static_cast<std::size_t>(system)];
   };
