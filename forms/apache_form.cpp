@@ -1,4 +1,5 @@
 #include "forms/apache_form.h"
+#include "forms/unit_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent
     connect(bar, &QSlider::valueChanged, this, [this, id] { onSliderMoved(id); });
     m_editors[static_cast<std::size_t>(VariableIndex(id))] =
         MakeValueField(this, bar, m_ui.values[static_cast<std::size_t>(VariableIndex(id))],
-                       QString::fromStdString(ShownUnitName(id)),
+                       UnitText(ShownUnitName(id)),
                        {[this, id](const QString& text) { onValueTyped(id, text); },
                         [this, id] { return valueText(id); }, [this, id] { onNotMeasured(id); }});
   }
@@ -177,6 +178,8 @@ void ApacheForm::retranslate() {
       delete dialog;
     }
   }
+  m_shownPoints.clear();
+  m_ui.diagnosis->setAccessibleName(platform::Translated("Texts", res::kReportDiagnosis));
   ScoreForm::retranslate();
 }
 
@@ -236,7 +239,7 @@ platform::ValueEditor* ApacheForm::valueEditor(VariableId id) const {
 
 QString ApacheForm::valueText(VariableId id) const {
   const std::optional<std::string> text = FindingText(id, finding(id), units());
-  return text ? QString::fromStdString(*text) : platform::Translated("Texts", res::kNotMeasured);
+  return text ? UnitText(*text) : platform::Translated("Texts", res::kNotMeasured);
 }
 
 // The value text of finding `id`, beside its slider and as the slider's value for screen
@@ -255,7 +258,7 @@ void ApacheForm::showValue(VariableId id) {
 void ApacheForm::showUnits() {
   for (VariableId id : kAllVariables) {
     const auto i = static_cast<std::size_t>(VariableIndex(id));
-    DescribeValueField(m_ui.values[i], QString::fromStdString(ShownUnitName(id, units())));
+    DescribeValueField(m_ui.values[i], UnitText(ShownUnitName(id, units())));
     if (m_editors[i]->isEditing()) {
       m_editors[i]->end(valueText(id));
     }
@@ -280,7 +283,7 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
                        .arg(text.trimmed(),
                             platform::Translated("Physiology", GetPhysiologyVariable(id).label),
                             QString::number(limits.lowest), QString::number(limits.highest),
-                            QString::fromStdString(ShownUnitName(id, units()))));
+                            UnitText(ShownUnitName(id, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
@@ -321,7 +324,7 @@ void ApacheForm::showPoints(const ApacheScore& score) {
     if (label->text() != text) {
       label->setText(text);
     }
-    const QString spoken = n ? platform::Translated("Texts", res::PointsInWords(*n)).arg(*n)
+    const QString spoken = n ? platform::TranslatedCount("Texts", res::kPointsInWords, *n)
                              : platform::Translated("Texts", res::kNotChosen);
     label->setAccessibleName(platform::Translated("Texts", res::kCellName).arg(finding, spoken));
   };
@@ -442,13 +445,12 @@ void ApacheForm::showGridPoints(QPushButton* button, std::int16_t points) {
 }
 
 void ApacheForm::showGridCaption(QPushButton* caption, std::optional<std::int16_t> points) {
-  caption->setText(points ? platform::Translated("Texts", res::PointsInWords(*points)).arg(*points)
+  caption->setText(points ? platform::TranslatedCount("Texts", res::kPointsInWords, *points)
                           : QString());
   const QString finding = platform::Translated(
       "Texts", caption == m_ui.acidBase ? res::kReportAcidBase : res::kReportNeuro);
-  const QString spoken =
-      points ? platform::Translated("Texts", res::PointsInWords(*points)).arg(*points)
-             : platform::Translated("Texts", res::kNotChosen);
+  const QString spoken = points ? platform::TranslatedCount("Texts", res::kPointsInWords, *points)
+                                : platform::Translated("Texts", res::kNotChosen);
   caption->setAccessibleName(platform::Translated("Texts", res::kCellName).arg(finding, spoken));
 }
 

@@ -27,7 +27,7 @@ GridDialog::GridDialog(const res::DialogTemplate& dialogTemplate, platform::Dial
 
 QString GridDialog::cellNameOf(const QString& text, int points) {
   return platform::Translated("Texts", res::kCellName)
-      .arg(text, platform::Translated("Texts", res::PointsInWords(points)).arg(points));
+      .arg(text, platform::TranslatedCount("Texts", res::kPointsInWords, points));
 }
 
 void GridDialog::setChosen(int cell) {

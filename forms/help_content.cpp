@@ -1,4 +1,5 @@
 #include "forms/help_content.h"
+#include "forms/unit_text.h"
 
 #include <QStringList>
 #include <array>
@@ -14,6 +15,7 @@
 #include "model/shown_units.h"
 #include "model/translatable.h"
 #include "platform/qt_text.h"
+#include "platform/template_form.h"
 #include "res/texts.h"
 
 namespace triagon::help {
@@ -22,8 +24,9 @@ namespace {
 using platform::ToQString;
 using platform::Translated;
 
+// A text of the help or of the model's tables, in the language shown, for HTML.
 QString Text(std::string_view text) {
-  return ToQString(text).toHtmlEscaped();
+  return platform::TemplateForm::templateText(text).toHtmlEscaped();
 }
 
 // A table: a heading row, then the rows; the row `marked` (none: -1) is bold and says so in a
@@ -63,7 +66,7 @@ QString Label(VariableId id) {
 }
 
 QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
-  const QString unit = QString::fromStdString(ShownUnitName(id, units));
+  const QString unit = UnitText(ShownUnitName(id, units));
   const detail::BandTable bands = GetPhysiologyBands(id);
   const double factor = GetShownUnit(id, units).factor;
   QList<QStringList> rows;
@@ -87,9 +90,9 @@ QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
          Table({QStringLiteral("%1, %2").arg(Label(id), unit).toHtmlEscaped(),
                 Text(help::kPointsHeading)},
                rows, current ? static_cast<qsizetype>(*current) : -1) +
-         Paragraph(text ? Translated("Help", help::kCurrentValue)
-                              .arg(QString::fromStdString(*text).toHtmlEscaped())
-                        : Text(help::kCurrentNotMeasured));
+         Paragraph(
+             text ? Translated("Help", help::kCurrentValue).arg(UnitText(*text).toHtmlEscaped())
+                  : Text(help::kCurrentNotMeasured));
 }
 
 // A list of entries with their points (age bands, chronic conditions).
@@ -253,7 +256,7 @@ QString ModShown(ModSystem system, int value, UnitSystem units) {
   }
   if (const std::optional<ModInput> input = ConvertedInput(system);
       input && units != UnitSystem::Si) {
-    return QString::fromStdString(FormatShownModValue(*input, value, units)).section(' ', 0, 0);
+    return UnitText(FormatShownModValue(*input, value, units)).section(' ', 0, 0);
   }
   return QString::number(value);
 }
@@ -302,7 +305,7 @@ QString ModSection(ModSystem system, const ModScore& score, UnitSystem units) {
   const QString measure =
       converted && units != UnitSystem::Si
           ? QStringLiteral("%1, %2").arg(Translated("Mod", GetModInputScale(*converted).label),
-                                         QString::fromStdString(ShownUnitName(*converted, units)))
+                                         UnitText(ShownUnitName(*converted, units)))
           : Translated("Help", help.measure);
   html += Table({measure.toHtmlEscaped(), Text(help::kPointsHeading)}, rows,
                 assessed ? score.points[s] : -1);
@@ -379,7 +382,7 @@ QString FindingNote(VariableId id, UnitSystem units) {
       .arg(Label(id),
            Translated("Help",
                       help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
-           QString::fromStdString(ShownUnitName(id, units)), Translated("Help", help::kApacheRule));
+           UnitText(ShownUnitName(id, units)), Translated("Help", help::kApacheRule));
 }
 
 QString FindingNote(ModInput input, UnitSystem units) {
@@ -387,12 +390,12 @@ QString FindingNote(ModInput input, UnitSystem units) {
   return Translated("Help", help::kFindingNote)
       .arg(Translated("Mod", scale.label),
            Translated("Help", help::kModFindingNames[static_cast<std::size_t>(input)]),
-           QString::fromStdString(ShownUnitName(input, units)), Translated("Help", help::kModRule));
+           UnitText(ShownUnitName(input, units)), Translated("Help", help::kModRule));
 }
 
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule) {
   return Translated("Help", help::kFindingNoteNoUnit)
-      .arg(Translated("AgeChronicHealth", label), Translated("Help", name),
+      .arg(platform::TemplateForm::templateText(label), Translated("Help", name),
            Translated("Help", rule));
 }
 

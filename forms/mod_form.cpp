@@ -1,4 +1,5 @@
 #include "forms/mod_form.h"
+#include "forms/unit_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,7 +55,7 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
     connect(bar, &QSlider::valueChanged, this, [this, input] { onSliderMoved(input); });
     m_editors[static_cast<std::size_t>(i)] = MakeValueField(
         this, bar, m_ui.values[static_cast<std::size_t>(i)],
-        QString::fromStdString(ShownUnitName(input, units())),
+        UnitText(ShownUnitName(input, units())),
         {[this, input](const QString& text) { onValueTyped(input, text); },
          [this, input] { return valueText(input); }, [this, input] { onNotMeasured(input); }});
   }
@@ -72,12 +73,23 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
   setGuidance();
   // The points stand centred under the column's heading.
   m_ui.total->setAlignment(Qt::AlignHCenter);
-  for (int s = 0; s < kModSystemCount; ++s) {
-    QLineEdit* points = m_ui.points[static_cast<std::size_t>(s)];
+  for (QLineEdit* points : m_ui.points) {
     points->setAlignment(Qt::AlignHCenter);
-    points->setAccessibleName(platform::Translated("Texts", res::kModPointsName)
-                                  .arg(platform::Translated("Mod", kModSystemNames[s])));
   }
+  namePoints();
+}
+
+void ModForm::namePoints() {
+  for (int s = 0; s < kModSystemCount; ++s) {
+    m_ui.points[static_cast<std::size_t>(s)]->setAccessibleName(
+        platform::Translated("Texts", res::kModPointsName)
+            .arg(platform::Translated("Mod", kModSystemNames[s])));
+  }
+}
+
+void ModForm::retranslate() {
+  ScoreForm::retranslate();
+  namePoints();
 }
 
 void ModForm::bindControls() {
@@ -180,7 +192,7 @@ void ModForm::onValueTyped(ModInput input, const QString& text) {
                    platform::Translated("Texts", res::kTypedRefused)
                        .arg(text.trimmed(), platform::Translated("Mod", scale.label),
                             QString::number(limits.lowest), QString::number(limits.highest),
-                            QString::fromStdString(ShownUnitName(input, units()))));
+                            UnitText(ShownUnitName(input, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
@@ -202,7 +214,7 @@ void ModForm::onNotMeasured(ModInput input) {
 
 QString ModForm::valueText(ModInput input) const {
   const std::optional<int> value = ModFindingValue(input, finding(input));
-  return value ? QString::fromStdString(FormatShownModValue(input, *value, units()))
+  return value ? UnitText(FormatShownModValue(input, *value, units()))
                : platform::Translated("Texts", res::kNotMeasured);
 }
 
@@ -275,7 +287,7 @@ void ModForm::showUnits() {
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     DescribeValueField(m_ui.values[static_cast<std::size_t>(i)],
-                       QString::fromStdString(ShownUnitName(input, units())));
+                       UnitText(ShownUnitName(input, units())));
     if (m_editors[static_cast<std::size_t>(i)]->isEditing()) {
       m_editors[static_cast<std::size_t>(i)]->end(valueText(input));
     }

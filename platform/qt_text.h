@@ -23,4 +23,11 @@ inline QString Translated(const char* context, std::string_view text) {
   return QCoreApplication::translate(context, source.constData());
 }
 
+// `text`, which holds "%n", for the count `n`: the form the catalogues give for the number, with
+// the number in place of "%n".
+inline QString TranslatedCount(const char* context, std::string_view text, long long n) {
+  const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+  return QCoreApplication::translate(context, source.constData(), nullptr, static_cast<int>(n));
+}
+
 }  // namespace triagon::platform

@@ -233,9 +233,13 @@ QString TemplateForm::templateText(std::string_view text) {
 }
 
 void TemplateForm::retranslate() {
+  // The controls named by a label's text, for screen readers, take its new text.
+  QHash<QString, QString> names;
   for (const auto& [widget, c] : std::as_const(m_translated)) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      label->setText(templateText(c->text));
+      const QString text = templateText(c->text);
+      names.insert(label->text(), text);
+      label->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(templateText(c->text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -245,13 +249,10 @@ void TemplateForm::retranslate() {
       ShowChosenEntry(combo);
     }
   }
-  // Fields and lists are named by the label before them.
-  for (auto it = m_labelsBefore.cbegin(); it != m_labelsBefore.cend(); ++it) {
-    QWidget* widget = m_controls.value(it.key(), nullptr);
-    if (it.value() != nullptr && widget != nullptr &&
-        (qobject_cast<QLineEdit*>(widget) != nullptr ||
-         qobject_cast<QComboBox*>(widget) != nullptr)) {
-      widget->setAccessibleName(it.value()->text());
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    const auto name = names.constFind(widget->accessibleName());
+    if (name != names.cend() && !widget->accessibleName().isEmpty()) {
+      widget->setAccessibleName(*name);
     }
   }
 }

@@ -13,6 +13,7 @@ namespace {
 
 using platform::ToQString;
 using platform::Translated;
+using platform::TranslatedCount;
 
 QString TimeText(const QDateTime& time) {
   return time.toString(Translated("Texts", res::kReportTimeFormat));
@@ -36,7 +37,7 @@ QString ReportText(const PatientReport& report) {
     for (const ReportRow& row : section.rows) {
       QString line = row.finding + ": " + row.value;
       if (row.points) {
-        line += " (" + Translated("Texts", res::PointsInWords(*row.points)).arg(*row.points) + ")";
+        line += " (" + TranslatedCount("Texts", res::kPointsInWords, *row.points) + ")";
       } else if (!row.note.isEmpty()) {
         line += " (" + row.note + ")";
       }

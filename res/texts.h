@@ -44,19 +44,10 @@ inline constexpr std::string_view kTypedRefused =
 inline constexpr std::string_view kValueFieldDescription =
     TRIAGON_TR_NOOP("Texts", "%1. Enter или F2: ввести значение, Delete: не измерено");
 
-// A number of points in words: "1 балл", "3 балла", "12 баллов", "21 балл"; also a grid
-// button's caption once its dialog has closed, with the points the dialog holds.
-constexpr std::string_view PointsInWords(long long n) {
-  const long long units = (n < 0 ? -n : n) % 10;
-  const long long tens = (n < 0 ? -n : n) % 100;
-  if (units == 1 && tens != 11) {
-    return TRIAGON_TR_NOOP("Texts", "%1 балл");
-  }
-  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) {
-    return TRIAGON_TR_NOOP("Texts", "%1 балла");
-  }
-  return TRIAGON_TR_NOOP("Texts", "%1 баллов");
-}
+// A number of points in words, "%n" the number: "1 балл", "3 балла", "12 баллов", "21 балл" by the
+// catalogue's plural forms (translations/triagon_ru.ts); also a grid button's caption once its
+// dialog has closed, with the points the dialog holds.
+inline constexpr std::string_view kPointsInWords = TRIAGON_TR_N_NOOP("Texts", "%n балл(ов)");
 
 // A grid cell by its bands or responses, as the report and screen readers give it: an
 // acid-base cell by its pH and pCO2 bands, a neurological cell by its motor and verbal

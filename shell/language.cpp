@@ -44,7 +44,9 @@ void LanguageCatalogues::install(Language language) {
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&m_qt);
   }
-  if (language != Language::Russian && loadTranslation(m_program, code)) {
+  // Russian is the source language: its catalogue holds only the plural forms of the texts
+  // with a count.
+  if (loadTranslation(m_program, code)) {
     QCoreApplication::installTranslator(&m_program);
   }
 }

@@ -23,10 +23,9 @@ QString LanguageCode(Language language);
 // The language of a system with `locale`: Russian for a Russian locale, English otherwise.
 Language LanguageOfLocale(const QLocale& locale);
 
-// The catalogues of one language installed in the application. Russian installs none of the
-// program's, its texts being the source, and Qt's Russian catalogue; English the program's
-// English catalogue and Qt's, where installed. Every widget hears of a switch through
-// QEvent::LanguageChange.
+// The catalogues of one language installed in the application: the program's (for Russian, the
+// source language, only the plural forms of the texts with a count) and Qt's, where installed.
+// Every widget hears of a switch through QEvent::LanguageChange.
 class LanguageCatalogues {
  public:
   LanguageCatalogues() = default;

@@ -40,8 +40,9 @@ ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidg
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
   // The contexts of the texts the templates show: their own, and the model's.
-  platform::TemplateForm::setTextContexts(
-      {"Templates", "Texts", "Physiology", "AgeChronicHealth", "Mod", "Units"});
+  platform::TemplateForm::setTextContexts({"Templates", "Texts", "Physiology", "AgeChronicHealth",
+                                           "Mod", "Units", "Neuro", "AcidBase", "Help", "Outcome",
+                                           "Diagnoses"});
   // The application's settings key: at start the program reads only the system of units; the
   // database setting when the store is first needed, the help window's place when it is shown.
   QApplication::setOrganizationName(platform::Translated("Texts", res::kOrganizationName));

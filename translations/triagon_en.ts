@@ -642,7 +642,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+224"/>
+        <location filename="../forms/help_content.cpp" line="+227"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -1761,12 +1761,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+75"/>
+        <location line="+66"/>
         <source>Баллы</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-65"/>
         <source>Сумма баллов:</source>
         <translation>Total score:</translation>
     </message>
@@ -1805,23 +1805,16 @@ About the MOD score</translation>
         <source>%1. Enter или F2: ввести значение, Delete: не измерено</source>
         <translation>%1. Enter or F2: enter a value, Delete: not measured</translation>
     </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 балл</source>
-        <translation>%n point(s)</translation>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n балл(ов)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 балла</source>
-        <translation>%n point(s)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 баллов</source>
-        <translation>%n point(s)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Неоперированные больные</source>
         <translation>Nonoperative patients</translation>
     </message>

@@ -1,0 +1,176 @@
+// The switch between Russian and English with inputs set: every input and the total stay, no
+// visible text of the frame, its forms, menus, grids, outcome table, About box, report or help
+// page is left in Cyrillic, and the switch back gives the Russian texts again; the choice is
+// remembered from one start to the next.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "forms/acid_base_dialog.h"
+#include "forms/apache_form.h"
+#include "forms/mod_form.h"
+#include "forms/neuro_dialog.h"
+#include "platform/track_bar.h"
+#include "report/patient_report.h"
+#include "res/resource.h"
+#include "shell/about_dialog.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "tests/gui/app_fixture.h"
+#include "tests/gui/gui_test_support.h"
+
+using namespace triagon;
+
+namespace {
+
+const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
+// The texts of `widget` and of every widget inside it that a user reads or hears, each named by
+// where it stands, that hold a Cyrillic letter.
+QStringList CyrillicTexts(const QWidget* root) {
+  QStringList found;
+  const auto check = [&found](const QObject* owner, const QString& what, const QString& text) {
+    // The language command reads the same in both languages.
+    if (text.contains(kCyrillic) && text != QStringLiteral("Язык / Language")) {
+      found << QStringLiteral("%1 %2 %3: %4")
+                   .arg(QString::fromLatin1(owner->metaObject()->className()), owner->objectName(),
+                        what, text);
+    }
+  };
+  QList<const QWidget*> widgets{root};
+  for (const QWidget* child : root->findChildren<QWidget*>()) {
+    widgets << child;
+  }
+  for (const QWidget* w : std::as_const(widgets)) {
+    check(w, QStringLiteral("title"), w->windowTitle());
+    check(w, QStringLiteral("tooltip"), w->toolTip());
+    check(w, QStringLiteral("status tip"), w->statusTip());
+    check(w, QStringLiteral("name"), w->accessibleName());
+    check(w, QStringLiteral("description"), w->accessibleDescription());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      check(w, QStringLiteral("text"), label->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+      check(w, QStringLiteral("text"), button->text());
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+      check(w, QStringLiteral("text"), edit->text());
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+      for (int i = 0; i < combo->count(); ++i) {
+        check(w, QStringLiteral("entry"), combo->itemText(i));
+      }
+    } else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) {
+        check(w, QStringLiteral("entry"), list->item(i)->text());
+      }
+    } else if (const auto* menu = qobject_cast<const QMenu*>(w)) {
+      check(w, QStringLiteral("menu"), menu->title());
+    }
+    for (const QAction* action : w->actions()) {
+      check(action, QStringLiteral("action"), action->text());
+      check(action, QStringLiteral("action tooltip"), action->toolTip());
+      check(action, QStringLiteral("action status tip"), action->statusTip());
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+class LanguageTest : public triagon::testing::AppFixture {
+  Q_OBJECT
+
+  QAction* languageCommand() const { return frame()->commands().action(res::ID_VIEW_LANGUAGE); }
+  QString report() const { return ReportText(frame()->buildReport()); }
+  // What the inputs and totals show, in any language: the sliders, the chosen entries and the
+  // totals.
+  QList<int> inputs() const {
+    QList<int> values;
+    for (const platform::TrackBar* bar : form()->ui().sliders) {
+      values << bar->value();
+    }
+    values << form()->ui().age->currentIndex() << form()->ui().chronic->currentIndex()
+           << form()->ui().diagnosis->currentRow()
+           << modForm()->slider(ModInput::Creatinine)->value();
+    return values;
+  }
+
+ private slots:
+  void init() {
+    KeepSettingsApart();
+    QSettings().clear();
+    QVERIFY(StartActiveApp());
+  }
+  void cleanup() { StopApp(); }
+
+  void switchWithInputsSet() {
+    form()->slider(VariableId::HeartRate)->setValue(90);
+    form()->ui().age->setCurrentIndex(3);
+    form()->ui().chronic->setCurrentIndex(2);
+    form()->ui().diagnosis->setCurrentRow(1);
+    form()->acidBaseDialog().setChosen(5);
+    frame()->selectScale(MainWindow::kMod);
+    modForm()->slider(ModInput::Creatinine)->setValue(300);
+    frame()->selectScale(MainWindow::kApache3);
+    frame()->showHelp(QString());
+
+    const QList<int> before = inputs();
+    const QString total = this->total();
+    const QString russianTitle = frame()->menuBar()->actions().constFirst()->text();
+    const QString russianPulse = form()->ui().values[0]->text();
+    const QString russianReport = report();
+    QVERIFY(russianTitle.contains(kCyrillic));
+
+    languageCommand()->trigger();
+    QCOMPARE(app().language(), Language::English);
+    QCOMPARE(inputs(), before);
+    QCOMPARE(this->total(), total);
+
+    QStringList found = CyrillicTexts(frame());
+    AboutDialog about(frame());
+    found << CyrillicTexts(&about);
+    found << CyrillicTexts(&form()->acidBaseDialog()) << CyrillicTexts(&form()->neuroDialog());
+    for (const QString& text :
+         QStringList{frame()->resultBar()->tableTitle()} + frame()->resultBar()->tableLines() +
+             QStringList{report(), frame()->helpWindow()->browser()->toPlainText()}) {
+      for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.contains(kCyrillic)) {
+          found << line;
+        }
+      }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+    languageCommand()->trigger();
+    QCOMPARE(app().language(), Language::Russian);
+    QCOMPARE(inputs(), before);
+    QCOMPARE(this->total(), total);
+    QCOMPARE(frame()->menuBar()->actions().constFirst()->text(), russianTitle);
+    QCOMPARE(form()->ui().values[0]->text(), russianPulse);
+    QCOMPARE(report(), russianReport);
+  }
+
+  // The language chosen is the one the next start shows; --lang goes before it.
+  void remembered() {
+    languageCommand()->trigger();
+    StopApp();
+    QVERIFY(StartApp());
+    QCOMPARE(app().language(), Language::English);
+    QCOMPARE(frame()->menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
+    StopApp();
+    QVERIFY(StartApp(Language::Russian));
+    QCOMPARE(app().language(), Language::Russian);
+    QCOMPARE(frame()->menuBar()->actions().constFirst()->text(), QStringLiteral("&Файл"));
+    QSettings().clear();
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
