@@ -180,6 +180,9 @@ void ApacheForm::retranslate() {
   }
   m_shownPoints.clear();
   m_ui.diagnosis->setAccessibleName(platform::Translated("Texts", res::kReportDiagnosis));
+  for (platform::ValueEditor* editor : m_editors) {
+    NameValueFieldMenu(editor);
+  }
   ScoreForm::retranslate();
 }
 

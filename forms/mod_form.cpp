@@ -88,6 +88,9 @@ void ModForm::namePoints() {
 }
 
 void ModForm::retranslate() {
+  for (platform::ValueEditor* editor : m_editors) {
+    NameValueFieldMenu(editor);
+  }
   ScoreForm::retranslate();
   namePoints();
 }

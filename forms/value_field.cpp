@@ -23,6 +23,11 @@ void DescribeValueField(QLineEdit* field, const QString& unit) {
           .arg(unit.endsWith(QLatin1Char('.')) ? unit.chopped(1) : unit));
 }
 
+void NameValueFieldMenu(platform::ValueEditor* editor) {
+  editor->setMenuTexts(platform::Translated("Texts", res::kTypeValue),
+                       platform::Translated("Texts", res::kSetNotMeasured));
+}
+
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers) {
   field->setAccessibleName(slider->accessibleName());
