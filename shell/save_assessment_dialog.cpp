@@ -68,7 +68,7 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   auto* fields = new QFormLayout;
   fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
   const auto caption = [](std::string_view text, QWidget* buddy) {
-    auto* label = new QLabel(platform::ToQString(text));
+    auto* label = new QLabel(platform::Translated("Texts", text));
     label->setBuddy(buddy);
     return label;
   };

@@ -1,8 +1,9 @@
 // The switch between Russian and English with inputs set: every input and the total stay, no
-// visible text of the frame, its forms, menus, grids, outcome table, About box, report or help
-// page is left in Cyrillic, and the switch back gives the Russian texts again; the choice is
-// remembered from one start to the next.
+// visible text of the frame, its forms, menus, grids, outcome table, About box, save dialog,
+// patients window, report or help page is left in Cyrillic, and the switch back gives the Russian
+// texts again; the choice is remembered from one start to the next.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +26,10 @@
 #include "shell/about_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "shell/patients_window.h"
+#include "shell/save_assessment_dialog.h"
+#include "store/assessment_store.h"
+#include "store/database_target.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -72,6 +77,12 @@ QStringList CyrillicTexts(const QWidget* root) {
       }
     } else if (const auto* menu = qobject_cast<const QMenu*>(w)) {
       check(w, QStringLiteral("menu"), menu->title());
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+               view != nullptr && view->model() != nullptr) {
+      for (int c = 0; c < view->model()->columnCount(); ++c) {
+        check(w, QStringLiteral("heading"),
+              view->model()->headerData(c, Qt::Horizontal).toString());
+      }
     }
     for (const QAction* action : w->actions()) {
       check(action, QStringLiteral("action"), action->text());
@@ -137,6 +148,14 @@ class LanguageTest : public triagon::testing::AppFixture {
     AboutDialog about(frame());
     found << CyrillicTexts(&about);
     found << CyrillicTexts(&form()->acidBaseDialog()) << CyrillicTexts(&form()->neuroDialog());
+    SaveAssessmentDialog save({}, QString(), QDateTime(QDate(2026, 12, 1), QTime(8, 30)), frame());
+    found << CyrillicTexts(&save);
+    AssessmentStore store;
+    DatabaseTarget target;
+    target.file = storeFile();
+    QCOMPARE(store.open(target), QString());
+    PatientsWindow patients(store, frame());
+    found << CyrillicTexts(&patients);
     for (const QString& text :
          QStringList{frame()->resultBar()->tableTitle()} + frame()->resultBar()->tableLines() +
              QStringList{report(), frame()->helpWindow()->browser()->toPlainText()}) {
