@@ -49,7 +49,11 @@ bool Has(std::uint32_t style, res::Style flag) {
 
 // The substitute fonts can run wider than the ones a template was laid out for: a text that
 // would not fit its box is set a little smaller, down to three quarters of the template size.
+// A label set smaller before is measured from the form's font again, its text may have changed.
 void FitText(QLabel* label) {
+  if (label->font().resolveMask() != 0) {
+    label->setFont(QFont());
+  }
   if (label->text().isEmpty()) {
     return;
   }
@@ -240,6 +244,7 @@ void TemplateForm::retranslate() {
       const QString text = templateText(c->text);
       names.insert(label->text(), text);
       label->setText(text);
+      FitText(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       button->setText(templateText(c->text));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -20,11 +22,13 @@
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
 #include "forms/neuro_dialog.h"
+#include "platform/template_form.h"
 #include "platform/track_bar.h"
 #include "report/patient_report.h"
 #include "res/resource.h"
 #include "shell/about_dialog.h"
 #include "shell/help_window.h"
+#include "shell/interpretation_dialog.h"
 #include "shell/main_window.h"
 #include "shell/patients_window.h"
 #include "shell/save_assessment_dialog.h"
@@ -91,6 +95,52 @@ QStringList CyrillicTexts(const QWidget* root) {
     }
   }
   return found;
+}
+
+// The texts of the template controls inside `root` that their control does not show whole:
+// a label's text wrapped to its width runs beyond its box, a button's or radio button's text is
+// wider than the button.
+QStringList CutTexts(const QWidget* root) {
+  QStringList cut;
+  for (const platform::TemplateForm* form : root->findChildren<platform::TemplateForm*>()) {
+    for (const QObject* child : form->children()) {
+      if (const auto* label = qobject_cast<const QLabel*>(child)) {
+        if (label->text().isEmpty() || label->textFormat() != Qt::PlainText) {
+          continue;
+        }
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, box.width(), 10000),
+            Qt::TextWordWrap | static_cast<int>(label->alignment()), label->text());
+        if (needed.width() > box.width() || needed.height() > box.height()) {
+          cut << QStringLiteral("label \"%1\": %2x%3 in %4x%5")
+                     .arg(label->text())
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(box.width())
+                     .arg(box.height());
+        }
+      } else if (const auto* button = qobject_cast<const QAbstractButton*>(child)) {
+        if (button->text().isEmpty()) {
+          continue;
+        }
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const int margin =
+            qobject_cast<const QRadioButton*>(button) != nullptr
+                ? button->sizeHint().width() - button->fontMetrics().horizontalAdvance(text)
+                : 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int needed = button->fontMetrics().horizontalAdvance(text) + margin;
+        if (needed > button->width()) {
+          cut << QStringLiteral("button \"%1\": %2 in %3")
+                     .arg(button->text())
+                     .arg(needed)
+                     .arg(button->width());
+        }
+      }
+    }
+  }
+  return cut;
 }
 
 }  // namespace
@@ -174,6 +224,25 @@ class LanguageTest : public triagon::testing::AppFixture {
     QCOMPARE(frame()->menuBar()->actions().constFirst()->text(), russianTitle);
     QCOMPARE(form()->ui().values[0]->text(), russianPulse);
     QCOMPARE(report(), russianReport);
+  }
+
+  // Every English text of a form, grid, outcome table or About box stands whole in its control,
+  // on the screen the test runs on (the suite runs it on several sizes and scales).
+  void englishTextsFit() {
+    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(MainWindow::kApache3);
+    languageCommand()->trigger();
+    QStringList cut = CutTexts(frame());
+    AboutDialog about(frame());
+    InterpretationDialog table(frame()->resultBar()->tableTitle(),
+                               frame()->resultBar()->tableLines(), -1, frame());
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &about, &table, &form()->acidBaseDialog(), &form()->neuroDialog()}) {
+      cut << CutTexts(window);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    form()->ui().nonOperated->setText(QStringLiteral("A text far too long for its radio button"));
+    QCOMPARE(CutTexts(frame()).size(), 1);
   }
 
   // The language chosen is the one the next start shows; --lang goes before it.
