@@ -39,10 +39,6 @@ ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidg
   icon.addPixmap(QPixmap(res::IconLarge()));
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
-  // The contexts of the texts the templates show: their own, and the model's.
-  platform::TemplateForm::setTextContexts({"Templates", "Texts", "Physiology", "AgeChronicHealth",
-                                           "Mod", "Units", "Neuro", "AcidBase", "Help", "Outcome",
-                                           "Diagnoses"});
   // The application's settings key: at start the program reads only the system of units; the
   // database setting when the store is first needed, the help window's place when it is shown.
   QApplication::setOrganizationName(platform::Translated("Texts", res::kOrganizationName));
@@ -56,7 +52,7 @@ bool ScoreApp::start() {
   const std::optional<Language> remembered =
       ParseLanguage(settings.value(kLanguageSettingKey).toString());
   m_catalogues.install(m_askedLanguage.value_or(remembered.value_or(m_systemLanguage)));
-  setTypedTextNotes();
+  showLanguageTexts();
   m_mainWindow = std::make_unique<MainWindow>(
       std::array<MainWindow::FormMaker, MainWindow::kScaleCount>{m_makeApacheForm, m_makeModForm});
   MainWindow* frame = m_mainWindow.get();
@@ -95,14 +91,23 @@ void ScoreApp::switchLanguage(Language language) {
     return;
   }
   m_catalogues.install(language);
-  setTypedTextNotes();
+  showLanguageTexts();
   if (m_mainWindow) {
     m_mainWindow->retranslate();
   }
   QSettings().setValue(kLanguageSettingKey, LanguageCode(language));
 }
 
-void ScoreApp::setTypedTextNotes() {
+void ScoreApp::showLanguageTexts() {
+  // The contexts of the texts the templates show: their own, and the model's. Russian, the
+  // source language, looks none up.
+  if (language() == Language::Russian) {
+    platform::TemplateForm::setTextContexts({});
+  } else {
+    platform::TemplateForm::setTextContexts({"Templates", "Texts", "Physiology", "AgeChronicHealth",
+                                             "Mod", "Units", "Neuro", "AcidBase", "Help", "Outcome",
+                                             "Diagnoses"});
+  }
   // What an editable box of a form says of a typed text it does not take.
   platform::TemplateForm::setTypedTextNotes({platform::Translated("Texts", res::kTypedTextRejected),
                                              platform::Translated("Texts", res::kKeptEntry),

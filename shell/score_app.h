@@ -52,7 +52,8 @@ class ScoreApp {
   void showAbout();
 
  private:
-  void setTypedTextNotes();
+  // The texts the application hands the template forms, in the language shown.
+  void showLanguageTexts();
 
   std::function<QWidget*()> m_makeApacheForm;
   std::function<QWidget*()> m_makeModForm;
