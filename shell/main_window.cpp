@@ -330,12 +330,18 @@ void MainWindow::retranslate() {
   if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
     more->setAccessibleName(platform::Translated("Texts", res::kToolbarMore));
   }
-  m_idleMessage->setText(
-      platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE)));
   resultBar()->form()->retranslate();
   for (ScoreForm* form : scoreForms()) {
     form->retranslate();
   }
+  // The message pane: the guidance of the finding in focus, written anew, or the idle text.
+  QWidget* focus = QApplication::focusWidget();
+  const QString guidance =
+      focus != nullptr && isAncestorOf(focus) ? platform::GuidanceAt(focus) : QString();
+  m_idleMessage->setText(
+      guidance.isEmpty()
+          ? platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE))
+          : guidance);
   resultBar()->setScale(kScaleDescriptions[static_cast<std::size_t>(m_activeScale)]);
   if (m_help != nullptr) {
     m_help->retranslate();
