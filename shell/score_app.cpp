@@ -32,16 +32,16 @@ constexpr QLatin1StringView kLanguageSettingKey("language");
 
 ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidget*()> makeModForm)
     : m_makeApacheForm(std::move(makeApacheForm)), m_makeModForm(std::move(makeModForm)) {
-  QApplication::setApplicationName(
-      platform::Translated("Strings", res::LoadString(res::AFX_IDS_APP_TITLE)));
+  QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
   // Icon 128: the main window's icon and the one the About box shows.
   QIcon icon;
   icon.addPixmap(QPixmap(res::IconLarge()));
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
-  // The application's settings key: at start the program reads only the system of units; the
-  // database setting when the store is first needed, the help window's place when it is shown.
-  QApplication::setOrganizationName(platform::Translated("Texts", res::kOrganizationName));
+  // The application's settings key, the same in every language: at start the program reads only
+  // the language and the system of units; the database setting when the store is first needed,
+  // the help window's place when it is shown.
+  QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
 ScoreApp::~ScoreApp() = default;
