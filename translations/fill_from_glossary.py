@@ -4,7 +4,9 @@
 The glossary is a tab-separated file: the source text as in the code (tabs and newlines written
 \\t and \\n), its translation, and further columns that are not read. An entry is filled where
 its source text is in the glossary, whatever its context, and a text without Cyrillic letters
-(a symbol, a unit) by itself; the others are listed on standard error and stay unfinished. Usage: fill_from_glossary.py GLOSSARY.tsv CATALOGUE.ts
+(a symbol, a unit) by itself; the others, and the texts with a count (their plural forms are
+written in the catalogue itself), are listed on standard error and stay unfinished.
+Usage: fill_from_glossary.py GLOSSARY.tsv CATALOGUE.ts
 """
 import re
 import sys
