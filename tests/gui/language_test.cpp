@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -243,6 +244,29 @@ class LanguageTest : public triagon::testing::AppFixture {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     form()->ui().nonOperated->setText(QStringLiteral("A text far too long for its radio button"));
     QCOMPARE(CutTexts(frame()).size(), 1);
+  }
+
+  // The system's locale chooses Russian only where it is Russian; --lang and the setting name a
+  // language by its two letters, whatever the case, and nothing else.
+  void languageNames() {
+    const struct {
+      const char* locale;
+      Language language;
+    } locales[] = {{"ru_RU", Language::Russian}, {"ru_UA", Language::Russian},
+                   {"en_US", Language::English}, {"uk_UA", Language::English},
+                   {"de_DE", Language::English}, {"C", Language::English}};
+    for (const auto& l : locales) {
+      QCOMPARE(LanguageOfLocale(QLocale(QString::fromLatin1(l.locale))), l.language);
+    }
+    const struct {
+      const char* code;
+      std::optional<Language> language;
+    } codes[] = {{"ru", Language::Russian}, {"RU", Language::Russian}, {"en", Language::English},
+                 {"En", Language::English}, {"de", std::nullopt},      {"", std::nullopt},
+                 {"rus", std::nullopt},     {"en_US", std::nullopt}};
+    for (const auto& c : codes) {
+      QCOMPARE(ParseLanguage(QString::fromLatin1(c.code)), c.language);
+    }
   }
 
   // The language chosen is the one the next start shows; --lang goes before it.
