@@ -35,7 +35,7 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
   QCommandLineParser parser;
   // Qt's options come with one dash: "-platform offscreen".
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(platform::ToQString(res::kCommandLineDescription));
+  parser.setApplicationDescription(platform::Translated("Texts", res::kCommandLineDescription));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption database(
@@ -45,6 +45,12 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
                      "PGPASSWORD)."),
       QStringLiteral("FILE|URI"));
   parser.addOption(database);
+  const QCommandLineOption language(
+      QStringLiteral("lang"),
+      QStringLiteral("Show the program in LANGUAGE: ru (Russian) or en (English), instead of the "
+                     "language chosen last or the system's."),
+      QStringLiteral("ru|en"));
+  parser.addOption(language);
   for (const char* name : kQtOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -63,7 +69,7 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
   }
   if (!parser.positionalArguments().isEmpty()) {
     PrintLine(stderr, program + QStringLiteral(": ") +
-                          platform::ToQString(res::kUnexpectedArgument)
+                          platform::Translated("Texts", res::kUnexpectedArgument)
                               .arg(parser.positionalArguments().constFirst()));
     return {kUsageError};
   }
@@ -87,7 +93,18 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
     }
     store = parser.value(database);
   }
-  return {std::nullopt, parser.isSet(QStringLiteral("platform")), store};
+  std::optional<Language> shown;
+  if (parser.isSet(language)) {
+    shown = ParseLanguage(parser.value(language));
+    if (!shown) {
+      PrintLine(
+          stderr,
+          program + QStringLiteral(": --lang: ") +
+              platform::Translated("Texts", res::kUnknownLanguage).arg(parser.value(language)));
+      return {kUsageError};
+    }
+  }
+  return {std::nullopt, parser.isSet(QStringLiteral("platform")), store, shown};
 }
 
 }  // namespace triagon

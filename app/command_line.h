@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "shell/language.h"
+
 namespace triagon {
 
 inline constexpr int kUsageError = 2;
@@ -17,6 +19,8 @@ struct CommandLineAnswer {
   bool platformNamed = false;
   // --database: the store to use instead of the setting's, already checked.
   std::optional<QString> database = std::nullopt;
+  // --lang: the language of the user interface, whatever was chosen before or the system says.
+  std::optional<Language> language = std::nullopt;
 };
 
 CommandLineAnswer AnswerCommandLine(int argc, char** argv);

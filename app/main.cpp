@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -58,7 +59,7 @@ void HoldOrRefuse(QtMsgType type, const QMessageLogContext& context, const QStri
     return;
   }
   const QString line =
-      triagon::platform::ToQString(triagon::res::kDisplayUnreachable).arg(DisplayName());
+      triagon::platform::Translated("Texts", triagon::res::kDisplayUnreachable).arg(DisplayName());
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   std::fflush(stderr);
   std::_Exit(1);
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
   triagon::ScoreApp app(triagon::kScaleDescriptions[0].makeForm,
                         triagon::kScaleDescriptions[1].makeForm);
   app.setDatabase(answer.database);
+  app.setLanguage(answer.language);
+  app.setSystemLanguage(triagon::LanguageOfLocale(QLocale::system()));
   if (!app.start()) {
     return 1;
   }

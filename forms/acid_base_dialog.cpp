@@ -134,9 +134,9 @@ AcidBaseDialog::~AcidBaseDialog() {
 }
 
 QString AcidBaseDialog::cellText(int k) {
-  return platform::ToQString(res::kAcidBaseCellText)
-      .arg(platform::ToQString(kAcidBaseRowLabels[k / kAcidBaseColumns]),
-           platform::ToQString(kAcidBaseColumnLabels[k % kAcidBaseColumns]));
+  return platform::Translated("Texts", res::kAcidBaseCellText)
+      .arg(platform::Translated("AcidBase", kAcidBaseRowLabels[k / kAcidBaseColumns]),
+           platform::Translated("AcidBase", kAcidBaseColumnLabels[k % kAcidBaseColumns]));
 }
 
 QString AcidBaseDialog::cellName(int k) {

@@ -1,4 +1,5 @@
 #include "forms/apache_form.h"
+#include "forms/unit_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,7 +48,7 @@ ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent
     connect(bar, &QSlider::valueChanged, this, [this, id] { onSliderMoved(id); });
     m_editors[static_cast<std::size_t>(VariableIndex(id))] =
         MakeValueField(this, bar, m_ui.values[static_cast<std::size_t>(VariableIndex(id))],
-                       QString::fromStdString(ShownUnitName(id)),
+                       UnitText(ShownUnitName(id)),
                        {[this, id](const QString& text) { onValueTyped(id, text); },
                         [this, id] { return valueText(id); }, [this, id] { onNotMeasured(id); }});
   }
@@ -75,7 +76,7 @@ ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent
     apache().diagnosis = selected.isEmpty() ? -1 : m_ui.diagnosis->row(selected.first());
     recomputeTotal();
   });
-  m_ui.diagnosis->setAccessibleName(platform::ToQString(res::kReportDiagnosis));
+  m_ui.diagnosis->setAccessibleName(platform::Translated("Texts", res::kReportDiagnosis));
   showGridCaption(m_ui.acidBase, std::nullopt);
   showGridCaption(m_ui.neuro, std::nullopt);
   for (int i = 0; i < m_ui.age->count(); ++i) {
@@ -168,6 +169,22 @@ platform::TrackBar* ApacheForm::slider(VariableId id) const {
 // Every control as the record says: the sliders at their positions, the grid buttons with
 // their points, the lists' entries, the group's diagnoses with the chosen row; then the value
 // texts and the total, which are there from the first show on.
+void ApacheForm::retranslate() {
+  // The grid dialogs are made again, in the language shown, when next opened; one open stays.
+  for (QDialog* dialog : {static_cast<QDialog*>(m_acidBaseDialog.data()),
+                          static_cast<QDialog*>(m_neuroDialog.data())}) {
+    if (dialog != nullptr && !dialog->isVisible()) {
+      delete dialog;
+    }
+  }
+  m_shownPoints.clear();
+  m_ui.diagnosis->setAccessibleName(platform::Translated("Texts", res::kReportDiagnosis));
+  for (platform::ValueEditor* editor : m_editors) {
+    NameValueFieldMenu(editor);
+  }
+  ScoreForm::retranslate();
+}
+
 void ApacheForm::showPatient() {
   const ApacheRecord& record = apache();
   for (VariableId id : kAllVariables) {
@@ -224,7 +241,7 @@ platform::ValueEditor* ApacheForm::valueEditor(VariableId id) const {
 
 QString ApacheForm::valueText(VariableId id) const {
   const std::optional<std::string> text = FindingText(id, finding(id), units());
-  return text ? QString::fromStdString(*text) : platform::ToQString(res::kNotMeasured);
+  return text ? UnitText(*text) : platform::Translated("Texts", res::kNotMeasured);
 }
 
 // The value text of finding `id`, beside its slider and as the slider's value for screen
@@ -243,7 +260,7 @@ void ApacheForm::showValue(VariableId id) {
 void ApacheForm::showUnits() {
   for (VariableId id : kAllVariables) {
     const auto i = static_cast<std::size_t>(VariableIndex(id));
-    DescribeValueField(m_ui.values[i], QString::fromStdString(ShownUnitName(id, units())));
+    DescribeValueField(m_ui.values[i], UnitText(ShownUnitName(id, units())));
     if (m_editors[i]->isEditing()) {
       m_editors[i]->end(valueText(id));
     }
@@ -264,10 +281,11 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   if (typed.problem != TypedValue::Problem::None) {
     const LivingLimits limits = GetLivingLimits(id, units());
     editor->refuse(valueText(id),
-                   platform::ToQString(res::kTypedRefused)
-                       .arg(text.trimmed(), platform::ToQString(GetPhysiologyVariable(id).label),
+                   platform::Translated("Texts", res::kTypedRefused)
+                       .arg(text.trimmed(),
+                            platform::Translated("Physiology", GetPhysiologyVariable(id).label),
                             QString::number(limits.lowest), QString::number(limits.highest),
-                            QString::fromStdString(ShownUnitName(id, units()))));
+                            UnitText(ShownUnitName(id, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
@@ -304,25 +322,25 @@ void ApacheForm::showPoints(const ApacheScore& score) {
       return;
     }
     m_shownPoints.insert(label, n);
-    const QString text = n ? platform::ToQString(format).arg(*n) : QString();
+    const QString text = n ? platform::Translated("Texts", format).arg(*n) : QString();
     if (label->text() != text) {
       label->setText(text);
     }
-    const QString spoken = n ? platform::ToQString(res::PointsInWords(*n)).arg(*n)
-                             : platform::ToQString(res::kNotChosen);
-    label->setAccessibleName(platform::ToQString(res::kCellName).arg(finding, spoken));
+    const QString spoken = n ? platform::TranslatedCount("Texts", res::kPointsInWords, *n)
+                             : platform::Translated("Texts", res::kNotChosen);
+    label->setAccessibleName(platform::Translated("Texts", res::kCellName).arg(finding, spoken));
   };
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
     show(m_ui.points[static_cast<std::size_t>(i)],
-         platform::ToQString(GetPhysiologyVariable(id).label), points.physiology[i]);
+         platform::Translated("Physiology", GetPhysiologyVariable(id).label), points.physiology[i]);
   }
   const auto chosen = [&points](int index, std::uint32_t ScorePoints::*field) {
     return index >= 0 ? std::optional<long long>(points.*field) : std::nullopt;
   };
-  show(m_ui.agePoints, platform::ToQString(res::kReportAge),
+  show(m_ui.agePoints, platform::Translated("Texts", res::kReportAge),
        chosen(apache().ageBand, &ScorePoints::age));
-  show(m_ui.chronicPoints, platform::ToQString(res::kReportChronic),
+  show(m_ui.chronicPoints, platform::Translated("Texts", res::kReportChronic),
        chosen(apache().chronicCondition, &ScorePoints::chronicHealth));
   const std::optional<long long> weightPercent =
       score.diagnosisWeightPercent ? std::optional<long long>(*score.diagnosisWeightPercent)
@@ -334,15 +352,15 @@ void ApacheForm::showPoints(const ApacheScore& score) {
   }
   {
     m_shownPoints.insert(weight, weightPercent);
-    const QString text =
-        score.diagnosisWeightPercent
-            ? platform::ToQString(res::kDiagnosisWeight).arg(*score.diagnosisWeightPercent)
-            : QString();
+    const QString text = score.diagnosisWeightPercent
+                             ? platform::Translated("Texts", res::kDiagnosisWeight)
+                                   .arg(*score.diagnosisWeightPercent)
+                             : QString();
     weight->setText(text);
     weight->setAccessibleName(
-        platform::ToQString(res::kCellName)
-            .arg(platform::ToQString(res::kDiagnosisWeightName),
-                 text.isEmpty() ? platform::ToQString(res::kNotChosen) : text));
+        platform::Translated("Texts", res::kCellName)
+            .arg(platform::Translated("Texts", res::kDiagnosisWeightName),
+                 text.isEmpty() ? platform::Translated("Texts", res::kNotChosen) : text));
   }
 }
 
@@ -369,46 +387,49 @@ ReportSection ApacheForm::report() const {
   const ApacheRecord& record = apache();
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
-  const QString notChosen = platform::ToQString(res::kNotChosen);
+  const QString notChosen = platform::Translated("Texts", res::kNotChosen);
   ReportSection section;
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
     QString value = valueText(id);
     if (finding(id).source == FindingSource::Start) {
-      value = platform::ToQString(res::kStartValueNote).arg(value);
+      value = platform::Translated("Texts", res::kStartValueNote).arg(value);
     }
-    section.rows.append({platform::ToQString(GetPhysiologyVariable(id).label), value,
+    section.rows.append({platform::Translated("Physiology", GetPhysiologyVariable(id).label), value,
                          points.physiology[i], QString()});
   }
   section.rows.append(
-      {platform::ToQString(res::kReportAcidBase),
+      {platform::Translated("Texts", res::kReportAcidBase),
        record.acidBaseCell < 0 ? notChosen : AcidBaseDialog::cellText(record.acidBaseCell),
        points.acidBase, QString()});
-  section.rows.append({platform::ToQString(res::kReportNeuro),
+  section.rows.append({platform::Translated("Texts", res::kReportNeuro),
                        record.neuroCell < 0 ? notChosen : NeuroDialog::cellText(record.neuroCell),
                        points.neuro, QString()});
-  section.rows.append(
-      {platform::ToQString(res::kReportAge),
-       record.ageBand < 0 ? notChosen : platform::ToQString(AgeBands[record.ageBand].label),
-       points.age, QString()});
-  section.rows.append({platform::ToQString(res::kReportChronic),
+  section.rows.append({platform::Translated("Texts", res::kReportAge),
+                       record.ageBand < 0 ? notChosen
+                                          : platform::Translated("AgeChronicHealth",
+                                                                 AgeBands[record.ageBand].label),
+                       points.age, QString()});
+  section.rows.append({platform::Translated("Texts", res::kReportChronic),
                        record.chronicCondition < 0
                            ? notChosen
-                           : platform::ToQString(ChronicConditions[record.chronicCondition].label),
+                           : platform::Translated("AgeChronicHealth",
+                                                  ChronicConditions[record.chronicCondition].label),
                        points.chronicHealth, QString()});
   const QRadioButton* group =
       record.group == PatientGroup::Operated ? m_ui.operated : m_ui.nonOperated;
   section.rows.append(
-      {platform::ToQString(res::kReportGroup), group->text(), std::nullopt, QString()});
+      {platform::Translated("Texts", res::kReportGroup), group->text(), std::nullopt, QString()});
   const auto diagnoses = GetDiagnosisList(record.group);
   section.rows.append(
-      {platform::ToQString(res::kReportDiagnosis),
+      {platform::Translated("Texts", res::kReportDiagnosis),
        score.diagnosisWeightPercent
-           ? platform::ToQString(diagnoses[static_cast<std::size_t>(record.diagnosis)].text)
+           ? platform::Translated("Diagnoses",
+                                  diagnoses[static_cast<std::size_t>(record.diagnosis)].text)
            : notChosen,
        std::nullopt,
        score.diagnosisWeightPercent
-           ? platform::ToQString(res::kReportWeight).arg(*score.diagnosisWeightPercent)
+           ? platform::Translated("Texts", res::kReportWeight).arg(*score.diagnosisWeightPercent)
            : QString()});
   section.sum = QString::number(points.Sum());
   section.total = QString::fromStdString(FormatScore(score.total));
@@ -422,13 +443,13 @@ void ApacheForm::showGridPoints(QPushButton* button, std::int16_t points) {
 }
 
 void ApacheForm::showGridCaption(QPushButton* caption, std::optional<std::int16_t> points) {
-  caption->setText(points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
+  caption->setText(points ? platform::TranslatedCount("Texts", res::kPointsInWords, *points)
                           : QString());
-  const QString finding =
-      platform::ToQString(caption == m_ui.acidBase ? res::kReportAcidBase : res::kReportNeuro);
-  const QString spoken = points ? platform::ToQString(res::PointsInWords(*points)).arg(*points)
-                                : platform::ToQString(res::kNotChosen);
-  caption->setAccessibleName(platform::ToQString(res::kCellName).arg(finding, spoken));
+  const QString finding = platform::Translated(
+      "Texts", caption == m_ui.acidBase ? res::kReportAcidBase : res::kReportNeuro);
+  const QString spoken = points ? platform::TranslatedCount("Texts", res::kPointsInWords, *points)
+                                : platform::Translated("Texts", res::kNotChosen);
+  caption->setAccessibleName(platform::Translated("Texts", res::kCellName).arg(finding, spoken));
 }
 
 void ApacheForm::chooseAcidBase() {
@@ -451,7 +472,7 @@ void ApacheForm::fillDiagnosisList(PatientGroup group) {
   QListWidget* list = m_ui.diagnosis;
   list->clear();
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
-    auto* item = new QListWidgetItem(platform::ToQString(entry.text), list);
+    auto* item = new QListWidgetItem(platform::Translated("Diagnoses", entry.text), list);
     item->setData(Qt::UserRole, entry.weightPercent);
   }
 }

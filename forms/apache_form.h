@@ -62,6 +62,7 @@ class ApacheForm : public ScoreForm {
 
   bool isAtStart() const override;
   void showPatient() override;
+  void retranslate() override;
   ReportSection report() const override;
   void setPointsVisible(bool visible) override;
 

@@ -7,6 +7,7 @@
 #include "model/mod_score.h"
 #include "model/neuro_table.h"
 #include "model/physiology_variables.h"
+#include "model/translatable.h"
 #include "res/resource.h"
 #include "res/texts.h"
 
@@ -72,15 +73,20 @@ constexpr auto kScaleControls = [] {
                      row.valueHeight,
                      kCenterVertically | kNoPrefix};
   }
-  controls[n++] = {K::Static, IDC_STATIC, "КЩР:", 7, 281, 39, 8, kNoStyle};
+  controls[n++] = {K::Static, IDC_STATIC, TRIAGON_TR_NOOP("Templates", "КЩР:"), 7, 281, 39,
+                   8,         kNoStyle};
   controls[n++] = {K::PushButton, IDC_ACIDBASE, "", 62, 276, 67, 12, kTabStop};
-  controls[n++] = {K::Static, IDC_STATIC, "Неврология:", 7, 295, 42, 8, kNoStyle};
+  controls[n++] = {K::Static, IDC_STATIC, TRIAGON_TR_NOOP("Templates", "Неврология:"), 7, 295, 42,
+                   8,         kNoStyle};
   controls[n++] = {K::PushButton, IDC_NEURO, "", 62, 291, 67, 12, kTabStop};
-  controls[n++] = {K::Static, IDC_STATIC, "Возраст:", 155, 279, 39, 8, kNoStyle};
+  controls[n++] = {K::Static, IDC_STATIC, TRIAGON_TR_NOOP("Templates", "Возраст:"), 155, 279, 39,
+                   8,         kNoStyle};
   controls[n++] = {K::ComboBox, IDC_AGE, "", 211, 275, 67, 65, kDropDown | kVScroll | kTabStop,
                    kAgeItems};
   controls[n++] = {K::Static, IDC_AGE_POINTS, "", 281, 276, 24, 11, kCenterVertically | kNoPrefix};
-  controls[n++] = {K::Static, IDC_STATIC, "Хрон. патология:", 155, 295, 55, 8, kNoStyle};
+  controls[n++] = {K::Static, IDC_STATIC, TRIAGON_TR_NOOP("Templates", "Хрон. патология:"),
+                   155,       295,        55,
+                   8,         kNoStyle};
   controls[n++] = {K::ComboBox,  IDC_CHRONIC, "", 211, 291, 67, 60, kDropDown | kVScroll | kTabStop,
                    kChronicItems};
   controls[n++] = {K::Static, IDC_CHRONIC_POINTS,           "", 281, 292, 24,
@@ -218,7 +224,8 @@ constexpr DialogTemplate kMod{IDD_MOD_FORM, 571, 268, "Arial", 9, kChild, "", kM
 constexpr auto kAcidBaseControls = [] {
   std::array<ControlTemplate, 1 + kAcidBaseCells + kAcidBaseColumns + kAcidBaseRows> controls{};
   std::size_t n = 0;
-  controls[n++] = {K::PushButton, IDCANCEL, "Отмена", 217, 188, 36, 14, kTabStop};
+  controls[n++] = {
+      K::PushButton, IDCANCEL, TRIAGON_TR_NOOP("Templates", "Отмена"), 217, 188, 36, 14, kTabStop};
   for (int row = 0; row < kAcidBaseRows; ++row) {
     for (int column = 0; column < kAcidBaseColumns; ++column) {
       controls[n++] = {K::GroupBox,
@@ -259,7 +266,7 @@ constexpr DialogTemplate kAcidBase{IDD_ACIDBASE,
                                    "MS Sans Serif",
                                    10,
                                    kCaption | kModalFrame,
-                                   "Кислотно-щелочное равновесие",
+                                   TRIAGON_TR_NOOP("Templates", "Кислотно-щелочное равновесие"),
                                    kAcidBaseControls};
 
 // The neurological grid: the two buttons, 16 push-like radio buttons labelled with their
@@ -269,8 +276,16 @@ constexpr std::array<std::string_view, kNeuroCells> kNeuroCellTexts{
 constexpr auto kNeuroControls = [] {
   std::array<ControlTemplate, 2 + kNeuroCells + kNeuroRows + kNeuroColumns> controls{};
   std::size_t n = 0;
-  controls[n++] = {K::PushButton, IDOK, "Посчитать", 268, 113, 50, 14, kDefPushButton | kTabStop};
-  controls[n++] = {K::PushButton, IDCANCEL, "Отмена", 268, 132, 50, 14, kTabStop};
+  controls[n++] = {K::PushButton,
+                   IDOK,
+                   TRIAGON_TR_NOOP("Templates", "Посчитать"),
+                   268,
+                   113,
+                   50,
+                   14,
+                   kDefPushButton | kTabStop};
+  controls[n++] = {
+      K::PushButton, IDCANCEL, TRIAGON_TR_NOOP("Templates", "Отмена"), 268, 132, 50, 14, kTabStop};
   constexpr int kX[] = {107, 143, 178, 213};
   constexpr int kY[] = {58, 82, 108, 133};
   for (int row = 0; row < kNeuroRows; ++row) {
@@ -308,7 +323,7 @@ constexpr DialogTemplate kNeuro{IDD_NEUROSTATUS,
                                 "MS Sans Serif",
                                 8,
                                 kCaption | kSysMenu | kModalFrame,
-                                "Неврологический статус",
+                                TRIAGON_TR_NOOP("Templates", "Неврологический статус"),
                                 kNeuroControls};
 
 }  // namespace

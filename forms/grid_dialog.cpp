@@ -26,8 +26,8 @@ GridDialog::GridDialog(const res::DialogTemplate& dialogTemplate, platform::Dial
 }
 
 QString GridDialog::cellNameOf(const QString& text, int points) {
-  return platform::ToQString(res::kCellName)
-      .arg(text, platform::ToQString(res::PointsInWords(points)).arg(points));
+  return platform::Translated("Texts", res::kCellName)
+      .arg(text, platform::TranslatedCount("Texts", res::kPointsInWords, points));
 }
 
 void GridDialog::setChosen(int cell) {

@@ -1,4 +1,5 @@
 #include "forms/help_content.h"
+#include "forms/unit_text.h"
 
 #include <QStringList>
 #include <array>
@@ -12,16 +13,20 @@
 #include "model/outcome_table.h"
 #include "model/physiology_points.h"
 #include "model/shown_units.h"
+#include "model/translatable.h"
 #include "platform/qt_text.h"
+#include "platform/template_form.h"
 #include "res/texts.h"
 
 namespace triagon::help {
 namespace {
 
 using platform::ToQString;
+using platform::Translated;
 
+// A text of the help or of the model's tables, in the language shown, for HTML.
 QString Text(std::string_view text) {
-  return ToQString(text).toHtmlEscaped();
+  return platform::TemplateForm::templateText(text).toHtmlEscaped();
 }
 
 // A table: a heading row, then the rows; the row `marked` (none: -1) is bold and says so in a
@@ -57,11 +62,11 @@ QString Bound(double value) {
 }
 
 QString Label(VariableId id) {
-  return ToQString(GetPhysiologyVariable(id).label);
+  return Translated("Physiology", GetPhysiologyVariable(id).label);
 }
 
 QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
-  const QString unit = QString::fromStdString(ShownUnitName(id, units));
+  const QString unit = UnitText(ShownUnitName(id, units));
   const detail::BandTable bands = GetPhysiologyBands(id);
   const double factor = GetShownUnit(id, units).factor;
   QList<QStringList> rows;
@@ -69,11 +74,11 @@ QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
   for (std::size_t band = 0; band <= n; ++band) {
     QString range;
     if (band == 0) {
-      range = ToQString(help::kBelow).arg(Bound(bands.bounds[0] * factor));
+      range = Translated("Help", help::kBelow).arg(Bound(bands.bounds[0] * factor));
     } else if (band == n) {
-      range = ToQString(help::kAtLeast).arg(Bound(bands.bounds[n - 1] * factor));
+      range = Translated("Help", help::kAtLeast).arg(Bound(bands.bounds[n - 1] * factor));
     } else {
-      range = ToQString(help::kFromTo)
+      range = Translated("Help", help::kFromTo)
                   .arg(Bound(bands.bounds[band - 1] * factor), Bound(bands.bounds[band] * factor));
     }
     rows << QStringList{range.toHtmlEscaped(), QString::number(bands.points[band])};
@@ -86,9 +91,8 @@ QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
                 Text(help::kPointsHeading)},
                rows, current ? static_cast<qsizetype>(*current) : -1) +
          Paragraph(
-             text
-                 ? ToQString(help::kCurrentValue).arg(QString::fromStdString(*text).toHtmlEscaped())
-                 : Text(help::kCurrentNotMeasured));
+             text ? Translated("Help", help::kCurrentValue).arg(UnitText(*text).toHtmlEscaped())
+                  : Text(help::kCurrentNotMeasured));
 }
 
 // A list of entries with their points (age bands, chronic conditions).
@@ -137,7 +141,7 @@ QString GridSection(const QString& anchor, std::string_view label, std::string_v
 }
 
 QString Contents() {
-  return Paragraph(ToQString(help::kHelpContents)
+  return Paragraph(Translated("Help", help::kHelpContents)
                        .arg(QStringLiteral("<a href=\"#%1\">%2</a>")
                                 .arg(PageAnchor(Page::Apache), Text(help::kApachePageTitle)),
                             QStringLiteral("<a href=\"#%1\">%2</a>")
@@ -159,12 +163,13 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   }
   const QString total = QString::fromStdString(FormatScore(score.total));
   const QString sum = QString::number(points.Sum());
-  const QString last =
-      score.diagnosisWeightPercent
-          ? ToQString(help::kApacheWeighted).arg(*score.diagnosisWeightPercent).arg(sum, total)
-          : ToQString(help::kApacheUnweighted).arg(total);
+  const QString last = score.diagnosisWeightPercent
+                           ? Translated("Help", help::kApacheWeighted)
+                                 .arg(*score.diagnosisWeightPercent)
+                                 .arg(sum, total)
+                           : Translated("Help", help::kApacheUnweighted).arg(total);
   html += Heading(2, QStringLiteral("apache-total"), Text(help::kTotalHeading)) +
-          ToQString(help::kApacheTotalSteps)
+          Translated("Help", help::kApacheTotalSteps)
               .arg(physiology.join(QStringLiteral(", ")))
               .arg(points.acidBase)
               .arg(points.neuro)
@@ -218,11 +223,14 @@ struct ModSystemHelp {
 };
 constexpr std::array<ModSystemHelp, kModSystemCount> kModSystemHelp{{
     {{ModInput::PaO2, ModInput::FiO2, std::nullopt}, kPfRatioLabel},
-    {{ModInput::Creatinine, std::nullopt, std::nullopt}, "Креатинин, мкмоль/л"},
-    {{ModInput::Bilirubin, std::nullopt, std::nullopt}, "Билирубин, мкмоль/л"},
+    {{ModInput::Creatinine, std::nullopt, std::nullopt},
+     TRIAGON_TR_NOOP("Help", "Креатинин, мкмоль/л")},
+    {{ModInput::Bilirubin, std::nullopt, std::nullopt},
+     TRIAGON_TR_NOOP("Help", "Билирубин, мкмоль/л")},
     {{ModInput::HeartRate, ModInput::CentralVenousPressure, ModInput::MeanArterialPressure},
      kParLabel},
-    {{ModInput::Platelets, std::nullopt, std::nullopt}, "Тромбоциты, тыс./мкл"},
+    {{ModInput::Platelets, std::nullopt, std::nullopt},
+     TRIAGON_TR_NOOP("Help", "Тромбоциты, тыс./мкл")},
     {{std::nullopt, std::nullopt, std::nullopt}, kGlasgowLabel},
 }};
 
@@ -248,7 +256,7 @@ QString ModShown(ModSystem system, int value, UnitSystem units) {
   }
   if (const std::optional<ModInput> input = ConvertedInput(system);
       input && units != UnitSystem::Si) {
-    return QString::fromStdString(FormatShownModValue(*input, value, units)).section(' ', 0, 0);
+    return UnitText(FormatShownModValue(*input, value, units)).section(' ', 0, 0);
   }
   return QString::number(value);
 }
@@ -282,13 +290,13 @@ QString ModSection(ModSystem system, const ModScore& score, UnitSystem units) {
     QString text;
     if (range.lowest && range.highest) {
       text = *range.lowest == *range.highest ? ModShown(system, *range.lowest, units)
-                                             : ToQString(help::kRange)
+                                             : Translated("Help", help::kRange)
                                                    .arg(ModShown(system, *range.lowest, units),
                                                         ModShown(system, *range.highest, units));
     } else if (range.highest) {
-      text = ToQString(help::kUpTo).arg(ModShown(system, *range.highest, units));
+      text = Translated("Help", help::kUpTo).arg(ModShown(system, *range.highest, units));
     } else if (range.lowest) {
-      text = ToQString(help::kOver).arg(ModShown(system, *range.lowest - 1, units));
+      text = Translated("Help", help::kOver).arg(ModShown(system, *range.lowest - 1, units));
     }
     rows << QStringList{text.toHtmlEscaped(), QString::number(points)};
   }
@@ -296,9 +304,9 @@ QString ModSection(ModSystem system, const ModScore& score, UnitSystem units) {
   const std::optional<ModInput> converted = ConvertedInput(system);
   const QString measure =
       converted && units != UnitSystem::Si
-          ? QStringLiteral("%1, %2").arg(ToQString(GetModInputScale(*converted).label),
-                                         QString::fromStdString(ShownUnitName(*converted, units)))
-          : ToQString(help.measure);
+          ? QStringLiteral("%1, %2").arg(Translated("Mod", GetModInputScale(*converted).label),
+                                         UnitText(ShownUnitName(*converted, units)))
+          : Translated("Help", help.measure);
   html += Table({measure.toHtmlEscaped(), Text(help::kPointsHeading)}, rows,
                 assessed ? score.points[s] : -1);
   if (!assessed) {
@@ -318,20 +326,21 @@ QString ModPage(const ModRecord& record, UnitSystem units) {
                  .arg(Anchor(system), Text(kModSystemNames[static_cast<std::size_t>(s)]))
                  .arg(score.points[static_cast<std::size_t>(s)]);
   }
-  html +=
-      Heading(2, QStringLiteral("mod-total"), Text(help::kTotalHeading)) +
-      Paragraph(
-          ToQString(help::kModTotalSteps).arg(terms.join(QStringLiteral(" + "))).arg(score.total));
+  html += Heading(2, QStringLiteral("mod-total"), Text(help::kTotalHeading)) +
+          Paragraph(Translated("Help", help::kModTotalSteps)
+                        .arg(terms.join(QStringLiteral(" + ")))
+                        .arg(score.total));
   html += Heading(2, QStringLiteral("mod-findings"), Text(help::kFindingsHeading));
   for (int s = 0; s < kModSystemCount; ++s) {
     html += ModSection(static_cast<ModSystem>(s), score, units);
   }
   QList<QStringList> outcome;
   for (const ModOutcomeRow& row : ModOutcomeTable) {
-    outcome << QStringList{row.lowTotal == row.highTotal
-                               ? QString::number(row.lowTotal)
-                               : ToQString(help::kRange).arg(row.lowTotal).arg(row.highTotal),
-                           Text(row.lineText).simplified()};
+    outcome << QStringList{
+        row.lowTotal == row.highTotal
+            ? QString::number(row.lowTotal)
+            : Translated("Help", help::kRange).arg(row.lowTotal).arg(row.highTotal),
+        Text(row.lineText).simplified()};
   }
   const std::optional<std::size_t> outcomeRow = FindModOutcomeRow(score.total);
   return html + Heading(2, QStringLiteral("mod-outcome"), Text(help::kOutcomeHeading)) +
@@ -369,23 +378,25 @@ QString Anchor(ModSystem system) {
 }
 
 QString FindingNote(VariableId id, UnitSystem units) {
-  return ToQString(help::kFindingNote)
+  return Translated("Help", help::kFindingNote)
       .arg(Label(id),
-           ToQString(help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
-           QString::fromStdString(ShownUnitName(id, units)), ToQString(help::kApacheRule));
+           Translated("Help",
+                      help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
+           UnitText(ShownUnitName(id, units)), Translated("Help", help::kApacheRule));
 }
 
 QString FindingNote(ModInput input, UnitSystem units) {
   const ModInputScale& scale = GetModInputScale(input);
-  return ToQString(help::kFindingNote)
-      .arg(ToQString(scale.label),
-           ToQString(help::kModFindingNames[static_cast<std::size_t>(input)]),
-           QString::fromStdString(ShownUnitName(input, units)), ToQString(help::kModRule));
+  return Translated("Help", help::kFindingNote)
+      .arg(Translated("Mod", scale.label),
+           Translated("Help", help::kModFindingNames[static_cast<std::size_t>(input)]),
+           UnitText(ShownUnitName(input, units)), Translated("Help", help::kModRule));
 }
 
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule) {
-  return ToQString(help::kFindingNoteNoUnit)
-      .arg(ToQString(label), ToQString(name), ToQString(rule));
+  return Translated("Help", help::kFindingNoteNoUnit)
+      .arg(platform::TemplateForm::templateText(label), Translated("Help", name),
+           Translated("Help", rule));
 }
 
 QString PageHtml(Page page, const PatientRecord& patient, UnitSystem units) {

@@ -1,4 +1,5 @@
 #include "forms/mod_form.h"
+#include "forms/unit_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
     connect(bar, &QSlider::valueChanged, this, [this, input] { onSliderMoved(input); });
     m_editors[static_cast<std::size_t>(i)] = MakeValueField(
         this, bar, m_ui.values[static_cast<std::size_t>(i)],
-        QString::fromStdString(ShownUnitName(input, units())),
+        UnitText(ShownUnitName(input, units())),
         {[this, input](const QString& text) { onValueTyped(input, text); },
          [this, input] { return valueText(input); }, [this, input] { onNotMeasured(input); }});
   }
@@ -71,12 +72,26 @@ ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
   setGuidance();
   // The points stand centred under the column's heading.
   m_ui.total->setAlignment(Qt::AlignHCenter);
-  for (int s = 0; s < kModSystemCount; ++s) {
-    QLineEdit* points = m_ui.points[static_cast<std::size_t>(s)];
+  for (QLineEdit* points : m_ui.points) {
     points->setAlignment(Qt::AlignHCenter);
-    points->setAccessibleName(
-        platform::ToQString(res::kModPointsName).arg(platform::ToQString(kModSystemNames[s])));
   }
+  namePoints();
+}
+
+void ModForm::namePoints() {
+  for (int s = 0; s < kModSystemCount; ++s) {
+    m_ui.points[static_cast<std::size_t>(s)]->setAccessibleName(
+        platform::Translated("Texts", res::kModPointsName)
+            .arg(platform::Translated("Mod", kModSystemNames[s])));
+  }
+}
+
+void ModForm::retranslate() {
+  for (platform::ValueEditor* editor : m_editors) {
+    NameValueFieldMenu(editor);
+  }
+  ScoreForm::retranslate();
+  namePoints();
 }
 
 void ModForm::bindControls() {
@@ -176,10 +191,10 @@ void ModForm::onValueTyped(ModInput input, const QString& text) {
     const LivingLimits limits = GetLivingLimits(input, units());
     const ModInputScale& scale = GetModInputScale(input);
     editor->refuse(valueText(input),
-                   platform::ToQString(res::kTypedRefused)
-                       .arg(text.trimmed(), platform::ToQString(scale.label),
+                   platform::Translated("Texts", res::kTypedRefused)
+                       .arg(text.trimmed(), platform::Translated("Mod", scale.label),
                             QString::number(limits.lowest), QString::number(limits.highest),
-                            QString::fromStdString(ShownUnitName(input, units()))));
+                            UnitText(ShownUnitName(input, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
@@ -201,8 +216,8 @@ void ModForm::onNotMeasured(ModInput input) {
 
 QString ModForm::valueText(ModInput input) const {
   const std::optional<int> value = ModFindingValue(input, finding(input));
-  return value ? QString::fromStdString(FormatShownModValue(input, *value, units()))
-               : platform::ToQString(res::kNotMeasured);
+  return value ? UnitText(FormatShownModValue(input, *value, units()))
+               : platform::Translated("Texts", res::kNotMeasured);
 }
 
 ReportSection ModForm::report() const {
@@ -210,7 +225,7 @@ ReportSection ModForm::report() const {
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
   };
-  const QString notMeasured = platform::ToQString(res::kNotMeasured);
+  const QString notMeasured = platform::Translated("Texts", res::kNotMeasured);
   ReportSection section;
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
@@ -224,22 +239,22 @@ ReportSection ModForm::report() const {
     }
     QString value = valueText(input);
     if (finding(input).source == FindingSource::Start) {
-      value = platform::ToQString(res::kStartValueNote).arg(value);
+      value = platform::Translated("Texts", res::kStartValueNote).arg(value);
     }
     section.rows.append(
-        {platform::ToQString(GetModInputScale(input).label), value, points, QString()});
+        {platform::Translated("Mod", GetModInputScale(input).label), value, points, QString()});
   }
   const bool respiratory = score.assessed[static_cast<int>(ModSystem::Respiratory)];
   const bool cardiovascular = score.assessed[static_cast<int>(ModSystem::Cardiovascular)];
   section.rows.append(
-      {platform::ToQString(kPfRatioLabel),
+      {platform::Translated("Mod", kPfRatioLabel),
        respiratory ? QString::fromStdString(FormatPfRatio(score.pfRatio)) : notMeasured,
        systemPoints(ModSystem::Respiratory), QString()});
   section.rows.append(
-      {platform::ToQString(kParLabel),
+      {platform::Translated("Mod", kParLabel),
        cardiovascular ? QString::fromStdString(FormatPar(score.parTenths)) : notMeasured,
        systemPoints(ModSystem::Cardiovascular), QString()});
-  section.rows.append({platform::ToQString(kGlasgowLabel), QString::number(score.glasgow),
+  section.rows.append({platform::Translated("Mod", kGlasgowLabel), QString::number(score.glasgow),
                        systemPoints(ModSystem::Neurological), QString()});
   section.total = QString::number(score.total);
   return section;
@@ -270,7 +285,7 @@ void ModForm::showUnits() {
   for (int i = 0; i < kModInputCount; ++i) {
     const auto input = static_cast<ModInput>(i);
     DescribeValueField(m_ui.values[static_cast<std::size_t>(i)],
-                       QString::fromStdString(ShownUnitName(input, units())));
+                       UnitText(ShownUnitName(input, units())));
     if (m_editors[static_cast<std::size_t>(i)]->isEditing()) {
       m_editors[static_cast<std::size_t>(i)]->end(valueText(input));
     }
@@ -282,7 +297,7 @@ void ModForm::showUnits() {
 void ModForm::updateScore() {
   const ModScore score = ScoreMod(record());
   showValues();
-  const QString notMeasured = platform::ToQString(res::kNotMeasured);
+  const QString notMeasured = platform::Translated("Texts", res::kNotMeasured);
   const auto assessed = [&score](ModSystem system) {
     return score.assessed[static_cast<std::size_t>(system)];
   };

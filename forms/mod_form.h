@@ -47,6 +47,7 @@ class ModForm : public ScoreForm {
 
   bool isAtStart() const override;
   void showPatient() override;
+  void retranslate() override;
   ReportSection report() const override;
   // Shows or hides the points column with its heading; the total stays.
   void setPointsVisible(bool visible) override;
@@ -60,6 +61,8 @@ class ModForm : public ScoreForm {
   void showUnits() override;
 
  private:
+  // The points of each system named for screen readers.
+  void namePoints();
   void bindControls();
   void setGuidance();
   ModRecord& record() const { return patient().mod; }

@@ -54,12 +54,12 @@ NeuroDialog::NeuroDialog(QWidget* parent)
 }
 
 QString NeuroDialog::cellText(int m) {
-  QString motor = platform::ToQString(kNeuroRowLabels[m / kNeuroColumns]);
+  QString motor = platform::Translated("Neuro", kNeuroRowLabels[m / kNeuroColumns]);
   if (motor.endsWith(':')) {
     motor.chop(1);
   }
-  return platform::ToQString(res::kNeuroCellText)
-      .arg(motor, platform::ToQString(kNeuroColumnLabels[m % kNeuroColumns]));
+  return platform::Translated("Texts", res::kNeuroCellText)
+      .arg(motor, platform::Translated("Neuro", kNeuroColumnLabels[m % kNeuroColumns]));
 }
 
 QString NeuroDialog::cellName(int m) {

@@ -50,6 +50,14 @@ class ScoreForm : public platform::FormView {
   // Shows or hides the points beside each finding.
   virtual void setPointsVisible(bool /*visible*/) {}
 
+  // Every text of the form set again in the language now shown: the template's, then every
+  // value, note and list the form writes itself, from the record, so no input changes.
+  virtual void retranslate() {
+    form()->retranslate();
+    showUnits();
+    showPatient();
+  }
+
   // The system of units the laboratory findings are shown, typed and reported in; SI at first.
   UnitSystem units() const { return m_units; }
   // Writes every value in `units` from now on. The record stays in the scale's own units, so

@@ -19,19 +19,26 @@ void SetFieldText(QLineEdit* field, const QString& text) {
 void DescribeValueField(QLineEdit* field, const QString& unit) {
   // The description puts a full stop after the unit, which may end in its own ("уд./мин.").
   field->setAccessibleDescription(
-      platform::ToQString(res::kValueFieldDescription)
+      platform::Translated("Texts", res::kValueFieldDescription)
           .arg(unit.endsWith(QLatin1Char('.')) ? unit.chopped(1) : unit));
+}
+
+void NameValueFieldMenu(platform::ValueEditor* editor) {
+  editor->setMenuTexts(platform::Translated("Texts", res::kTypeValue),
+                       platform::Translated("Texts", res::kSetNotMeasured));
 }
 
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers) {
   field->setAccessibleName(slider->accessibleName());
   DescribeValueField(field, unit);
-  auto* editor = new platform::ValueEditor(slider, field, platform::ToQString(res::kTypeValue),
-                                           platform::ToQString(res::kSetNotMeasured), owner);
+  auto* editor =
+      new platform::ValueEditor(slider, field, platform::Translated("Texts", res::kTypeValue),
+                                platform::Translated("Texts", res::kSetNotMeasured), owner);
   editor->setTextForTyping([shown = handlers.shown] {
     const QString text = shown();
-    return text == platform::ToQString(res::kNotMeasured) ? QString() : text.section(' ', 0, 0);
+    return text == platform::Translated("Texts", res::kNotMeasured) ? QString()
+                                                                    : text.section(' ', 0, 0);
   });
   QObject::connect(editor, &platform::ValueEditor::committed, owner, handlers.typed);
   QObject::connect(editor, &platform::ValueEditor::cancelled, owner,

@@ -29,6 +29,9 @@ void SetFieldText(QLineEdit* field, const QString& text);
 // Describes `field` for screen readers by its unit and keys; again when the unit changes.
 void DescribeValueField(QLineEdit* field, const QString& unit);
 
+// The value field's context menu in the language shown.
+void NameValueFieldMenu(platform::ValueEditor* editor);
+
 platform::ValueEditor* MakeValueField(QObject* owner, QSlider* slider, QLineEdit* field,
                                       const QString& unit, ValueFieldHandlers handlers);
 

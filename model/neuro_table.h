@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include "model/translatable.h"
 
 namespace triagon {
 
@@ -17,16 +18,16 @@ extern const std::array<std::int16_t, kNeuroCells> NeuroPointsTable;
 
 // Motor (row) and verbal (column) labels as the dialog shows them; UTF-8.
 inline constexpr std::array<std::string_view, kNeuroRows> kNeuroRowLabels{
-    "Выполняет словесные команды:",
-    "Локализует боль:",
-    "Сопротивление сгибанию, декортикационная ригидность:",
-    "Децеребрационная ригидность / нет реакции:",
+    TRIAGON_TR_NOOP("Neuro", "Выполняет словесные команды:"),
+    TRIAGON_TR_NOOP("Neuro", "Локализует боль:"),
+    TRIAGON_TR_NOOP("Neuro", "Сопротивление сгибанию, декортикационная ригидность:"),
+    TRIAGON_TR_NOOP("Neuro", "Децеребрационная ригидность / нет реакции:"),
 };
 inline constexpr std::array<std::string_view, kNeuroColumns> kNeuroColumnLabels{
-    "Сознательная беседа",
-    "Спутанный разговор",
-    "Бессмысленные слова и звуки",
-    "Нет реакции",
+    TRIAGON_TR_NOOP("Neuro", "Сознательная беседа"),
+    TRIAGON_TR_NOOP("Neuro", "Спутанный разговор"),
+    TRIAGON_TR_NOOP("Neuro", "Бессмысленные слова и звуки"),
+    TRIAGON_TR_NOOP("Neuro", "Нет реакции"),
 };
 
 // Points of the cell in `row` (0..3) and `column` (0..3); 0 for a cell outside the grid.

@@ -6,3 +6,6 @@
 #pragma once
 
 #define TRIAGON_TR_NOOP(context, text) text
+// The same for a text with a count, "%n", whose forms the catalogues give by the number (lupdate
+// reads it as QT_TRANSLATE_N_NOOP).
+#define TRIAGON_TR_N_NOOP(context, text) text

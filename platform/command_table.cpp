@@ -181,15 +181,25 @@ QAction* CommandTable::action(int command) {
   auto* action = new QAction(this);
   action->setObjectName(QStringLiteral("command%1").arg(command));
   action->setProperty(kCommandProperty, command);
+  setTexts(command, action);
+  action->setEnabled(hasHandler(command));
+  connect(action, &QAction::triggered, this, [this, command] { execute(command); });
+  m_actions.insert(command, action);
+  return action;
+}
+
+void CommandTable::setTexts(int command, QAction* action) const {
   if (m_texts) {
     const Texts texts = m_texts(command);
     action->setStatusTip(texts.prompt);
     action->setToolTip(texts.toolTip);
   }
-  action->setEnabled(hasHandler(command));
-  connect(action, &QAction::triggered, this, [this, command] { execute(command); });
-  m_actions.insert(command, action);
-  return action;
+}
+
+void CommandTable::retranslate() {
+  for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+    setTexts(it.key(), it.value());
+  }
 }
 
 void CommandTable::setHandler(int command, std::function<void()> handler) {

@@ -29,6 +29,9 @@ class CommandTable : public QObject {
   // handler is set.
   QAction* action(int command);
 
+  // Every action's prompt and tooltip asked for anew, in the language now shown.
+  void retranslate();
+
   void setHandler(int command, std::function<void()> handler);
   bool hasHandler(int command) const { return m_handlers.contains(command); }
 
@@ -36,6 +39,8 @@ class CommandTable : public QObject {
   bool execute(int command);
 
  private:
+  void setTexts(int command, QAction* action) const;
+
   TextLookup m_texts;
   QHash<int, QAction*> m_actions;
   QHash<int, std::function<void()>> m_handlers;

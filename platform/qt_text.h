@@ -1,6 +1,8 @@
 // Texts of the resources and the model (UTF-8 views) as Qt strings.
 #pragma once
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <string_view>
 
@@ -8,6 +10,24 @@ namespace triagon::platform {
 
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// `text` in the language shown: what the catalogues installed give for it in `context` (the
+// context its TRIAGON_TR_NOOP or QT_TRANSLATE_NOOP names), or the text itself, the source
+// language being Russian.
+inline QString Translated(const char* context, std::string_view text) {
+  if (text.empty()) {
+    return QString();
+  }
+  const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+  return QCoreApplication::translate(context, source.constData());
+}
+
+// `text`, which holds "%n", for the count `n`: the form the catalogues give for the number, with
+// the number in place of "%n".
+inline QString TranslatedCount(const char* context, std::string_view text, long long n) {
+  const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+  return QCoreApplication::translate(context, source.constData(), nullptr, static_cast<int>(n));
 }
 
 }  // namespace triagon::platform

@@ -153,7 +153,7 @@ TemplateDialog::TemplateDialog(const res::DialogTemplate& dialogTemplate, Dialog
     : QDialog(parent), m_form(new TemplateForm(dialogTemplate, this)) {
   GestureGuard::install();
   PrepareModalWindow(this);
-  setWindowTitle(ToQString(dialogTemplate.caption));
+  setWindowTitle(Translated("Templates", dialogTemplate.caption));
   m_pane = new QScrollArea(this);
   m_pane->setFrameShape(QFrame::NoFrame);
   m_pane->setWidgetResizable(true);  // the form fills the pane; its minimum is the template

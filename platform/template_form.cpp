@@ -31,6 +31,11 @@ namespace triagon::platform {
 namespace {
 
 // Set by whoever starts the application; these stand in until then.
+QList<const char*>& SharedTextContexts() {
+  static QList<const char*> contexts{"Templates"};
+  return contexts;
+}
+
 TemplateForm::TypedTextNotes& SharedTypedTextNotes() {
   static TemplateForm::TypedTextNotes notes{
       QStringLiteral("\"%1\" was not taken: the list has no such entry. Kept: %2"),
@@ -44,7 +49,11 @@ bool Has(std::uint32_t style, res::Style flag) {
 
 // The substitute fonts can run wider than the ones a template was laid out for: a text that
 // would not fit its box is set a little smaller, down to three quarters of the template size.
+// A label set smaller before is measured from the form's font again, its text may have changed.
 void FitText(QLabel* label) {
+  if (label->font().resolveMask() != 0) {
+    label->setFont(QFont());
+  }
   if (label->text().isEmpty()) {
     return;
   }
@@ -209,6 +218,50 @@ void TemplateForm::setTypedTextNotes(const TypedTextNotes& notes) {
   SharedTypedTextNotes() = notes;
 }
 
+void TemplateForm::setTextContexts(const QList<const char*>& contexts) {
+  SharedTextContexts() = contexts;
+}
+
+QString TemplateForm::templateText(std::string_view text) {
+  if (text.empty()) {
+    return QString();
+  }
+  const QString source = ToQString(text);
+  for (const char* context : std::as_const(SharedTextContexts())) {
+    QString translated = Translated(context, text);
+    if (translated != source) {
+      return translated;
+    }
+  }
+  return source;
+}
+
+void TemplateForm::retranslate() {
+  // The controls named by a label's text, for screen readers, take its new text.
+  QHash<QString, QString> names;
+  for (const auto& [widget, c] : std::as_const(m_translated)) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      const QString text = templateText(c->text);
+      names.insert(label->text(), text);
+      label->setText(text);
+      FitText(label);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->setText(templateText(c->text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      for (int i = 0; i < combo->count() && i < static_cast<int>(c->items.size()); ++i) {
+        combo->setItemText(i, templateText(c->items[static_cast<std::size_t>(i)]));
+      }
+      ShowChosenEntry(combo);
+    }
+  }
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    const auto name = names.constFind(widget->accessibleName());
+    if (name != names.cend() && !widget->accessibleName().isEmpty()) {
+      widget->setAccessibleName(*name);
+    }
+  }
+}
+
 TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* parent)
     : QWidget(parent),
       m_template(dialogTemplate),
@@ -227,6 +280,9 @@ TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* p
       widget->resize(widget->width(), widget->sizeHint().height());  // cy is the list dropped
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       FitText(label);
+    }
+    if (!c.text.empty() || !c.items.empty()) {
+      m_translated.append({widget, &c});
     }
     policy->watch(widget);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
@@ -292,7 +348,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
   const Qt::FocusPolicy focus = Has(c.style, res::kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
   switch (c.kind) {
     case res::ControlKind::Static: {
-      auto* label = new QLabel(ToQString(c.text), this);
+      auto* label = new QLabel(templateText(c.text), this);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       Qt::Alignment align = Has(c.style, res::kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -313,7 +369,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       return label;
     }
     case res::ControlKind::Edit: {
-      auto* edit = new QLineEdit(ToQString(c.text), this);
+      auto* edit = new QLineEdit(templateText(c.text), this);
       edit->setReadOnly(Has(c.style, res::kReadOnly));
       edit->setFrame(Has(c.style, res::kBorder));
       edit->setFocusPolicy(focus);
@@ -332,7 +388,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       return edit;
     }
     case res::ControlKind::PushButton: {
-      auto* button = new FocusMarkedButton(ToQString(c.text), this);
+      auto* button = new FocusMarkedButton(templateText(c.text), this);
       const bool isDefault = Has(c.style, res::kDefPushButton);
       button->setDefault(isDefault);
       // Enter presses the focused button. In a form inside another window (no dialog to give
@@ -355,12 +411,12 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
     case res::ControlKind::RadioButton: {
       QAbstractButton* radio = nullptr;
       if (Has(c.style, res::kPushLike)) {
-        auto* button = new QPushButton(ToQString(c.text), this);
+        auto* button = new QPushButton(templateText(c.text), this);
         button->setCheckable(true);
         button->setAutoDefault(false);
         radio = button;
       } else {
-        radio = new QRadioButton(ToQString(c.text), this);
+        radio = new QRadioButton(templateText(c.text), this);
       }
       // Each template has one group of radio buttons: siblings exclude each other.
       radio->setAutoExclusive(true);
@@ -372,7 +428,7 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       auto* combo = new ListCombo(this);
       combo->setFocusPolicy(focus);
       for (const std::string_view item : c.items) {
-        combo->addItem(ToQString(item));
+        combo->addItem(templateText(item));
       }
       if (Has(c.style, res::kDropDown)) {
         combo->setEditable(true);

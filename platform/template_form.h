@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "platform/dialog_units.h"
 #include "res/colors.h"
@@ -42,6 +44,15 @@ class TemplateForm : public QWidget {
     QString nothingKept;
   };
   static void setTypedTextNotes(const TypedTextNotes& notes);
+
+  // The contexts a template's texts are translated in, tried in turn: the templates' own and
+  // those of the model's texts that templates show. The same for every form.
+  static void setTextContexts(const QList<const char*>& contexts);
+  // A template's text in the language shown.
+  static QString templateText(std::string_view text);
+  // Every text the template gives its controls set again in the language shown: labels,
+  // buttons, and a box's entries, the one chosen kept. What a form sets itself it sets again.
+  void retranslate();
 
   // The template's size in pixels.
   QSize templateSize() const;
@@ -94,6 +105,8 @@ class TemplateForm : public QWidget {
   // The label just before each numbered control, or nullptr where none stands there.
   QHash<int, QLabel*> m_labelsBefore;
   QHash<const QComboBox*, EntryRule> m_entryRules;
+  // The controls with a text or entries from the template, and their templates.
+  QList<std::pair<QWidget*, const res::ControlTemplate*>> m_translated;
 };
 
 // An editable box says in its tooltip, above its guidance, and in the status bar that a typed

@@ -27,6 +27,11 @@ class ValueEditor : public QObject {
               QObject* parent);
 
   QLineEdit* field() const { return m_field; }
+  // The context menu's items named anew, in the language shown.
+  void setMenuTexts(QString typeText, QString notMeasuredText) {
+    m_typeText = std::move(typeText);
+    m_notMeasuredText = std::move(notMeasuredText);
+  }
   // What the field holds when typing begins without a key: the number shown, without its
   // unit; by default the text shown.
   void setTextForTyping(std::function<QString()> text) { m_textForTyping = std::move(text); }

@@ -12,9 +12,11 @@ namespace triagon {
 namespace {
 
 using platform::ToQString;
+using platform::Translated;
+using platform::TranslatedCount;
 
 QString TimeText(const QDateTime& time) {
-  return time.toString(ToQString(res::kReportTimeFormat));
+  return time.toString(Translated("Texts", res::kReportTimeFormat));
 }
 
 QString Cell(const QString& tag, const QString& text, const QString& style = {}) {
@@ -27,26 +29,26 @@ QString Cell(const QString& tag, const QString& text, const QString& style = {})
 
 QString ReportText(const PatientReport& report) {
   QStringList lines;
-  lines << ToQString(res::kReportTitle);
-  lines << ToQString(res::kReportTime) + ": " + TimeText(report.time);
+  lines << Translated("Texts", res::kReportTitle);
+  lines << Translated("Texts", res::kReportTime) + ": " + TimeText(report.time);
   for (const ReportSection& section : report.sections) {
     lines << QString();
-    lines << ToQString(res::kReportScale) + ": " + section.scale;
+    lines << Translated("Texts", res::kReportScale) + ": " + section.scale;
     for (const ReportRow& row : section.rows) {
       QString line = row.finding + ": " + row.value;
       if (row.points) {
-        line += " (" + ToQString(res::PointsInWords(*row.points)).arg(*row.points) + ")";
+        line += " (" + TranslatedCount("Texts", res::kPointsInWords, *row.points) + ")";
       } else if (!row.note.isEmpty()) {
         line += " (" + row.note + ")";
       }
       lines << line;
     }
     if (!section.sum.isEmpty()) {
-      lines << ToQString(res::kReportSum) + ": " + section.sum;
+      lines << Translated("Texts", res::kReportSum) + ": " + section.sum;
     }
-    lines << ToQString(res::kReportTotal) + " (" + section.scale + "): " + section.total;
+    lines << Translated("Texts", res::kReportTotal) + " (" + section.scale + "): " + section.total;
     if (!section.outcome.isEmpty()) {
-      lines << ToQString(res::kReportOutcome) + ": " + section.outcome;
+      lines << Translated("Texts", res::kReportOutcome) + ": " + section.outcome;
     }
   }
   return lines.join('\n') + '\n';
@@ -56,18 +58,21 @@ QString ReportHtml(const PatientReport& report) {
   const QString cellStyle = QStringLiteral("border: 1px solid #808080; padding: 2px 6px");
   QString html =
       QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>")
-          .arg(ToQString(res::kReportTitle).toHtmlEscaped());
-  html += Cell(QStringLiteral("h3"), ToQString(res::kReportTitle));
-  html += Cell(QStringLiteral("p"), ToQString(res::kReportTime) + ": " + TimeText(report.time));
+          .arg(Translated("Texts", res::kReportTitle).toHtmlEscaped());
+  html += Cell(QStringLiteral("h3"), Translated("Texts", res::kReportTitle));
+  html += Cell(QStringLiteral("p"),
+               Translated("Texts", res::kReportTime) + ": " + TimeText(report.time));
   for (const ReportSection& section : report.sections) {
     html += QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
         "style=\"border-collapse: collapse\">");
-    html += QStringLiteral("<caption>%1</caption>")
-                .arg((ToQString(res::kReportScale) + ": " + section.scale).toHtmlEscaped());
-    html += "<tr>" + Cell(QStringLiteral("th"), ToQString(res::kReportFinding), cellStyle) +
-            Cell(QStringLiteral("th"), ToQString(res::kReportValue), cellStyle) +
-            Cell(QStringLiteral("th"), ToQString(res::kReportPoints), cellStyle) + "</tr>";
+    html +=
+        QStringLiteral("<caption>%1</caption>")
+            .arg((Translated("Texts", res::kReportScale) + ": " + section.scale).toHtmlEscaped());
+    html +=
+        "<tr>" + Cell(QStringLiteral("th"), Translated("Texts", res::kReportFinding), cellStyle) +
+        Cell(QStringLiteral("th"), Translated("Texts", res::kReportValue), cellStyle) +
+        Cell(QStringLiteral("th"), Translated("Texts", res::kReportPoints), cellStyle) + "</tr>";
     for (const ReportRow& row : section.rows) {
       html += "<tr>" + Cell(QStringLiteral("td"), row.finding, cellStyle) +
               Cell(QStringLiteral("td"), row.value, cellStyle) +
@@ -76,18 +81,20 @@ QString ReportHtml(const PatientReport& report) {
               "</tr>";
     }
     if (!section.sum.isEmpty()) {
-      html += "<tr>" + Cell(QStringLiteral("td"), ToQString(res::kReportSum), cellStyle) +
+      html += "<tr>" + Cell(QStringLiteral("td"), Translated("Texts", res::kReportSum), cellStyle) +
               Cell(QStringLiteral("td"), QString(), cellStyle) +
               Cell(QStringLiteral("td"), section.sum, cellStyle + "; text-align: right") + "</tr>";
     }
     html += "<tr>" +
-            Cell(QStringLiteral("th"), ToQString(res::kReportTotal) + " (" + section.scale + ")",
+            Cell(QStringLiteral("th"),
+                 Translated("Texts", res::kReportTotal) + " (" + section.scale + ")",
                  cellStyle + "; text-align: left") +
             Cell(QStringLiteral("th"), QString(), cellStyle) +
             Cell(QStringLiteral("th"), section.total, cellStyle + "; text-align: right") + "</tr>";
     html += QStringLiteral("</table>");
     if (!section.outcome.isEmpty()) {
-      html += Cell(QStringLiteral("p"), ToQString(res::kReportOutcome) + ": " + section.outcome);
+      html += Cell(QStringLiteral("p"),
+                   Translated("Texts", res::kReportOutcome) + ": " + section.outcome);
     }
   }
   html += QStringLiteral("</body></html>");
@@ -100,7 +107,7 @@ bool PrintReport(const PatientReport& report, QPrinter* printer, QString* error)
   if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty()) {
     document.print(printer);
     if (printer->printerState() == QPrinter::Error) {
-      *error = ToQString(res::kPrinterRefused);
+      *error = Translated("Texts", res::kPrinterRefused);
       return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "model/translatable.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
 #include "res/texts.h"
@@ -14,7 +15,8 @@ static_assert(IDC_STATIC == kNoControlId, "the templates' unaddressed controls")
 // The About box.
 constexpr std::array<ControlTemplate, 3> kAboutControls{{
     {K::Icon, IDC_STATIC, "", 11, 17, 20, 20, kNoStyle},
-    {K::Static, IDC_STATIC, "Triagon Версия 1.0", 40, 10, 119, 8, kNoPrefix},
+    {K::Static, IDC_STATIC, TRIAGON_TR_NOOP("Templates", "Triagon Версия 1.0"), 40, 10, 119, 8,
+     kNoPrefix},
     {K::PushButton, IDOK, "OK", 90, 107, 50, 14, kDefPushButton | kTabStop},
 }};
 constexpr DialogTemplate kAbout{IDD_ABOUTBOX,
@@ -23,15 +25,15 @@ constexpr DialogTemplate kAbout{IDD_ABOUTBOX,
                                 "MS Sans Serif",
                                 8,
                                 kCaption | kSysMenu | kModalFrame,
-                                "О программе \"Triagon\"",
+                                TRIAGON_TR_NOOP("Templates", "О программе \"Triagon\""),
                                 kAboutControls};
 
 // The result bar.
 constexpr std::array<ControlTemplate, 3> kResultControls{{
     {K::Static, IDC_SCALE_CAPTION, kApacheResultCaption, 7, 3, 35, 8, kCenterVertically | kGroup},
     {K::Edit, IDC_SCORE, "", 47, 3, 48, 12, kReadOnly},
-    {K::PushButton, IDC_INTERPRETATION, "Интерпретация", 338, 3, 55, 11,
-     kDefPushButton | kFlat | kTabStop},
+    {K::PushButton, IDC_INTERPRETATION, TRIAGON_TR_NOOP("Templates", "Интерпретация"), 338, 3, 55,
+     11, kDefPushButton | kFlat | kTabStop},
 }};
 constexpr DialogTemplate kResult{IDD_RESULT_FORM, 399, 17, "Times New Roman", 14, kChild, "",
                                  kResultControls};

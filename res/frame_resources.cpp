@@ -2,20 +2,21 @@
 
 #include <array>
 
+#include "model/translatable.h"
 #include "res/resource.h"
 
 namespace triagon::res {
 namespace {
 
 constexpr std::array<MenuItem, 8> kFileMenu{{
-    {"&Новый пациент\tCtrl+N", ID_NEW_PATIENT},
-    {"Пациенты...\tCtrl+O", ID_PATIENTS},
-    {"Сохранить оценку...\tCtrl+S", ID_SAVE_ASSESSMENT},
+    {TRIAGON_TR_NOOP("Menus", "&Новый пациент\tCtrl+N"), ID_NEW_PATIENT},
+    {TRIAGON_TR_NOOP("Menus", "Пациенты...\tCtrl+O"), ID_PATIENTS},
+    {TRIAGON_TR_NOOP("Menus", "Сохранить оценку...\tCtrl+S"), ID_SAVE_ASSESSMENT},
     {"", 0},
-    {"Копировать отчёт\tCtrl+Shift+C", ID_COPY_REPORT},
-    {"Печать...\tCtrl+P", ID_FILE_PRINT},
+    {TRIAGON_TR_NOOP("Menus", "Копировать отчёт\tCtrl+Shift+C"), ID_COPY_REPORT},
+    {TRIAGON_TR_NOOP("Menus", "Печать...\tCtrl+P"), ID_FILE_PRINT},
     {"", 0},
-    {"В&ыход", ID_APP_EXIT},
+    {TRIAGON_TR_NOOP("Menus", "В&ыход"), ID_APP_EXIT},
 }};
 constexpr std::array<MenuItem, 5> kEditMenu{{
     {"&Undo\tCtrl+Z", ID_EDIT_UNDO},
@@ -24,25 +25,26 @@ constexpr std::array<MenuItem, 5> kEditMenu{{
     {"&Copy\tCtrl+C", ID_EDIT_COPY},
     {"&Paste\tCtrl+V", ID_EDIT_PASTE},
 }};
-constexpr std::array<MenuItem, 4> kViewMenu{{
+constexpr std::array<MenuItem, 5> kViewMenu{{
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
-    {"Баллы по показателям", ID_VIEW_POINTS},
-    {"Единицы: СИ / традиционные", ID_VIEW_UNITS},
+    {TRIAGON_TR_NOOP("Menus", "Баллы по показателям"), ID_VIEW_POINTS},
+    {TRIAGON_TR_NOOP("Menus", "Единицы: СИ / традиционные"), ID_VIEW_UNITS},
+    {TRIAGON_TR_NOOP("Menus", "Язык / Language"), ID_VIEW_LANGUAGE},
 }};
 constexpr std::array<MenuItem, 5> kHelpMenu{{
-    {"Справка\tF1", ID_HELP},
-    {"О шкале APACHE III", ID_HELP_APACHE},
-    {"О шкале MOD", ID_HELP_MOD},
+    {TRIAGON_TR_NOOP("Menus", "Справка\tF1"), ID_HELP},
+    {TRIAGON_TR_NOOP("Menus", "О шкале APACHE III"), ID_HELP_APACHE},
+    {TRIAGON_TR_NOOP("Menus", "О шкале MOD"), ID_HELP_MOD},
     {"", 0},
-    {"&О программе...", ID_APP_ABOUT},
+    {TRIAGON_TR_NOOP("Menus", "&О программе..."), ID_APP_ABOUT},
 }};
 
 constexpr std::array<MenuPopup, 4> kMenu{{
-    {"&Файл", kFileMenu},
-    {"&Редактирование", kEditMenu},
-    {"&Вид", kViewMenu},
-    {"&Помощь", kHelpMenu},
+    {TRIAGON_TR_NOOP("Menus", "&Файл"), kFileMenu},
+    {TRIAGON_TR_NOOP("Menus", "&Редактирование"), kEditMenu},
+    {TRIAGON_TR_NOOP("Menus", "&Вид"), kViewMenu},
+    {TRIAGON_TR_NOOP("Menus", "&Помощь"), kHelpMenu},
 }};
 
 constexpr std::array<Accelerator, 19> kAccelerators{{

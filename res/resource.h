@@ -66,6 +66,8 @@ inline constexpr int ID_VIEW_POINTS = 32774;
 inline constexpr int ID_COPY_REPORT = 32775;
 // The laboratory findings in SI or conventional units (checked: conventional).
 inline constexpr int ID_VIEW_UNITS = 32776;
+// The language of the user interface: Russian or English, the one not shown.
+inline constexpr int ID_VIEW_LANGUAGE = 32777;
 inline constexpr int ID_HELP_APACHE = 32790;  // the help window at the APACHE III page
 inline constexpr int ID_HELP_MOD = 32791;     // ... at the MOD page
 inline constexpr int ID_FILE_PRINT = 57607;

@@ -3,24 +3,36 @@
 #include <array>
 #include <utility>
 
+#include "model/translatable.h"
 #include "res/resource.h"
 
 namespace triagon::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 39> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 40> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
-    {ID_APACHE3, "Расчёт по шкале Apache III\nApacheIII"},
-    {ID_MOD, "Расчёт по шкале MOD\nMOD"},
-    {ID_NEW_PATIENT, "Начать расчёт для нового пациента\nНовый пациент"},
-    {ID_VIEW_POINTS, "Показать или скрыть баллы каждого показателя\nБаллы по показателям"},
+    {ID_APACHE3, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале Apache III\nApacheIII")},
+    {ID_MOD, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале MOD\nMOD")},
+    {ID_NEW_PATIENT,
+     TRIAGON_TR_NOOP("Strings", "Начать расчёт для нового пациента\nНовый пациент")},
+    {ID_VIEW_POINTS,
+     TRIAGON_TR_NOOP("Strings",
+                     "Показать или скрыть баллы каждого показателя\nБаллы по показателям")},
     {ID_VIEW_UNITS,
-     "Показывать лабораторные показатели в традиционных единицах (мг/дл) или в единицах СИ\n"
-     "Единицы: СИ / традиционные"},
-    {ID_COPY_REPORT, "Скопировать отчёт о пациенте в буфер обмена\nКопировать отчёт"},
-    {ID_FILE_PRINT, "Напечатать отчёт о пациенте\nПечать"},
-    {ID_SAVE_ASSESSMENT, "Сохранить оценку пациента в базу оценок по дням\nСохранить оценку"},
-    {ID_PATIENTS, "Показать пациентов, их оценки по дням и график итогов\nПациенты"},
+     TRIAGON_TR_NOOP(
+         "Strings",
+         "Показывать лабораторные показатели в традиционных единицах (мг/дл) или в единицах СИ\n"
+         "Единицы: СИ / традиционные")},
+    {ID_VIEW_LANGUAGE,
+     TRIAGON_TR_NOOP("Strings", "Язык интерфейса: русский или английский\nЯзык / Language")},
+    {ID_COPY_REPORT,
+     TRIAGON_TR_NOOP("Strings", "Скопировать отчёт о пациенте в буфер обмена\nКопировать отчёт")},
+    {ID_FILE_PRINT, TRIAGON_TR_NOOP("Strings", "Напечатать отчёт о пациенте\nПечать")},
+    {ID_SAVE_ASSESSMENT,
+     TRIAGON_TR_NOOP("Strings",
+                     "Сохранить оценку пациента в базу оценок по дням\nСохранить оценку")},
+    {ID_PATIENTS,
+     TRIAGON_TR_NOOP("Strings", "Показать пациентов, их оценки по дням и график итогов\nПациенты")},
     {AFX_IDS_APP_TITLE, "Triagon"},
     {AFX_IDS_IDLEMESSAGE, "Ready"},
     {57632, "Erase the selection\nErase"},
@@ -35,10 +47,16 @@ constexpr std::array<std::pair<int, std::string_view>, 39> kStrings{{
     {ID_EDIT_UNDO, "Undo the last action\nUndo"},
     {57644, "Redo the previously undone action\nRedo"},
     {57653, "Split the active window into panes\nSplit"},
-    {ID_HELP, "Справка: что означает показатель, какое значение вводить и его баллы\nСправка"},
+    {ID_HELP, TRIAGON_TR_NOOP(
+                  "Strings",
+                  "Справка: что означает показатель, какое значение вводить и его баллы\nСправка")},
     {ID_HELP_APACHE,
-     "Справка о шкале APACHE III: показатели, баллы, итог и исходы\nО шкале APACHE III"},
-    {ID_HELP_MOD, "Справка о шкале MOD: системы органов, баллы, итог и исходы\nО шкале MOD"},
+     TRIAGON_TR_NOOP(
+         "Strings",
+         "Справка о шкале APACHE III: показатели, баллы, итог и исходы\nО шкале APACHE III")},
+    {ID_HELP_MOD,
+     TRIAGON_TR_NOOP("Strings",
+                     "Справка о шкале MOD: системы органов, баллы, итог и исходы\nО шкале MOD")},
     {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
     {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
     {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},

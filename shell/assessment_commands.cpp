@@ -18,7 +18,7 @@ namespace triagon {
 namespace {
 
 QString TimeText(const QDateTime& time) {
-  return time.toString(platform::ToQString(res::kReportTimeFormat));
+  return time.toString(platform::Translated("Texts", res::kReportTimeFormat));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ AssessmentStore* AssessmentCommands::store() {
     choice =
         ChooseDatabase(std::nullopt, settings.value(QLatin1String(kDatabaseSettingKey)).toString());
     if (!choice.target) {
-      choice.error = platform::ToQString(res::kDatabaseSettingRefused)
+      choice.error = platform::Translated("Texts", res::kDatabaseSettingRefused)
                          .arg(QDir::toNativeSeparators(settings.fileName()), choice.error);
     }
   }
@@ -91,7 +91,7 @@ void AssessmentCommands::saveAssessment() {
     const Assessment assessment{dialog.label(), dialog.day(), dialog.takenAt(), m_frame->patient()};
     SaveResult result = store->save(assessment);
     if (result.outcome == SaveResult::Outcome::Exists) {
-      if (!AskYesNo(m_frame, platform::ToQString(res::kReplaceQuestion)
+      if (!AskYesNo(m_frame, platform::Translated("Texts", res::kReplaceQuestion)
                                  .arg(assessment.label)
                                  .arg(assessment.day)
                                  .arg(TimeText(result.storedTakenAt)))) {
@@ -104,13 +104,13 @@ void AssessmentCommands::saveAssessment() {
         m_frame->keepPatient();
         m_labelOnScreen = assessment.label;
         m_frame->statusBar()->showMessage(
-            platform::ToQString(res::kSaved).arg(assessment.label).arg(assessment.day));
+            platform::Translated("Texts", res::kSaved).arg(assessment.label).arg(assessment.day));
         break;
       case SaveResult::Outcome::Exists:  // not when replacing; said as a lost race all the same
       case SaveResult::Outcome::LostRace:
-        ShowWarning(
-            m_frame,
-            platform::ToQString(res::kSaveLostRace).arg(assessment.label).arg(assessment.day));
+        ShowWarning(m_frame, platform::Translated("Texts", res::kSaveLostRace)
+                                 .arg(assessment.label)
+                                 .arg(assessment.day));
         break;
       case SaveResult::Outcome::Failed:
         ShowWarning(m_frame, result.error);
@@ -150,14 +150,14 @@ bool AssessmentCommands::openAssessment(const QString& label, int day, QWidget* 
     return false;
   }
   if (!loaded.value) {
-    ShowWarning(owner, platform::ToQString(res::kAssessmentGone).arg(label).arg(day));
+    ShowWarning(owner, platform::Translated("Texts", res::kAssessmentGone).arg(label).arg(day));
     return false;
   }
   const Assessment& assessment = *loaded.value;
   m_frame->showPatient(assessment.record);
   m_frame->keepPatient();
   m_labelOnScreen = assessment.label;
-  m_frame->statusBar()->showMessage(platform::ToQString(res::kOpened)
+  m_frame->statusBar()->showMessage(platform::Translated("Texts", res::kOpened)
                                         .arg(assessment.label)
                                         .arg(assessment.day)
                                         .arg(TimeText(assessment.takenAt)));

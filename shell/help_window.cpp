@@ -26,9 +26,9 @@ constexpr char kGeometryKey[] = "help/geometry";
 HelpWindow::HelpWindow(const PatientRecord* patient, QWidget* parent)
     : QWidget(parent, Qt::Window), m_patient(patient), m_browser(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(platform::ToQString(help::kHelpTitle));
+  setWindowTitle(platform::Translated("Help", help::kHelpTitle));
   m_browser->setObjectName(QStringLiteral("helpBrowser"));
-  m_browser->setAccessibleName(platform::ToQString(help::kHelpTitle));
+  m_browser->setAccessibleName(platform::Translated("Help", help::kHelpTitle));
   // Links move within the pages; nothing is opened or fetched.
   m_browser->setOpenLinks(false);
   m_browser->setOpenExternalLinks(false);
@@ -93,6 +93,12 @@ void HelpWindow::setUnits(UnitSystem units) {
     m_units = units;
     refresh();
   }
+}
+
+void HelpWindow::retranslate() {
+  setWindowTitle(platform::Translated("Help", help::kHelpTitle));
+  m_browser->setAccessibleName(platform::Translated("Help", help::kHelpTitle));
+  refresh();
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

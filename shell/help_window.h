@@ -30,6 +30,8 @@ class HelpWindow : public QWidget {
   // The laboratory findings' units and values in `units`, the page made anew.
   void setUnits(UnitSystem units);
   UnitSystem units() const { return m_units; }
+  // The title and the page in the language now shown.
+  void retranslate();
 
   help::Page page() const { return m_page; }
   QTextBrowser* browser() const { return m_browser; }

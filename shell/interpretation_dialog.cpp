@@ -36,7 +36,7 @@ InterpretationDialog::InterpretationDialog(const QString& title, const QStringLi
     QLabel* current = line(currentRow);
     const res::FixedColors& colors = res::kInterpretationColors;
     platform::SetFixedColors(current, {colors.background, colors.text});
-    current->setAccessibleDescription(platform::ToQString(res::kCurrentOutcome));
+    current->setAccessibleDescription(platform::Translated("Texts", res::kCurrentOutcome));
   }
   for (int n = m_shownLines; n < kMaxLines; ++n) {
     line(n)->hide();

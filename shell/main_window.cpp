@@ -45,10 +45,12 @@
 namespace triagon {
 namespace {
 
-// A command's prompt and tooltip, from the string table.
+// A command's prompt and tooltip, from the string table, in the language shown: the string is
+// translated whole, then split.
 platform::CommandTable::Texts CommandTexts(int command) {
-  return {platform::ToQString(res::CommandPrompt(command)),
-          platform::ToQString(res::CommandTooltip(command))};
+  const QString text = platform::Translated("Strings", res::LoadString(command));
+  const qsizetype newline = text.indexOf(QLatin1Char('\n'));
+  return {text.left(newline), newline < 0 ? QString() : text.mid(newline + 1)};
 }
 
 class FixedSplitterHandle : public QSplitterHandle {
@@ -99,7 +101,7 @@ int ResultBarHeight(int fullScreenHeight) {
 MainWindow::MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent)
     : QMainWindow(parent), m_commands(CommandTexts), m_makeForms(std::move(makeForms)) {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(platform::ToQString(res::LoadString(res::IDR_MAINFRAME)));
+  setWindowTitle(platform::Translated("Strings", res::LoadString(res::IDR_MAINFRAME)));
   setContextMenuPolicy(Qt::NoContextMenu);
 
   // Commands the frame answers; the application adds its own (About, Exit).
@@ -226,7 +228,7 @@ void MainWindow::createToolBar() {
   // The button Qt shows where the toolbar is too short for its buttons, named for screen
   // readers as the others are.
   if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-    more->setAccessibleName(platform::ToQString(res::kToolbarMore));
+    more->setAccessibleName(platform::Translated("Texts", res::kToolbarMore));
   }
 
   QAction* toggle = m_commands.action(res::ID_VIEW_TOOLBAR);
@@ -242,7 +244,8 @@ void MainWindow::createStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("statusBar"));
   // The message pane: the idle text, covered by a command's prompt while one is shown.
-  m_idleMessage = new QLabel(platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE)));
+  m_idleMessage =
+      new QLabel(platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE)));
   m_idleMessage->setObjectName(QStringLiteral("idleMessage"));
   // A long guidance is cut at the pane's end; it never widens the window.
   m_idleMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -258,12 +261,12 @@ void MainWindow::createStatusBar() {
     const QString guidance =
         now != nullptr && window->isAncestorOf(now) ? platform::GuidanceAt(now) : QString();
     idle->setText(guidance.isEmpty()
-                      ? platform::ToQString(res::LoadString(res::AFX_IDS_IDLEMESSAGE))
+                      ? platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE))
                       : guidance);
   });
   for (const int indicator :
        {res::ID_INDICATOR_CAPS, res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL}) {
-    auto* pane = new QLabel(platform::ToQString(res::LoadString(indicator)));
+    auto* pane = new QLabel(platform::Translated("Strings", res::LoadString(indicator)));
     pane->setObjectName(QStringLiteral("indicator%1").arg(indicator));
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
@@ -283,17 +286,17 @@ void MainWindow::createStatusBar() {
 
 void MainWindow::createMenus() {
   for (const res::MenuPopup& popup : res::MainMenu()) {
-    QMenu* menu = menuBar()->addMenu(platform::ToQString(popup.text));
+    QMenu* menu = menuBar()->addMenu(QString());
+    m_menus.append(menu);
     for (const res::MenuItem& item : popup.items) {
       if (item.command == 0) {
         menu->addSeparator();
         continue;
       }
-      QAction* action = m_commands.action(item.command);
-      action->setText(platform::ToQString(item.text));
-      menu->addAction(action);
+      menu->addAction(m_commands.action(item.command));
     }
   }
+  setMenuTexts();
   platform::InstallMenuKeys(menuBar());
   QHash<int, QList<QKeySequence>> keys;
   for (const res::Accelerator& accelerator : res::MainAccelerators()) {
@@ -304,6 +307,44 @@ void MainWindow::createMenus() {
     QAction* action = m_commands.action(it.key());
     action->setShortcuts(it.value());
     addAction(action);
+  }
+}
+
+void MainWindow::setMenuTexts() {
+  qsizetype n = 0;
+  for (const res::MenuPopup& popup : res::MainMenu()) {
+    m_menus.at(n++)->setTitle(platform::Translated("Menus", popup.text));
+    for (const res::MenuItem& item : popup.items) {
+      if (item.command != 0) {
+        m_commands.action(item.command)->setText(platform::Translated("Menus", item.text));
+      }
+    }
+  }
+}
+
+void MainWindow::retranslate() {
+  commitTyping();
+  setWindowTitle(platform::Translated("Strings", res::LoadString(res::IDR_MAINFRAME)));
+  setMenuTexts();
+  m_commands.retranslate();
+  if (auto* more = m_toolBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(platform::Translated("Texts", res::kToolbarMore));
+  }
+  resultBar()->form()->retranslate();
+  for (ScoreForm* form : scoreForms()) {
+    form->retranslate();
+  }
+  // The message pane: the guidance of the finding in focus, written anew, or the idle text.
+  QWidget* focus = QApplication::focusWidget();
+  const QString guidance =
+      focus != nullptr && isAncestorOf(focus) ? platform::GuidanceAt(focus) : QString();
+  m_idleMessage->setText(
+      guidance.isEmpty()
+          ? platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE))
+          : guidance);
+  resultBar()->setScale(kScaleDescriptions[static_cast<std::size_t>(m_activeScale)]);
+  if (m_help != nullptr) {
+    m_help->retranslate();
   }
 }
 
@@ -415,7 +456,7 @@ bool MainWindow::mayDropInputs(std::string_view question) {
   if (m_keptPatient == m_patient) {
     return true;
   }
-  return AskYesNo(this, platform::ToQString(question));
+  return AskYesNo(this, platform::Translated("Texts", question));
 }
 
 void MainWindow::newPatient() {
@@ -451,7 +492,7 @@ PatientReport MainWindow::buildReport() const {
       if (section.rows.isEmpty()) {
         continue;  // a form with nothing to report
       }
-      section.scale = platform::ToQString(description.name);
+      section.scale = platform::Translated("Texts", description.name);
       const int row = description.outcomeRowOf(form->total());
       section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
       report.sections << section;
@@ -474,7 +515,7 @@ void MainWindow::printWithDialog() {
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
   platform::PrepareModalWindow(&dialog);
-  dialog.setWindowTitle(platform::ToQString(res::kPrintTitle));
+  dialog.setWindowTitle(platform::Translated("Texts", res::kPrintTitle));
   if (dialog.exec() == QDialog::Accepted) {
     printReport(&printer);
   }
@@ -487,11 +528,10 @@ void MainWindow::printReport(QPrinter* printer) {
   }
   const bool toFile =
       printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
-  ShowWarning(
-      this,
-      toFile ? platform::ToQString(res::kPrintToFileFailed)
-                   .arg(QDir::toNativeSeparators(printer->outputFileName()), reason)
-             : platform::ToQString(res::kPrintToPrinterFailed).arg(printer->printerName(), reason));
+  ShowWarning(this, toFile ? platform::Translated("Texts", res::kPrintToFileFailed)
+                                 .arg(QDir::toNativeSeparators(printer->outputFileName()), reason)
+                           : platform::Translated("Texts", res::kPrintToPrinterFailed)
+                                 .arg(printer->printerName(), reason));
 }
 
 ResultBar* MainWindow::resultBar() const {

@@ -98,6 +98,7 @@
 #include "report/patient_report.h"
 
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QPrinter;
 class QToolBar;
@@ -204,6 +205,10 @@ class MainWindow : public QMainWindow {
   UnitSystem units() const { return m_units; }
   void setUnits(UnitSystem units);
 
+  // Every text of the frame, its forms and the help window set again in the language now
+  // shown (shell/language.h); no input, total or open window changes.
+  void retranslate();
+
  signals:
   // Another patient stands on the forms: a new one, or an assessment opened.
   void patientShown();
@@ -220,6 +225,8 @@ class MainWindow : public QMainWindow {
   void createToolBar();
   void createStatusBar();
   void createMenus();
+  // The menus' titles and their commands' texts in the language shown.
+  void setMenuTexts();
   void activatePane(int row);
   void createBedsideCommands();
   void createHelpCommands();
@@ -236,6 +243,8 @@ class MainWindow : public QMainWindow {
   QStackedWidget* m_formStack = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_idleMessage = nullptr;
+  // The menu bar's menus, in the order of the menu resource.
+  QList<QMenu*> m_menus;
   HelpWindow* m_help = nullptr;
   int m_topPaneHeight = 0;
   std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };

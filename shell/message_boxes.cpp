@@ -14,8 +14,8 @@ bool AskYesNo(QWidget* owner, const QString& question) {
   QMessageBox ask(QMessageBox::Question, QApplication::applicationName(), question,
                   QMessageBox::NoButton, owner);
   platform::PrepareModalWindow(&ask);
-  QPushButton* yes = ask.addButton(platform::ToQString(res::kYes), QMessageBox::YesRole);
-  QPushButton* no = ask.addButton(platform::ToQString(res::kNo), QMessageBox::NoRole);
+  QPushButton* yes = ask.addButton(platform::Translated("Texts", res::kYes), QMessageBox::YesRole);
+  QPushButton* no = ask.addButton(platform::Translated("Texts", res::kNo), QMessageBox::NoRole);
   ask.setDefaultButton(no);
   ask.setEscapeButton(no);
   ask.exec();

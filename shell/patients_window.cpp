@@ -36,7 +36,7 @@ namespace triagon {
 namespace {
 
 QString Text(std::string_view text) {
-  return platform::ToQString(text);
+  return platform::Translated("Texts", text);
 }
 
 QString TimeText(const QDateTime& time) {

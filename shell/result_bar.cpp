@@ -49,7 +49,7 @@ void ResultBar::setScore(float value) {
 
 void ResultBar::setScale(const ScaleDescription& scale) {
   m_scale = &scale;
-  const QString caption = platform::ToQString(scale.caption);
+  const QString caption = platform::Translated("Texts", scale.caption);
   m_caption->setText(caption);
   m_scoreField->setAccessibleName(caption);
 }
@@ -110,7 +110,7 @@ void ResultBar::keyPressEvent(QKeyEvent* event) {
 }
 
 QString ResultBar::tableTitle() const {
-  return platform::ToQString(m_scale->tableTitle);
+  return platform::Translated("Texts", m_scale->tableTitle);
 }
 
 void ResultBar::showOutcomeTable() {

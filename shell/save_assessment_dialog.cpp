@@ -29,7 +29,7 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
       m_refusal(new QLabel) {
   setObjectName(QStringLiteral("saveAssessment"));
   platform::PrepareModalWindow(this);
-  setWindowTitle(platform::ToQString(res::kSaveTitle));
+  setWindowTitle(platform::Translated("Texts", res::kSaveTitle));
 
   QStringList labels;
   for (const PatientSummary& patient : patients) {
@@ -41,7 +41,7 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setFilterMode(Qt::MatchContains);
   m_label->setCompleter(completer);
-  m_label->setPlaceholderText(platform::ToQString(res::kSaveLabelHint));
+  m_label->setPlaceholderText(platform::Translated("Texts", res::kSaveLabelHint));
   m_label->setObjectName(QStringLiteral("label"));
   m_refusal->setObjectName(QStringLiteral("refusal"));
   m_refusal->setWordWrap(true);
@@ -51,7 +51,7 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   m_day->setRange(1, kMaxDay);
   m_day->setValue(nextDay(label));
   m_time->setObjectName(QStringLiteral("takenAt"));
-  m_time->setDisplayFormat(platform::ToQString(res::kReportTimeFormat));
+  m_time->setDisplayFormat(platform::Translated("Texts", res::kReportTimeFormat));
   m_time->setCalendarPopup(true);
 
   // The day follows the label until it is set by hand.
@@ -68,7 +68,7 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   auto* fields = new QFormLayout;
   fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
   const auto caption = [](std::string_view text, QWidget* buddy) {
-    auto* label = new QLabel(platform::ToQString(text));
+    auto* label = new QLabel(platform::Translated("Texts", text));
     label->setBuddy(buddy);
     return label;
   };
@@ -78,9 +78,10 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   fields->addRow(caption(res::kSaveTimeCaption, m_time), m_time);
 
   auto* buttons = new QDialogButtonBox;
-  QPushButton* save =
-      buttons->addButton(platform::ToQString(res::kSaveButton), QDialogButtonBox::AcceptRole);
-  buttons->addButton(platform::ToQString(res::kCancelButton), QDialogButtonBox::RejectRole);
+  QPushButton* save = buttons->addButton(platform::Translated("Texts", res::kSaveButton),
+                                         QDialogButtonBox::AcceptRole);
+  buttons->addButton(platform::Translated("Texts", res::kCancelButton),
+                     QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

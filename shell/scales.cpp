@@ -16,7 +16,7 @@ template <class Table>
 QStringList LinesOf(const Table& table) {
   QStringList lines;
   for (const auto& row : table) {
-    lines << platform::ToQString(row.lineText);
+    lines << platform::Translated("Outcome", row.lineText);
   }
   return lines;
 }

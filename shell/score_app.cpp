@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
-#include <QTranslator>
 
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
@@ -27,38 +25,34 @@ namespace {
 constexpr QLatin1StringView kUnitsSettingKey("units");
 constexpr QLatin1StringView kConventionalUnits("conventional");
 constexpr QLatin1StringView kSiUnits("si");
+// The settings key of the language: its two letters (LanguageCode).
+constexpr QLatin1StringView kLanguageSettingKey("language");
 
 }  // namespace
 
 ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidget*()> makeModForm)
-    : m_makeApacheForm(std::move(makeApacheForm)),
-      m_makeModForm(std::move(makeModForm)),
-      m_qtTranslator(std::make_unique<QTranslator>()) {
-  // Qt's own texts in Russian, as the program's are, whatever the user's locale. The catalogue
-  // is mapped, not read, so it costs the start-up little; where it is not installed Qt's
-  // texts stay English.
-  if (m_qtTranslator->load(QStringLiteral("qtbase_ru"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(m_qtTranslator.get());
-  }
+    : m_makeApacheForm(std::move(makeApacheForm)), m_makeModForm(std::move(makeModForm)) {
   QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
   // Icon 128: the main window's icon and the one the About box shows.
   QIcon icon;
   icon.addPixmap(QPixmap(res::IconLarge()));
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
-  // What an editable box of a form says of a typed text it does not take.
-  platform::TemplateForm::setTypedTextNotes({platform::ToQString(res::kTypedTextRejected),
-                                             platform::ToQString(res::kKeptEntry),
-                                             platform::ToQString(res::kNothingKept)});
-  // The application's settings key: at start the program reads only the system of units; the
-  // database setting when the store is first needed, the help window's place when it is shown.
+  // The application's settings key, the same in every language: at start the program reads only
+  // the language and the system of units; the database setting when the store is first needed,
+  // the help window's place when it is shown.
   QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
 ScoreApp::~ScoreApp() = default;
 
 bool ScoreApp::start() {
+  // The language before the first window, so that every text is made in it.
+  QSettings settings;
+  const std::optional<Language> remembered =
+      ParseLanguage(settings.value(kLanguageSettingKey).toString());
+  m_catalogues.install(m_askedLanguage.value_or(remembered.value_or(m_systemLanguage)));
+  showLanguageTexts();
   m_mainWindow = std::make_unique<MainWindow>(
       std::array<MainWindow::FormMaker, MainWindow::kScaleCount>{m_makeApacheForm, m_makeModForm});
   MainWindow* frame = m_mainWindow.get();
@@ -66,7 +60,10 @@ bool ScoreApp::start() {
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { showAbout(); });
   frame->commands().setHandler(res::ID_APP_EXIT, [frame] { frame->close(); });
   frame->assessments()->setDatabase(m_database);
-  if (QSettings().value(kUnitsSettingKey).toString() == kConventionalUnits) {
+  frame->commands().setHandler(res::ID_VIEW_LANGUAGE, [this] {
+    switchLanguage(language() == Language::Russian ? Language::English : Language::Russian);
+  });
+  if (settings.value(kUnitsSettingKey).toString() == kConventionalUnits) {
     frame->setUnits(UnitSystem::Conventional);
   }
   QObject::connect(frame, &MainWindow::unitsChanged, frame, [](UnitSystem units) {
@@ -87,6 +84,34 @@ bool ScoreApp::start() {
   }
   frame->showMaximized();
   return true;
+}
+
+void ScoreApp::switchLanguage(Language language) {
+  if (language == this->language()) {
+    return;
+  }
+  m_catalogues.install(language);
+  showLanguageTexts();
+  if (m_mainWindow) {
+    m_mainWindow->retranslate();
+  }
+  QSettings().setValue(kLanguageSettingKey, LanguageCode(language));
+}
+
+void ScoreApp::showLanguageTexts() {
+  // The contexts of the texts the templates show: their own, and the model's. Russian, the
+  // source language, looks none up.
+  if (language() == Language::Russian) {
+    platform::TemplateForm::setTextContexts({});
+  } else {
+    platform::TemplateForm::setTextContexts({"Templates", "Texts", "Physiology", "AgeChronicHealth",
+                                             "Mod", "Units", "Neuro", "AcidBase", "Help", "Outcome",
+                                             "Diagnoses"});
+  }
+  // What an editable box of a form says of a typed text it does not take.
+  platform::TemplateForm::setTypedTextNotes({platform::Translated("Texts", res::kTypedTextRejected),
+                                             platform::Translated("Texts", res::kKeptEntry),
+                                             platform::Translated("Texts", res::kNothingKept)});
 }
 
 void ScoreApp::showAbout() {

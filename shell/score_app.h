@@ -1,7 +1,8 @@
-// The application object: names the application, has Qt's own windows and buttons (print
-// dialog, standard buttons) speak Russian, makes the main frame and shows it maximised, hands
-// it the store of assessments to use, and answers the application's commands (About, Exit).
-// It restores the system of units of the laboratory findings chosen last, and remembers each
+// The application object: names the application, makes the main frame and shows it maximised,
+// hands it the store of assessments to use, and answers the application's commands (About,
+// Exit, the language). It shows the program, Qt's own windows and buttons (print dialog,
+// standard buttons) included, in the language asked for (shell/language.h), and restores the
+// system of units of the laboratory findings and the language chosen last, and remembers each
 // switch.
 #pragma once
 
@@ -10,7 +11,8 @@
 #include <memory>
 #include <optional>
 
-class QTranslator;
+#include "shell/language.h"
+
 class QWidget;
 
 namespace triagon {
@@ -32,6 +34,16 @@ class ScoreApp {
   // database setting's choice. Set before start; the store is opened when first needed.
   void setDatabase(std::optional<QString> database) { m_database = std::move(database); }
 
+  // The language to start in whatever was chosen before: --lang's. Set before start.
+  void setLanguage(std::optional<Language> language) { m_askedLanguage = language; }
+  // The system's language, for a start where neither --lang nor the setting names one;
+  // Russian unless set. Set before start.
+  void setSystemLanguage(Language language) { m_systemLanguage = language; }
+  // The language shown.
+  Language language() const { return m_catalogues.language(); }
+  // Shows every window in `language` at once and remembers it for the next start.
+  void switchLanguage(Language language);
+
   // Makes and shows the main frame. Returns false when it could not be made.
   bool start();
 
@@ -40,10 +52,15 @@ class ScoreApp {
   void showAbout();
 
  private:
+  // The texts the application hands the template forms, in the language shown.
+  void showLanguageTexts();
+
   std::function<QWidget*()> m_makeApacheForm;
   std::function<QWidget*()> m_makeModForm;
   std::optional<QString> m_database;
-  std::unique_ptr<QTranslator> m_qtTranslator;
+  std::optional<Language> m_askedLanguage;
+  Language m_systemLanguage = Language::Russian;
+  LanguageCatalogues m_catalogues;
   std::unique_ptr<MainWindow> m_mainWindow;
 };
 

@@ -21,6 +21,8 @@ set(cases
   "stray argument|patient.txt|2|^$|^triagon: unexpected argument 'patient.txt'\n$"
   "database with a password|--database postgresql://nurse:secret@ward/triagon|2|^$|^triagon: --database: [^\n]+\n$"
   "database without its value|--database|2|^$|${one_line}"
+  "unknown language|--lang de|2|^$|^triagon: --lang: 'de' is not a language of the program \\(ru, en\\)\n$"
+  "language without its value|--lang|2|^$|${one_line}"
   "no display||1|^$|^Triagon needs a graphical display[^\n]+\n$"
   "display that does not answer||1|^$|^Triagon could not open the display \":32767\"[^\n]+\n$|:32767"
 )
@@ -49,8 +51,10 @@ unset(ENV{DISPLAY})
 
 # Qt's own options still reach Qt: a whole start offscreen, ended at the first paint.
 set(ENV{TRIAGON_QUIT_AT_FIRST_PAINT} 1)
-execute_process(COMMAND "${PROGRAM}" -platform offscreen RESULT_VARIABLE result
-                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT result EQUAL 0 OR NOT out MATCHES "^[0-9]+\n$")
-  message(SEND_ERROR "start to first paint: status ${result}\nout: ${out}\nerr: ${err}")
-endif()
+foreach(language IN ITEMS "" "--lang;en" "--lang;RU")
+  execute_process(COMMAND "${PROGRAM}" -platform offscreen ${language} RESULT_VARIABLE result
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT result EQUAL 0 OR NOT out MATCHES "^[0-9]+\n$")
+    message(SEND_ERROR "start to first paint ${language}: status ${result}\nout: ${out}\nerr: ${err}")
+  endif()
+endforeach()

@@ -6,107 +6,107 @@
     <message>
         <location filename="../model/acid_base_table.h" line="+22"/>
         <source>&lt; 7,15</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 7.15</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7,15 - 7,19</source>
-        <translation type="unfinished"></translation>
+        <translation>7.15 - 7.19</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7,20 - 7,24</source>
-        <translation type="unfinished"></translation>
+        <translation>7.20 - 7.24</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7,25 - 7,29</source>
-        <translation type="unfinished"></translation>
+        <translation>7.25 - 7.29</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7,30 - 7,34</source>
-        <translation type="unfinished"></translation>
+        <translation>7.30 - 7.34</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7,35 - 7,39</source>
-        <translation type="unfinished"></translation>
+        <translation>7.35 - 7.39</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7,40 - 7,44</source>
-        <translation type="unfinished"></translation>
+        <translation>7.40 - 7.44</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7,45 - 7,49</source>
-        <translation type="unfinished"></translation>
+        <translation>7.45 - 7.49</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7,50 - 7,54</source>
-        <translation type="unfinished"></translation>
+        <translation>7.50 - 7.54</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7,55 - 7,59</source>
-        <translation type="unfinished"></translation>
+        <translation>7.55 - 7.59</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7,60 - 7,65</source>
-        <translation type="unfinished"></translation>
+        <translation>7.60 - 7.65</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&gt; 7,65</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 7.65</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&lt; 25</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 25</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>25 - 29</source>
-        <translation type="unfinished"></translation>
+        <translation>25 - 29</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 - 34</source>
-        <translation type="unfinished"></translation>
+        <translation>30 - 34</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>35 - 39</source>
-        <translation type="unfinished"></translation>
+        <translation>35 - 39</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>40 - 44</source>
-        <translation type="unfinished"></translation>
+        <translation>40 - 44</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>45 - 49</source>
-        <translation type="unfinished"></translation>
+        <translation>45 - 49</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>50 - 54</source>
-        <translation type="unfinished"></translation>
+        <translation>50 - 54</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>55 - 60</source>
-        <translation type="unfinished"></translation>
+        <translation>55 - 60</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt; 60</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 60</translation>
     </message>
 </context>
 <context>
@@ -114,72 +114,72 @@
     <message>
         <location filename="../model/age_chronic_health.h" line="+21"/>
         <source>&lt; 44 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 44 years</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>45 - 59 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>45 - 59 years</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>60 - 64 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>60 - 64 years</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>65 - 69 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>65 - 69 years</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>70 - 74 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>70 - 74 years</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>75 - 84 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>75 - 84 years</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&gt; 84 лет</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 84 years</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>СПИД</source>
-        <translation type="unfinished"></translation>
+        <translation>AIDS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Печёночная недостаточность</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepatic failure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Лимфома</source>
-        <translation type="unfinished"></translation>
+        <translation>Lymphoma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Метастазы рака</source>
-        <translation type="unfinished"></translation>
+        <translation>Metastatic cancer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Лейкоз / миелома</source>
-        <translation type="unfinished"></translation>
+        <translation>Leukemia / myeloma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Иммунодефицит</source>
-        <translation type="unfinished"></translation>
+        <translation>Immunosuppression</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Цирроз</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirrhosis</translation>
     </message>
 </context>
 <context>
@@ -187,456 +187,1002 @@
     <message>
         <location filename="../model/diagnosis_catalogue.cpp" line="+11"/>
         <source>СЕРДЕЧНО-СОСУДИСТАЯ ПАТОЛОГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>CARDIOVASCULAR DISEASES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Кардиогенный шок</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardiogenic shock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Остановка сердца</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardiac arrest</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Аневризма аорты</source>
-        <translation type="unfinished"></translation>
+        <translation>Aortic aneurysm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Застойная сердечная недостаточность</source>
-        <translation type="unfinished"></translation>
+        <translation>Congestive heart failure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Периферические сосудистые заболевания</source>
-        <translation type="unfinished"></translation>
+        <translation>Peripheral vascular disease</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Нарушения ритма</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm disturbance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Острый инфаркт миокарда</source>
-        <translation type="unfinished"></translation>
+        <translation>Acute myocardial infarction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Артериальная гипертензия</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypertension</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Другие болезни кровообращения</source>
-        <translation type="unfinished"></translation>
+        <translation>Other cardiovascular diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+56"/>
         <source>ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPIRATORY DISEASES</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Паразитарная пневмония</source>
-        <translation type="unfinished"></translation>
+        <translation>Parasitic pneumonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Аспирационная пневмония</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspiration pneumonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Опухоли дыхательных путей и лёгких</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratory neoplasm (lung, larynx, trachea)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Остановка дыхания</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratory arrest</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Некардиогенный отёк лёгких</source>
-        <translation type="unfinished"></translation>
+        <translation>Noncardiogenic pulmonary edema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Бактериальная/вирусная пневмония</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacterial/viral pneumonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ХОЗЛ</source>
-        <translation type="unfinished"></translation>
+        <translation>COPD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ТЭЛА</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulmonary embolism</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Механическая обструкция дыхания</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanical airway obstruction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Бронхиальная астма</source>
-        <translation type="unfinished"></translation>
+        <translation>Asthma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Другая дыхательная патология</source>
-        <translation type="unfinished"></translation>
+        <translation>Other respiratory diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+49"/>
         <source>ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ</source>
-        <translation type="unfinished"></translation>
+        <translation>GASTROINTESTINAL DISEASES</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>Печёночная недостаточность</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepatic failure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Перфорация/непроходимость кишечника</source>
-        <translation type="unfinished"></translation>
+        <translation>GI perforation/obstruction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Варикозное кровотечение</source>
-        <translation type="unfinished"></translation>
+        <translation>GI bleeding, varices</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Воспалительные болезни (в т.ч. панкреатит)</source>
-        <translation type="unfinished"></translation>
+        <translation>GI inflammatory disease (incl. pancreatitis)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Язвенные кровотечения</source>
-        <translation type="unfinished"></translation>
+        <translation>GI bleeding, ulcer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Дивертикулёзные кровотечения</source>
-        <translation type="unfinished"></translation>
+        <translation>GI bleeding, diverticulosis</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+50"/>
         <source>Прочие болезни пищеварения</source>
-        <translation type="unfinished"></translation>
+        <translation>Other GI diseases</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>НЕВРОЛОГИЧЕСКИЕ БОЛЕЗНИ</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUROLOGIC DISEASES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Внутричерепное кровоизлияние</source>
-        <translation type="unfinished"></translation>
+        <translation>Intracerebral hemorrhage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Субарахноидальное кровоизлияние</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Инсульт</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Нейринфекция</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurologic infection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Опухоли нервной системы</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurologic neoplasm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Нейромышечные болезни</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuromuscular disease</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Судороги</source>
-        <translation type="unfinished"></translation>
+        <translation>Seizures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочие нервные болезни</source>
-        <translation type="unfinished"></translation>
+        <translation>Other neurologic diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>СЕПСИС</source>
-        <translation type="unfinished"></translation>
+        <translation>SEPSIS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Немочевой сепсис</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepsis (other than urinary tract)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Мочевой сепсис</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepsis (urinary tract)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+38"/>
         <source>ТРАВМА</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAUMA</translation>
     </message>
     <message>
         <location line="-37"/>
         <source>Травма черепа (с/без политравмы)</source>
-        <translation type="unfinished"></translation>
+        <translation>Head trauma (with/without multiple trauma)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Политравма (без черепной)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple trauma (excluding head trauma)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>БОЛЕЗНИ МЕТАБОЛИЗМА</source>
-        <translation type="unfinished"></translation>
+        <translation>METABOLIC DISEASES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Метаболическая кома</source>
-        <translation type="unfinished"></translation>
+        <translation>Metabolic coma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Диабетический кетоацидоз</source>
-        <translation type="unfinished"></translation>
+        <translation>Diabetic ketoacidosis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Передозировка лекарств</source>
-        <translation type="unfinished"></translation>
+        <translation>Drug overdose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочие нарушения метаболизма</source>
-        <translation type="unfinished"></translation>
+        <translation>Other metabolic diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>БОЛЕЗНИ КРОВИ</source>
-        <translation type="unfinished"></translation>
+        <translation>HEMATOLOGIC DISEASES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Коагулопатия (нейтропения), тромбоцитопения</source>
-        <translation type="unfinished"></translation>
+        <translation>Coagulopathy/neutropenia/thrombocytopenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочие болезни крови</source>
-        <translation type="unfinished"></translation>
+        <translation>Other hematologic diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ПОЧЕЧНЫЕ БОЛЕЗНИ</source>
-        <translation type="unfinished"></translation>
+        <translation>RENAL DISEASES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ПРОЧАЯ ПАТОЛОГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>OTHER MEDICAL DISEASES</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>CARDIOVASCULAR SURGERY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Операции на аорте</source>
-        <translation type="unfinished"></translation>
+        <translation>Aortic surgery</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Периферические сосудистые операции без протезирования</source>
-        <translation type="unfinished"></translation>
+        <translation>Peripheral vascular surgery (no bypass graft)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Операции на клапанах сердца</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvular heart surgery</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Операция брюшной аневризмы</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdominal aortic aneurysm repair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Протезирование сосудов</source>
-        <translation type="unfinished"></translation>
+        <translation>Peripheral artery bypass graft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Каротидная эндартерэктомия</source>
-        <translation type="unfinished"></translation>
+        <translation>Carotid endarterectomy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочие сердечно-сосудистые операции</source>
-        <translation type="unfinished"></translation>
+        <translation>Other cardiovascular surgery</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Респираторная инфекция</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratory infection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Опухоли лёгких</source>
-        <translation type="unfinished"></translation>
+        <translation>Lung neoplasm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Опухоли рта, гортани, трахеи</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratory neoplasm (mouth, larynx, trachea)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочие болезни дыхания</source>
-        <translation type="unfinished"></translation>
+        <translation>Other respiratory diseases</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Перфорация / разрыв кишечника</source>
-        <translation type="unfinished"></translation>
+        <translation>GI perforation / rupture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Воспалительные болезни</source>
-        <translation type="unfinished"></translation>
+        <translation>GI inflammatory disease</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Кишечная непроходимость</source>
-        <translation type="unfinished"></translation>
+        <translation>GI obstruction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Кровотечения</source>
-        <translation type="unfinished"></translation>
+        <translation>GI bleeding</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Трансплантация печени</source>
-        <translation type="unfinished"></translation>
+        <translation>Liver transplant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Опухоли пищеварительного тракта</source>
-        <translation type="unfinished"></translation>
+        <translation>GI neoplasm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Холецистит / холангит</source>
-        <translation type="unfinished"></translation>
+        <translation>Cholecystitis / cholangitis</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Травма черепа (с или без политравмы)</source>
-        <translation type="unfinished"></translation>
+        <translation>Head trauma (with or without multiple trauma)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Политравма (без травмы черепа)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple trauma (excluding head trauma)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>НЕЙРОХИРУРГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUROSURGERY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Внутримозговая гематома</source>
-        <translation type="unfinished"></translation>
+        <translation>Intracerebral hematoma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Субдуральная / эпидуральная гематома</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdural / epidural hematoma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Субарахноидальное кровотечение</source>
-        <translation type="unfinished"></translation>
+        <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ламинэктомия / прочая спинальная хирургия</source>
-        <translation type="unfinished"></translation>
+        <translation>Laminectomy / other spinal cord surgery</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Краниотомия при опухолях</source>
-        <translation type="unfinished"></translation>
+        <translation>Craniotomy for neoplasm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочая неврологическая патология</source>
-        <translation type="unfinished"></translation>
+        <translation>Other neurologic diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ПОЧЕЧНАЯ ПАТОЛОГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>RENAL SURGERY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Опухоли почек</source>
-        <translation type="unfinished"></translation>
+        <translation>Renal neoplasm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Прочие болезни почек</source>
-        <translation type="unfinished"></translation>
+        <translation>Other renal diseases</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ГИЕНКОЛОГИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>GYNECOLOGIC SURGERY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ампутация матки</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterectomy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ОРТОПЕДИЯ</source>
-        <translation type="unfinished"></translation>
+        <translation>ORTHOPEDIC SURGERY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Перелом бедра и конечностей</source>
-        <translation type="unfinished"></translation>
+        <translation>Hip or extremity fracture</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../forms/help_content.cpp" line="+227"/>
+        <source>Креатинин, мкмоль/л</source>
+        <translation>Creatinine, µmol/L</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Билирубин, мкмоль/л</source>
+        <translation>Bilirubin, µmol/L</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Тромбоциты, тыс./мкл</source>
+        <translation>Platelets, ×10³/µL</translation>
+    </message>
+    <message>
+        <location filename="../forms/help_texts.h" line="+17"/>
+        <source>%1 — %2, %3: %4. F1 — таблица баллов</source>
+        <translation>%1 — %2, %3: %4. F1 — points table</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 — %2: %3. F1 — таблица баллов</source>
+        <translation>%1 — %2: %3. F1 — points table</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>худшее значение за первые 24 ч (с наибольшими баллами); не измерено — как норма, 0 баллов</source>
+        <translation>worst value in the first 24 h (the one scoring the most points); not measured — taken as normal, 0 points</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>первое значение за сутки; не измерено — как норма, 0 баллов</source>
+        <translation>first value of the day; not measured — taken as normal, 0 points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>первое значение за сутки; у больного под седацией берут оценку до седации</source>
+        <translation>first value of the day; in a sedated patient, use the assessment before sedation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+48"/>
+        <source>частота сердечных сокращений</source>
+        <translation>heart rate</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+49"/>
+        <source>среднее артериальное давление</source>
+        <translation>mean arterial pressure</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>температура тела</source>
+        <translation>body temperature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>частота дыхания</source>
+        <translation>respiratory rate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>парциальное давление кислорода в артериальной крови</source>
+        <translation>arterial partial pressure of oxygen</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>альвеолярно-артериальная разница по кислороду</source>
+        <translation>alveolar-arterial oxygen gradient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>гематокрит</source>
+        <translation>hematocrit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>лейкоциты крови</source>
+        <translation>white blood cell count</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+38"/>
+        <source>креатинин сыворотки</source>
+        <translation>serum creatinine</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>диурез за сутки</source>
+        <translation>urine output over 24 hours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>мочевина сыворотки</source>
+        <translation>serum urea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>натрий сыворотки</source>
+        <translation>serum sodium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>общий белок сыворотки</source>
+        <translation>serum total protein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+34"/>
+        <source>билирубин сыворотки</source>
+        <translation>serum bilirubin</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>глюкоза крови</source>
+        <translation>blood glucose</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>КЩР</source>
+        <translation>Acid-base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>кислотно-щелочное равновесие, клетка по pH и pCO2 артериальной крови</source>
+        <translation>acid-base status, the cell by arterial pH and pCO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>пара pH и pCO2 с наибольшими баллами за первые 24 ч; не определено — 0 баллов</source>
+        <translation>the pH and pCO2 pair scoring the most points in the first 24 h; not determined — 0 points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Неврология</source>
+        <translation>Neurology</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>неврологический статус, клетка по двигательной и речевой реакции</source>
+        <translation>neurologic status, the cell by motor and verbal response</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации</source>
+        <translation>worst assessment in the first 24 h; in a sedated patient, use the assessment before sedation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>возраст больного</source>
+        <translation>patient&apos;s age</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>полных лет при поступлении</source>
+        <translation>completed years at admission</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Хрон. патология</source>
+        <translation>Chronic health</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>тяжёлое хроническое заболевание</source>
+        <translation>severe chronic health condition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>одно состояние, с наибольшими баллами; нет такого — ничего не выбирать</source>
+        <translation>one condition, the one scoring the most points; if none applies, select nothing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Диагноз</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>основной диагноз при поступлении</source>
+        <translation>principal diagnosis at ICU admission</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>его вес в процентах умножает сумму баллов</source>
+        <translation>its weight in percent multiplies the sum of points</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>доля кислорода во вдыхаемой смеси</source>
+        <translation>fraction of inspired oxygen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>центральное венозное давление</source>
+        <translation>central venous pressure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>тромбоциты крови</source>
+        <translation>platelet count</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>отношение PaO2 к FiO2 (FiO2 в долях единицы)</source>
+        <translation>ratio of PaO2 to FiO2 (FiO2 as a fraction)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>частота сердечных сокращений с поправкой на давление</source>
+        <translation>pressure-adjusted heart rate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>вычисляется из значений выше</source>
+        <translation>calculated from the values above</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>компонент шкалы комы Глазго</source>
+        <translation>Glasgow Coma Scale component</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>сумма трёх компонентов, от 3 до 15</source>
+        <translation>sum of the three components, from 3 to 15</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Справка Triagon</source>
+        <translation>Triagon Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкалы: %1 · %2</source>
+        <translation>Scores: %1 · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкала APACHE III</source>
+        <translation>APACHE III score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкала MOD</source>
+        <translation>MOD score</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. У больного под седацией неврологический статус берут таким, каким он был до седации.</source>
+        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. In a sedated patient, the neurologic status is taken as it was before sedation.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Как получается итог</source>
+        <translation>How the total is calculated</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;ol&gt;&lt;li&gt;Баллы пятнадцати физиологических показателей: %1.&lt;/li&gt;&lt;li&gt;КЩР: %2; неврология: %3; возраст: %4; хроническая патология: %5.&lt;/li&gt;&lt;li&gt;Сумма баллов: %6.&lt;/li&gt;&lt;li&gt;%7&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;Points of the fifteen physiologic variables: %1.&lt;/li&gt;&lt;li&gt;Acid-base: %2; neurology: %3; age: %4; chronic health: %5.&lt;/li&gt;&lt;li&gt;Sum of points: %6.&lt;/li&gt;&lt;li&gt;%7&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Вес диагноза %1%: итог = %2 × %1 / 100 = &lt;b&gt;%3&lt;/b&gt;.</source>
+        <translation>Diagnosis weight %1%: total = %2 × %1 / 100 = &lt;b&gt;%3&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Диагноз не выбран: итог равен сумме, &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>No diagnosis selected: the total equals the sum, &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Показатели и их баллы</source>
+        <translation>Variables and their points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение, %1</source>
+        <translation>Value, %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Баллы</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сейчас</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>◀ текущее</source>
+        <translation>◀ current</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>менее %1</source>
+        <translation>below %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>от %1 до &lt; %2</source>
+        <translation>from %1 to &lt; %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 и более</source>
+        <translation>%1 or more</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 и менее</source>
+        <translation>%1 or less</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>более %1</source>
+        <translation>above %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее значение: %1</source>
+        <translation>Current value: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее значение: не измерено, 0 баллов.</source>
+        <translation>Current value: not measured, 0 points.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сейчас ничего не выбрано, 0 баллов.</source>
+        <translation>Nothing is selected now, 0 points.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Строки: pH; столбцы: pCO2, мм рт. ст.</source>
+        <translation>Rows: pH; columns: pCO2, mmHg</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Строки: двигательная реакция; столбцы: речевая реакция.</source>
+        <translation>Rows: motor response; columns: verbal response.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вариант</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вес каждого диагноза стоит рядом со списком на форме; заголовки групп весят 100%, то есть не меняют сумму.</source>
+        <translation>The weight of each diagnosis stands beside the list on the form; the group headings weigh 100%, that is, they do not change the sum.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Таблица исходов</source>
+        <translation>Outcome table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Эта таблица — собственная таблица программы: ожидаемая летальность и длительность пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.</source>
+        <translation>This table is the program&apos;s own: expected mortality and ICU length of stay by total. It is read at the weighted total (the sum of points multiplied by the diagnosis weight), not by the published APACHE III risk equation.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Итог от</source>
+        <translation>Total from</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Строка таблицы</source>
+        <translation>Table line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Отличия от публикации 1991 года</source>
+        <translation>Differences from the 1991 publication</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Границы баллов этой программы совпадают с опубликованной таблицей APACHE III (Knaus et al., Chest 1991;100:1619-36), кроме следующих:</source>
+        <translation>This program&apos;s point bands match the published APACHE III table (Knaus et al., Chest 1991;100:1619-36), except for the following:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
+        <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).</source>
+        <translation>MAP: the boundary between 0 and 4 points is 90 mmHg (published: 100).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура: от 37 до 40 oC — 2 балла (в публикации — 0).</source>
+        <translation>Temperature: from 37 to 40 °C — 2 points (published: 0).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).</source>
+        <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Глюкоза: менее 2.3 ммоль/л — 9 баллов, от 2.3 до 3.13 — 8: больший балл у нижней полосы.</source>
+        <translation>Glucose: below 2.3 mmol/L — 9 points, from 2.3 to 3.13 — 8: the lower band scores more.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией шкалу комы Глазго берут такой, какой она была до седации.</source>
+        <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a sedated patient, the Glasgow Coma Scale is taken as it was before sedation.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Итог — сумма баллов шести систем: %1 = &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation>The total is the sum of the points of the six systems: %1 = &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Система «%1»: %2.</source>
+        <translation>“%1” system: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сейчас не оценена (не измерено), 0 баллов.</source>
+        <translation>Not assessed now (not measured), 0 points.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опубликованные цифры (Marshall et al., Crit Care Med 1995;23:1638-52) описывают суммарную оценку за всё пребывание в отделении — сумму худших за пребывание баллов каждой системы, — а не оценку одного дня. Оценку одного дня по ним читают лишь как ориентир.</source>
+        <translation>The published figures (Marshall et al., Crit Care Med 1995;23:1638-52) describe the aggregate score over the whole ICU stay — the sum of each system&apos;s worst points during the stay — not the score of a single day. A single day&apos;s score is read against them only as a rough guide.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Итог</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <location filename="../res/frame_resources.cpp" line="+12"/>
+        <source>&amp;Новый пациент	Ctrl+N</source>
+        <translation>&amp;New patient	Ctrl+N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пациенты...	Ctrl+O</source>
+        <translation>Patients...	Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сохранить оценку...	Ctrl+S</source>
+        <translation>Save assessment...	Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Копировать отчёт	Ctrl+Shift+C</source>
+        <translation>Copy report	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Печать...	Ctrl+P</source>
+        <translation>Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Баллы по показателям</source>
+        <translation>Points per variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Единицы: СИ / традиционные</source>
+        <translation>Units: SI / conventional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Язык / Language</source>
+        <translation>Язык / Language</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Справка	F1</source>
+        <translation>Help Contents	F1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>О шкале APACHE III</source>
+        <translation>About the APACHE III score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>О шкале MOD</source>
+        <translation>About the MOD score</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About Triagon...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Редактирование</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -644,169 +1190,315 @@
     <message>
         <location filename="../model/mod_score.h" line="+58"/>
         <source>PaO2</source>
-        <translation type="unfinished"></translation>
+        <translation>PaO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FiO2</source>
-        <translation type="unfinished"></translation>
+        <translation>FiO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Креатинин</source>
-        <translation type="unfinished"></translation>
+        <translation>Creatinine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Билирубин</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilirubin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ЧСС</source>
-        <translation type="unfinished"></translation>
+        <translation>HR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ЦВД</source>
-        <translation type="unfinished"></translation>
+        <translation>CVP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>САД</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Тромбоциты</source>
-        <translation type="unfinished"></translation>
+        <translation>Platelets</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Дыхательная</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiratory</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Почечная</source>
-        <translation type="unfinished"></translation>
+        <translation>Renal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Печёночная</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepatic</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Сердечно-сосудистая</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardiovascular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Гематологическая</source>
-        <translation type="unfinished"></translation>
+        <translation>Hematologic</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Неврологическая</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurologic</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PaO2/FiO2</source>
-        <translation type="unfinished"></translation>
+        <translation>PaO2/FiO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ЧСС x ЦВД / САД</source>
-        <translation type="unfinished"></translation>
+        <translation>HR x CVP / MAP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Шкала комы Глазго</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasgow Coma Scale</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Открывание глаз</source>
-        <translation type="unfinished"></translation>
+        <translation>Eye opening</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 - спонтанное</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - spontaneous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 - на речь</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - to speech</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 - на боль</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - to pain</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+8"/>
         <source>1 - нет</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - none</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Речевая реакция</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbal response</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 - ориентирован</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - oriented</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 - спутанная речь</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - confused</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 - неадекватные слова</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - inappropriate words</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 - нечленораздельные звуки</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - incomprehensible sounds</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Двигательная реакция</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor response</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 - выполняет команды</source>
-        <translation type="unfinished"></translation>
+        <translation>6 - obeys commands</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>5 - локализует боль</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - localizes pain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 - отдёргивает конечность</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - withdraws from pain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 - патологическое сгибание</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - abnormal flexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 - патологическое разгибание</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - abnormal extension</translation>
+    </message>
+</context>
+<context>
+    <name>Neuro</name>
+    <message>
+        <location filename="../model/neuro_table.h" line="+21"/>
+        <source>Выполняет словесные команды:</source>
+        <translation>Obeys verbal commands:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Локализует боль:</source>
+        <translation>Localizes pain:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сопротивление сгибанию, декортикационная ригидность:</source>
+        <translation>Flexion withdrawal, decorticate rigidity:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Децеребрационная ригидность / нет реакции:</source>
+        <translation>Decerebrate rigidity / no response:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Сознательная беседа</source>
+        <translation>Oriented, converses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Спутанный разговор</source>
+        <translation>Confused conversation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Бессмысленные слова и звуки</source>
+        <translation>Inappropriate words / sounds</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Нет реакции</source>
+        <translation>No response</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../model/mod_outcome_table.cpp" line="+8"/>
+        <source>       0 баллов   -   летальность в РАО 0%, в стационаре 0%   -   в РАО 2 дня</source>
+        <translation>       0 points   -   mortality ICU 0%, hospital 0%   -   ICU stay 2 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  1 - 4 балла   -   летальность в РАО 1-2%, в стационаре 7%   -   в РАО 3 дня</source>
+        <translation>  1 - 4 points   -   mortality ICU 1-2%, hospital 7%   -   ICU stay 3 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  5 - 8 баллов   -   летальность в РАО 3-5%, в стационаре 16%   -   в РАО 6 дней</source>
+        <translation>  5 - 8 points   -   mortality ICU 3-5%, hospital 16%   -   ICU stay 6 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 9 - 12 баллов   -   летальность в РАО 25%, в стационаре 50%   -   в РАО 10 дней</source>
+        <translation> 9 - 12 points   -   mortality ICU 25%, hospital 50%   -   ICU stay 10 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>13 - 16 баллов   -   летальность в РАО 50%, в стационаре 70%   -   в РАО 17 дней</source>
+        <translation>13 - 16 points   -   mortality ICU 50%, hospital 70%   -   ICU stay 17 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>17 - 20 баллов   -   летальность в РАО 75%, в стационаре 82%   -   в РАО 21 день</source>
+        <translation>17 - 20 points   -   mortality ICU 75%, hospital 82%   -   ICU stay 21 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>21 - 24 балла   -   летальность в РАО 100%, в стационаре 100%   -   в РАО н/д</source>
+        <translation>21 - 24 points   -   mortality ICU 100%, hospital 100%   -   ICU stay n/a</translation>
+    </message>
+    <message>
+        <location filename="../model/outcome_table.cpp" line="+8"/>
+        <source>  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней</source>
+        <translation>  0.0 points   -   mortality  1.4%   -   ICU length of stay 3.2 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 10,0 баллов   -   летальность  2,6%   -   продолжительность в РАО 3,8 дней</source>
+        <translation> 10.0 points   -   mortality  2.6%   -   ICU length of stay 3.8 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 20,0 баллов   -   летальность  4,5%   -   продолжительность в РАО 4,1 дней</source>
+        <translation> 20.0 points   -   mortality  4.5%   -   ICU length of stay 4.1 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 30,0 баллов   -   летальность  7,2%   -   продолжительность в РАО 4,4 дней</source>
+        <translation> 30.0 points   -   mortality  7.2%   -   ICU length of stay 4.4 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 40,0 баллов   -   летальность  8,8%   -   продолжительность в РАО 5,1 дней</source>
+        <translation> 40.0 points   -   mortality  8.8%   -   ICU length of stay 5.1 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 50,0 баллов   -   летальность 22,4%   -   продолжительность в РАО 6,0 дней</source>
+        <translation> 50.0 points   -   mortality 22.4%   -   ICU length of stay 6.0 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 60,0 баллов   -   летальность 32,0%   -   продолжительность в РАО 7,1 дней</source>
+        <translation> 60.0 points   -   mortality 32.0%   -   ICU length of stay 7.1 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 70,0 баллов   -   летальность 42,6%   -   продолжительность в РАО 8,0 дней</source>
+        <translation> 70.0 points   -   mortality 42.6%   -   ICU length of stay 8.0 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 80,0 баллов   -   летальность 61,0%   -   продолжительность в РАО 8,9 дней</source>
+        <translation> 80.0 points   -   mortality 61.0%   -   ICU length of stay 8.9 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 90,0 баллов   -   летальность 71,0%   -   продолжительность в РАО 9,1 дней</source>
+        <translation> 90.0 points   -   mortality 71.0%   -   ICU length of stay 9.1 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>100,0 баллов   -   летальность 72,0%   -   продолжительность в РАО 8,7 дней</source>
+        <translation>100.0 points   -   mortality 72.0%   -   ICU length of stay 8.7 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>110,0 баллов   -   летальность 80,0%   -   продолжительность в РАО 8,0 дней</source>
+        <translation>110.0 points   -   mortality 80.0%   -   ICU length of stay 8.0 days</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней</source>
+        <translation>120.0 points   -   mortality 90.0%   -   ICU length of stay 5.9 days</translation>
     </message>
 </context>
 <context>
@@ -814,77 +1506,810 @@
     <message>
         <location filename="../model/physiology_variables.h" line="+71"/>
         <source>Пульс</source>
-        <translation type="unfinished"></translation>
+        <translation>Heart rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>САД</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T тела</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ЧД</source>
-        <translation type="unfinished"></translation>
+        <translation>Resp. rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PaO2</source>
-        <translation type="unfinished"></translation>
+        <translation>PaO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AaPO2</source>
-        <translation type="unfinished"></translation>
+        <translation>AaPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Гематокрит</source>
-        <translation type="unfinished"></translation>
+        <translation>Hematocrit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Лейкоциты</source>
-        <translation type="unfinished"></translation>
+        <translation>WBC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Креатинин</source>
-        <translation type="unfinished"></translation>
+        <translation>Creatinine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Диурез</source>
-        <translation type="unfinished"></translation>
+        <translation>Urine output</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Мочевина</source>
-        <translation type="unfinished"></translation>
+        <translation>Urea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Na</source>
-        <translation type="unfinished"></translation>
+        <translation>Na</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Белок</source>
-        <translation type="unfinished"></translation>
+        <translation>Protein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Билирубин</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilirubin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Глюкоза</source>
-        <translation type="unfinished"></translation>
+        <translation>Glucose</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <location filename="../res/string_table.cpp" line="+14"/>
+        <source>Расчёт по шкале Apache III
+ApacheIII</source>
+        <translation>Calculate the Apache III score
+ApacheIII</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Расчёт по шкале MOD
+MOD</source>
+        <translation>Calculate the MOD score
+MOD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Начать расчёт для нового пациента
+Новый пациент</source>
+        <translation>Start the calculation for a new patient
+New patient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Показать или скрыть баллы каждого показателя
+Баллы по показателям</source>
+        <translation>Show or hide the points of each variable
+Points per variable</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Показывать лабораторные показатели в традиционных единицах (мг/дл) или в единицах СИ
+Единицы: СИ / традиционные</source>
+        <translation>Show laboratory values in conventional units (mg/dL) or in SI units
+Units: SI / conventional</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Язык интерфейса: русский или английский
+Язык / Language</source>
+        <translation>Interface language: Russian or English
+Язык / Language</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Скопировать отчёт о пациенте в буфер обмена
+Копировать отчёт</source>
+        <translation>Copy the patient report to the clipboard
+Copy report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Напечатать отчёт о пациенте
+Печать</source>
+        <translation>Print the patient report
+Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить оценку пациента в базу оценок по дням
+Сохранить оценку</source>
+        <translation>Save the patient&apos;s assessment to the database of assessments by day
+Save assessment</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Показать пациентов, их оценки по дням и график итогов
+Пациенты</source>
+        <translation>Show the patients, their assessments by day and the plot of totals
+Patients</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Справка: что означает показатель, какое значение вводить и его баллы
+Справка</source>
+        <translation>Help: what a variable means, which value to enter and its points
+Help</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Справка о шкале APACHE III: показатели, баллы, итог и исходы
+О шкале APACHE III</source>
+        <translation>Help on the APACHE III score: variables, points, total and outcomes
+About the APACHE III score</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Справка о шкале MOD: системы органов, баллы, итог и исходы
+О шкале MOD</source>
+        <translation>Help on the MOD score: organ systems, points, total and outcomes
+About the MOD score</translation>
+    </message>
+</context>
+<context>
+    <name>Templates</name>
+    <message>
+        <location filename="../forms/form_templates.cpp" line="+76"/>
+        <source>КЩР:</source>
+        <translation>Acid-base:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Неврология:</source>
+        <translation>Neurology:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Возраст:</source>
+        <translation>Age:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Хрон. патология:</source>
+        <translation>Chronic health:</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <location line="+60"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Кислотно-щелочное равновесие</source>
+        <translation>Acid-base balance</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Посчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Неврологический статус</source>
+        <translation>Neurologic status</translation>
+    </message>
+    <message>
+        <location filename="../res/dialogs.cpp" line="+18"/>
+        <source>Triagon Версия 1.0</source>
+        <translation>Triagon Version 1.0</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>О программе &quot;Triagon&quot;</source>
+        <translation>About Triagon</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Интерпретация</source>
+        <translation>Interpretation</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <location filename="../res/texts.h" line="+14"/>
+        <source>Шкала &lt;Apache III&gt;</source>
+        <translation>Apache III score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкала &lt;MOD&gt;</source>
+        <translation>MOD score</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущий результат</source>
+        <translation>Current result</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Другие кнопки панели</source>
+        <translation>More toolbar buttons</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Система</source>
+        <translation>Organ system</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+66"/>
+        <source>Баллы</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Сумма баллов:</source>
+        <translation>Total score:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: баллы</source>
+        <translation>%1: points</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>не измерено</source>
+        <translation>not measured</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (исходное значение, не введено)</source>
+        <translation>%1 (start value, not entered)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ввести значение	F2</source>
+        <translation>Enter value	F2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Не измерено	Del</source>
+        <translation>Not measured	Del</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>«%1» не принято: %2 вводится числом от %3 до %4 %5</source>
+        <translation>“%1” not accepted: %2 takes a number from %3 to %4 %5</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1. Enter или F2: ввести значение, Delete: не измерено</source>
+        <translation>%1. Enter or F2: enter a value, Delete: not measured</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n балл(ов)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Неоперированные больные</source>
+        <translation>Nonoperative patients</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оперированные больные</source>
+        <translation>Postoperative patients</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>не выбрано</source>
+        <translation>not selected</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>«%1» не принято: в списке нет такой строки. Оставлено: %2</source>
+        <translation>“%1” not accepted: the list has no such entry. Kept: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ничего не выбрано</source>
+        <translation>nothing selected</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+98"/>
+        <source>%1, баллы</source>
+        <translation>%1, points</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>Вес диагноза</source>
+        <translation>Diagnosis weight</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Начать нового пациента? Введённые данные будут потеряны.</source>
+        <translation>Start a new patient? The data entered will be lost.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Выйти из программы? Введённые данные будут потеряны.</source>
+        <translation>Exit the program? The data entered will be lost.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Triagon: отчёт о пациенте</source>
+        <translation>Triagon: patient report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+122"/>
+        <source>Дата и время</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>dd.MM.yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкала</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Показатель</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сумма баллов</source>
+        <translation>Sum of points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Итого</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прогноз</source>
+        <translation>Predicted outcome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>КЩР</source>
+        <translation>Acid-base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Неврология</source>
+        <translation>Neurology</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Возраст</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Хрон. патология</source>
+        <translation>Chronic health</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Диагноз</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>вес %1%</source>
+        <translation>weight %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Печать отчёта</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Отчёт не записан в файл %1.
+
+%2</source>
+        <translation>The report was not written to the file %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Отчёт не отправлен на принтер %1.
+
+%2</source>
+        <translation>The report was not sent to the printer %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Принтер не принял задание.</source>
+        <translation>The printer did not accept the job.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Не удалось открыть базу оценок %1: %2</source>
+        <translation>Could not open the assessment database %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>это не файл</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет доступа на чтение</source>
+        <translation>no read access</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>файл повреждён или не является базой оценок Triagon; он оставлен как есть</source>
+        <translation>the file is damaged or is not a Triagon assessment database; it has been left as it is</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>база записана более новой версией Triagon (схема %1, эта версия знает схему %2); она оставлена как есть</source>
+        <translation>the database was written by a newer version of Triagon (schema %1, this version knows schema %2); it has been left as it is</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>база занята другой программой</source>
+        <translation>the database is in use by another program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>нет драйвера Qt %1 (пакет Debian %2)</source>
+        <translation>the Qt %1 driver is missing (Debian package %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>не удалось обновить схему базы (%1); база осталась прежней, копия до обновления: %2</source>
+        <translation>could not upgrade the database schema (%1); the database is unchanged, copy made before the upgrade: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Оценка не сохранена в %1: %2</source>
+        <translation>The assessment was not saved in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Не удалось прочитать базу оценок %1: %2</source>
+        <translation>Could not read the assessment database %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>запись пациента «%1» за день %2 повреждена</source>
+        <translation>the record of patient “%1” for day %2 is damaged</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Не удалось изменить базу оценок %1: %2</source>
+        <translation>Could not change the assessment database %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Не удалось записать CSV: %1</source>
+        <translation>Could not write the CSV file: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Укажите метку пациента: номер койки или истории болезни</source>
+        <translation>Enter a patient label: bed number or medical record number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Метка пациента длиннее %1 знаков</source>
+        <translation>The patient label is longer than %1 characters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>В метке пациента есть управляющие знаки</source>
+        <translation>The patient label contains control characters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>День пребывания должен быть от 1 до %1</source>
+        <translation>The day of stay must be from 1 to %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Не указаны дата и время оценки</source>
+        <translation>The date and time of the assessment are missing</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>строка подключения не читается</source>
+        <translation>the connection string cannot be read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>пароль не указывают в строке подключения: libpq берёт его из ~/.pgpass или PGPASSWORD</source>
+        <translation>do not put the password in the connection string: libpq takes it from ~/.pgpass or PGPASSWORD</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>в строке подключения нет имени базы: postgresql://сервер/база</source>
+        <translation>the connection string names no database: postgresql://server/database</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>параметр «%1» строки подключения не поддерживается или его значение недопустимо</source>
+        <translation>the connection string parameter “%1” is not supported or its value is not valid</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+38"/>
+        <source>Пациент</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <location line="+38"/>
+        <source>День</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>%1, вес %</source>
+        <translation>%1, weight %</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сохранить оценку</source>
+        <translation>Save assessment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Метка пациента:</source>
+        <translation>Patient &amp;label:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>номер койки или истории болезни, без имени</source>
+        <translation>bed or medical record number, no name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;День пребывания:</source>
+        <translation>&amp;Day of stay:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Дата и &amp;время оценки:</source>
+        <translation>Assessment date and &amp;time:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оценка пациента «%1» за день %2 уже сохранена (%3). Заменить её?</source>
+        <translation>An assessment of patient “%1” for day %2 is already saved (%3). Replace it?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оценка пациента «%1» за день %2 не сохранена: другая рабочая станция только что сохранила или изменила оценку этого дня. Откройте окно «Пациенты» и проверьте её.</source>
+        <translation>The assessment of patient “%1” for day %2 was not saved: another workstation has just saved or changed the assessment of that day. Open the “Patients” window and check it.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Оценка сохранена: «%1», день %2</source>
+        <translation>Assessment saved: “%1”, day %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Настройка database в файле %1 не принята: %2</source>
+        <translation>The database setting in the file %1 was not accepted: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Пациенты</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Пациенты:</source>
+        <translation>&amp;Patients:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Оценки по дням:</source>
+        <translation>&amp;Assessments by day:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Оценки пациента «%1» по дням:</source>
+        <translation>&amp;Assessments of patient “%1” by day:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оценки по дням</source>
+        <translation>Assessments by day</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Последняя оценка</source>
+        <translation>Last assessment</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Изменение MOD</source>
+        <translation>MOD change</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>О&amp;ткрыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Удалить оценку</source>
+        <translation>&amp;Delete assessment</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Удалить п&amp;ациента</source>
+        <translation>Delete pa&amp;tient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Экспорт пациента в CSV...</source>
+        <translation>&amp;Export patient to CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Экспорт &amp;всех в CSV...</source>
+        <translation>Export a&amp;ll to CSV...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>База оценок: %1</source>
+        <translation>Assessment database: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сохранённых оценок нет: сохраните оценку командой Файл &gt; Сохранить оценку (Ctrl+S).</source>
+        <translation>No saved assessments: save one with File &gt; Save assessment (Ctrl+S).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Открыть сохранённую оценку? Введённые данные будут потеряны.</source>
+        <translation>Open the saved assessment? The data entered will be lost.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Открыта оценка: «%1», день %2 (%3)</source>
+        <translation>Assessment opened: “%1”, day %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оценки пациента «%1» за день %2 больше нет в базе: её удалили с другой рабочей станции.</source>
+        <translation>The assessment of patient “%1” for day %2 is no longer in the database: it was deleted from another workstation.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Удалить оценку пациента «%1» за день %2 (%3)? Удалённую оценку не вернуть.</source>
+        <translation>Delete the assessment of patient “%1” for day %2 (%3)? A deleted assessment cannot be restored.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Удалить пациента «%1» и все его оценки (%2)? Удалённые оценки не вернуть.</source>
+        <translation>Delete patient “%1” and all their assessments (%2)? Deleted assessments cannot be restored.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>График итогов по дням</source>
+        <translation>Plot of totals by day</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>APACHE III по левой шкале и MOD по правой, по дням пребывания; те же итоги стоят в таблице оценок по дням</source>
+        <translation>APACHE III on the left axis and MOD on the right, by day of stay; the same totals are in the table of assessments by day</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>День пребывания</source>
+        <translation>Day of stay</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>График недоступен: %1</source>
+        <translation>Plot unavailable: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Экспорт оценок в CSV</source>
+        <translation>Export assessments to CSV</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>оценки %1.csv</source>
+        <translation>assessments %1.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>оценки.csv</source>
+        <translation>assessments.csv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл %1 не записан: %2</source>
+        <translation>The file %1 was not written: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Записан файл %1</source>
+        <translation>File %1 written</translation>
     </message>
 </context>
 <context>
@@ -894,117 +2319,117 @@
         <location line="+5"/>
         <location line="+1"/>
         <source>мм рт. ст.</source>
-        <translation type="unfinished"></translation>
+        <translation>mmHg</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>мкмоль/л</source>
-        <translation type="unfinished"></translation>
+        <translation>µmol/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>уд./мин.</source>
-        <translation type="unfinished"></translation>
+        <translation>beats/min</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>тыс./мкл</source>
-        <translation type="unfinished"></translation>
+        <translation>×10³/µL</translation>
     </message>
     <message>
         <location filename="../model/physiology_variables.h" line="-14"/>
         <source>%1.0f уд./мин.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f beats/min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.0f мм Hg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f mmHg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.1f oC</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f °C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.0f дых./мин.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f breaths/min</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>%1.0f мм рт. ст.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f mmHg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.1f %%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f %%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.1f тыс./мм3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f ×10³/mm³</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.2f ммоль/л</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.2f mmol/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.0f мл/сут.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f mL/day</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>%1.1f ммоль/л</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f mmol/L</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>%1.1f г/л</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f g/L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.1f мкмоль/л</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f µmol/L</translation>
     </message>
     <message>
         <location filename="../model/shown_units.cpp" line="+26"/>
         <source>%1.0f мкмоль/л</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f µmol/L</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1.2f мг/дл</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.2f mg/dL</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>%1.0f мг/дл</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.0f mg/dL</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>%1.1f г/дл</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f g/dL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1.1f мг/дл</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.1f mg/dL</translation>
     </message>
 </context>
 </TS>

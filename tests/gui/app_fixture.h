@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
@@ -24,12 +25,14 @@ namespace triagon::testing {
 
 class AppFixture : public QObject {
  protected:
-  // Makes the application anew with both forms; false where it does not start.
-  bool StartApp() {
+  // Makes the application anew with both forms, in `language` where one is asked for as --lang
+  // asks; false where it does not start.
+  bool StartApp(std::optional<Language> language = std::nullopt) {
     testing::KeepSettingsApart();
     m_storeFolder = std::make_unique<QTemporaryDir>();
     m_app = std::make_unique<ScoreApp>([] { return new ApacheForm; }, [] { return new ModForm; });
     m_app->setDatabase(storeFile());
+    m_app->setLanguage(language);
     return m_storeFolder->isValid() && m_app->start();
   }
   // A test's start: any warning fails it, and the application is made anew with its main
