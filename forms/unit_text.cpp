@@ -48,12 +48,16 @@ QList<std::pair<QString, QString>> Units() {
 
 QString UnitText(std::string_view text) {
   QString shown = platform::ToQString(text);
+  // In Russian every unit is written as the model writes it.
+  if (!platform::TextsTranslated()) {
+    return shown;
+  }
   // The units are looked up again only when the language changes: the translation of one unit
   // tells which language the list was made in.
   static QString madeFor;
   static QList<std::pair<QString, QString>> units;
   const QString probe = platform::Translated("Units", GetShownUnit(VariableId::HeartRate).format);
-  if (probe != madeFor || units.isEmpty()) {
+  if (probe != madeFor) {
     units = Units();
     madeFor = probe;
   }

@@ -227,6 +227,9 @@ QString TemplateForm::templateText(std::string_view text) {
     return QString();
   }
   const QString source = ToQString(text);
+  if (!TextsTranslated()) {
+    return source;
+  }
   for (const char* context : std::as_const(SharedTextContexts())) {
     QString translated = Translated(context, text);
     if (translated != source) {

@@ -1,5 +1,7 @@
 #include "shell/language.h"
 
+#include "platform/qt_text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -37,6 +39,7 @@ void LanguageCatalogues::install(Language language) {
   remove();
   m_language = language;
   m_installed = true;
+  platform::TextsTranslated() = language != Language::Russian;
   const QString code = LanguageCode(language);
   // Qt's catalogue is mapped, not read, so it costs the start-up little; where it is not
   // installed Qt's texts stay English.
