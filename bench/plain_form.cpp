@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "forms/form_templates.h"
 #include "model/diagnosis_catalogue.h"
 #include "model/number_text.h"
 #include "model/patient_record.h"
@@ -125,8 +126,8 @@ QWidget* MakeControl(const res::ControlTemplate& control, QWidget* parent) {
 }
 
 // The form of a template at fixed pixel places; its controls by number in `controls`.
-QWidget* MakeForm(int templateId, BaseUnits units, QHash<int, QWidget*>& controls) {
-  const res::DialogTemplate& form = res::GetDialogTemplate(templateId);
+QWidget* MakeForm(const res::DialogTemplate& form, BaseUnits units,
+                  QHash<int, QWidget*>& controls) {
   auto* widget = new QWidget;
   widget->setMinimumSize(Place(0, 0, form.cx, form.cy, units).size());
   for (const res::ControlTemplate& control : form.controls) {
@@ -254,7 +255,8 @@ QMainWindow* MakePlainWindow() {
   QHash<int, QWidget*> controls;
   auto* splitter = new QSplitter(Qt::Vertical);
   splitter->setChildrenCollapsible(false);
-  QWidget* resultForm = MakeForm(res::IDD_RESULT_FORM, kResultUnits, controls);
+  QWidget* resultForm =
+      MakeForm(res::GetDialogTemplate(res::IDD_RESULT_FORM), kResultUnits, controls);
   QScrollArea* result = MakePane(resultForm);
   result->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -278,7 +280,7 @@ QMainWindow* MakePlainWindow() {
   splitter->addWidget(result);
 
   auto* forms = new QStackedWidget;
-  forms->addWidget(MakePane(MakeForm(res::IDD_SCALE_FORM, kFormUnits, controls)));
+  forms->addWidget(MakePane(MakeForm(ApacheFormTemplate(), kFormUnits, controls)));
   splitter->addWidget(forms);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
