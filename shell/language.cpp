@@ -60,6 +60,7 @@ void LanguageCatalogues::remove() {
   }
   QCoreApplication::removeTranslator(&m_program);
   QCoreApplication::removeTranslator(&m_qt);
+  platform::TextsTranslated() = false;
 }
 
 }  // namespace triagon

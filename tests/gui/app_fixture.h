@@ -41,6 +41,12 @@ class AppFixture : public QObject {
     FailOnWarnings();
     return StartApp() && QTest::qWaitForWindowActive(frame());
   }
+  // The same with no setting left from an earlier start (units, language, the help's place).
+  bool StartActiveAppAfresh() {
+    testing::KeepSettingsApart();
+    QSettings().clear();
+    return StartActiveApp();
+  }
   void StopApp() {
     m_app.reset();
     m_storeFolder.reset();

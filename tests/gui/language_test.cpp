@@ -165,11 +165,7 @@ class LanguageTest : public triagon::testing::AppFixture {
   }
 
  private slots:
-  void init() {
-    triagon::testing::KeepSettingsApart();
-    QSettings().clear();
-    QVERIFY(StartActiveApp());
-  }
+  void init() { QVERIFY(StartActiveAppAfresh()); }
   void cleanup() { StopApp(); }
 
   void switchWithInputsSet() {

@@ -53,11 +53,7 @@ class UnitsTest : public triagon::testing::AppFixture {
   }
 
  private slots:
-  void init() {
-    triagon::testing::KeepSettingsApart();
-    QSettings().clear();
-    QVERIFY(StartActiveApp());
-  }
+  void init() { QVERIFY(StartActiveAppAfresh()); }
   void cleanup() { StopApp(); }
 
   // A finding set in SI, by its slider or typed: the switch writes it in conventional units
