@@ -16,6 +16,7 @@
 #include "model/translatable.h"
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
+#include "report/outcome_lines.h"
 #include "res/texts.h"
 
 namespace triagon::help {
@@ -199,7 +200,7 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
 
   QList<QStringList> outcome;
   for (const OutcomeRow& row : OutcomeTable) {
-    outcome << QStringList{QString::number(row.scorePoints), Text(row.lineText).simplified()};
+    outcome << QStringList{QString::number(row.scorePoints), OutcomeLine(row).simplified()};
   }
   const std::optional<std::size_t> outcomeRow = FindOutcomeRow(score.total);
   html += Heading(2, QStringLiteral("apache-outcome"), Text(help::kOutcomeHeading)) +
@@ -340,7 +341,7 @@ QString ModPage(const ModRecord& record, UnitSystem units) {
         row.lowTotal == row.highTotal
             ? QString::number(row.lowTotal)
             : Translated("Help", help::kRange).arg(row.lowTotal).arg(row.highTotal),
-        Text(row.lineText).simplified()};
+        ModOutcomeLine(row).simplified()};
   }
   const std::optional<std::size_t> outcomeRow = FindModOutcomeRow(score.total);
   return html + Heading(2, QStringLiteral("mod-outcome"), Text(help::kOutcomeHeading)) +

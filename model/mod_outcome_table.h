@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string_view>
 
 namespace triagon {
 
@@ -15,9 +14,8 @@ struct ModOutcomeRow {
   int highTotal;
   int icuMortalityLow;  // percent, a range where the cohorts gave one
   int icuMortalityHigh;
-  int hospitalMortality;      // percent
-  int icuStayDays;            // 0: not given ("н/д", нет данных)
-  std::string_view lineText;  // the display line (UTF-8)
+  int hospitalMortality;  // percent
+  int icuStayDays;        // 0: not given
 };
 
 extern const std::array<ModOutcomeRow, 7> ModOutcomeTable;

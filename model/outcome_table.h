@@ -6,15 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string_view>
 
 namespace triagon {
 
 struct OutcomeRow {
   int scorePoints;
-  double mortalityPercent;    // one decimal
-  double icuStayDays;         // one decimal
-  std::string_view lineText;  // the display line, 75 characters (UTF-8), decimal commas
+  double mortalityPercent;  // one decimal
+  double icuStayDays;       // one decimal
 };
 
 extern const std::array<OutcomeRow, 13> OutcomeTable;

@@ -5,21 +5,12 @@
 #include "forms/mod_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
-#include "platform/qt_text.h"
+#include "report/outcome_lines.h"
 #include "res/resource.h"
 #include "res/texts.h"
 
 namespace triagon {
 namespace {
-
-template <class Table>
-QStringList LinesOf(const Table& table) {
-  QStringList lines;
-  for (const auto& row : table) {
-    lines << platform::Translated("Outcome", row.lineText);
-  }
-  return lines;
-}
 
 int RowIndex(std::optional<std::size_t> row) {
   return row ? static_cast<int>(*row) : -1;
@@ -28,14 +19,12 @@ int RowIndex(std::optional<std::size_t> row) {
 }  // namespace
 
 const std::array<ScaleDescription, 2> kScaleDescriptions{{
-    {res::kApacheScaleName, res::kApacheResultCaption, res::kInterpretationTitle,
-     [] { return LinesOf(OutcomeTable); },
+    {res::kApacheScaleName, res::kApacheResultCaption, res::kInterpretationTitle, OutcomeLines,
      [](float total) { return RowIndex(FindOutcomeRow(total)); }, help::Page::Apache,
      res::ID_APACHE3, res::ID_HELP_APACHE, []() -> ScoreForm* { return new ApacheForm; },
      ApacheFormTemplate},
     // The MOD total is a whole number of points.
-    {res::kModScaleName, res::kModResultCaption, res::kModInterpretationTitle,
-     [] { return LinesOf(ModOutcomeTable); },
+    {res::kModScaleName, res::kModResultCaption, res::kModInterpretationTitle, ModOutcomeLines,
      [](float total) { return RowIndex(FindModOutcomeRow(static_cast<int>(total))); },
      help::Page::Mod, res::ID_MOD, res::ID_HELP_MOD, []() -> ScoreForm* { return new ModForm; },
      ModFormTemplate},

@@ -642,7 +642,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+227"/>
+        <location filename="../forms/help_content.cpp" line="+228"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -1401,104 +1401,51 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../model/mod_outcome_table.cpp" line="+8"/>
-        <source>       0 баллов   -   летальность в РАО 0%, в стационаре 0%   -   в РАО 2 дня</source>
-        <translation>       0 points   -   mortality ICU 0%, hospital 0%   -   ICU stay 2 days</translation>
+        <location filename="../report/outcome_lines.cpp" line="+17"/>
+        <source>%1 баллов   -   летальность %2%   -   продолжительность в РАО %3 дней</source>
+        <translation>%1 points   -   mortality %2%   -   ICU length of stay %3 days</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>,</source>
+        <extracomment>The decimal sign of the outcome table&apos;s numbers.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1   -   летальность в РАО %2%, в стационаре %3%   -   в РАО %4</source>
+        <translation>%1   -   mortality ICU %2%, hospital %3%   -   ICU stay %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n балл(ов)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n балл(ов)</source>
+        <extracomment>A range of totals, %1 to %n.</extracomment>
+        <translation>
+            <numerusform>%1 - %n point</numerusform>
+            <numerusform>%1 - %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>  1 - 4 балла   -   летальность в РАО 1-2%, в стационаре 7%   -   в РАО 3 дня</source>
-        <translation>  1 - 4 points   -   mortality ICU 1-2%, hospital 7%   -   ICU stay 3 days</translation>
+        <source>%n дн(ей)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>  5 - 8 баллов   -   летальность в РАО 3-5%, в стационаре 16%   -   в РАО 6 дней</source>
-        <translation>  5 - 8 points   -   mortality ICU 3-5%, hospital 16%   -   ICU stay 6 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 9 - 12 баллов   -   летальность в РАО 25%, в стационаре 50%   -   в РАО 10 дней</source>
-        <translation> 9 - 12 points   -   mortality ICU 25%, hospital 50%   -   ICU stay 10 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>13 - 16 баллов   -   летальность в РАО 50%, в стационаре 70%   -   в РАО 17 дней</source>
-        <translation>13 - 16 points   -   mortality ICU 50%, hospital 70%   -   ICU stay 17 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>17 - 20 баллов   -   летальность в РАО 75%, в стационаре 82%   -   в РАО 21 день</source>
-        <translation>17 - 20 points   -   mortality ICU 75%, hospital 82%   -   ICU stay 21 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>21 - 24 балла   -   летальность в РАО 100%, в стационаре 100%   -   в РАО н/д</source>
-        <translation>21 - 24 points   -   mortality ICU 100%, hospital 100%   -   ICU stay n/a</translation>
-    </message>
-    <message>
-        <location filename="../model/outcome_table.cpp" line="+8"/>
-        <source>  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней</source>
-        <translation>  0.0 points   -   mortality  1.4%   -   ICU length of stay 3.2 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 10,0 баллов   -   летальность  2,6%   -   продолжительность в РАО 3,8 дней</source>
-        <translation> 10.0 points   -   mortality  2.6%   -   ICU length of stay 3.8 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 20,0 баллов   -   летальность  4,5%   -   продолжительность в РАО 4,1 дней</source>
-        <translation> 20.0 points   -   mortality  4.5%   -   ICU length of stay 4.1 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 30,0 баллов   -   летальность  7,2%   -   продолжительность в РАО 4,4 дней</source>
-        <translation> 30.0 points   -   mortality  7.2%   -   ICU length of stay 4.4 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 40,0 баллов   -   летальность  8,8%   -   продолжительность в РАО 5,1 дней</source>
-        <translation> 40.0 points   -   mortality  8.8%   -   ICU length of stay 5.1 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 50,0 баллов   -   летальность 22,4%   -   продолжительность в РАО 6,0 дней</source>
-        <translation> 50.0 points   -   mortality 22.4%   -   ICU length of stay 6.0 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 60,0 баллов   -   летальность 32,0%   -   продолжительность в РАО 7,1 дней</source>
-        <translation> 60.0 points   -   mortality 32.0%   -   ICU length of stay 7.1 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 70,0 баллов   -   летальность 42,6%   -   продолжительность в РАО 8,0 дней</source>
-        <translation> 70.0 points   -   mortality 42.6%   -   ICU length of stay 8.0 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 80,0 баллов   -   летальность 61,0%   -   продолжительность в РАО 8,9 дней</source>
-        <translation> 80.0 points   -   mortality 61.0%   -   ICU length of stay 8.9 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> 90,0 баллов   -   летальность 71,0%   -   продолжительность в РАО 9,1 дней</source>
-        <translation> 90.0 points   -   mortality 71.0%   -   ICU length of stay 9.1 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>100,0 баллов   -   летальность 72,0%   -   продолжительность в РАО 8,7 дней</source>
-        <translation>100.0 points   -   mortality 72.0%   -   ICU length of stay 8.7 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>110,0 баллов   -   летальность 80,0%   -   продолжительность в РАО 8,0 дней</source>
-        <translation>110.0 points   -   mortality 80.0%   -   ICU length of stay 8.0 days</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней</source>
-        <translation>120.0 points   -   mortality 90.0%   -   ICU length of stay 5.9 days</translation>
+        <location line="+2"/>
+        <source>н/д</source>
+        <extracomment>The stay where the cohorts gave none: no data.</extracomment>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>

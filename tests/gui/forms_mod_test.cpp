@@ -332,9 +332,11 @@ class ModFormTest : public FormsFixture {
       QVERIFY(run.seen && run.closedInTime);
       if (scale == MainWindow::kMod) {
         QCOMPARE(title, QStringLiteral("Шкала <MOD>"));
-        QCOMPARE(shown.size(), static_cast<qsizetype>(ModOutcomeTable.size()));
-        QCOMPARE(shown.last(), QString::fromUtf8(ModOutcomeTable.back().lineText.data(),
-                                                 ModOutcomeTable.back().lineText.size()));
+        QCOMPARE(shown.size(), 7);
+        QCOMPARE(
+            shown.last(),
+            QStringLiteral(
+                "21 - 24 балла   -   летальность в РАО 100%, в стационаре 100%   -   в РАО н/д"));
       } else {
         QCOMPARE(title, QStringLiteral("Шкала <Apache III>"));
         QCOMPARE(shown.size(), 13);

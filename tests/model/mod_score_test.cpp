@@ -298,12 +298,10 @@ TEST(ModInputScales, EveryMeasuredEdgeIsASliderPosition) {
 TEST(ModOutcomeTable, RowsCoverEveryTotalWithThePublishedFigures) {
   const struct {
     int low, high, icuLow, icuHigh, hospital, stay;
-    const char* start;
   } expected[] = {
-      {0, 0, 0, 0, 0, 2, "       0 баллов"},       {1, 4, 1, 2, 7, 3, "  1 - 4 балла"},
-      {5, 8, 3, 5, 16, 6, "  5 - 8 баллов"},       {9, 12, 25, 25, 50, 10, " 9 - 12 баллов"},
-      {13, 16, 50, 50, 70, 17, "13 - 16 баллов"},  {17, 20, 75, 75, 82, 21, "17 - 20 баллов"},
-      {21, 24, 100, 100, 100, 0, "21 - 24 балла"},
+      {0, 0, 0, 0, 0, 2},         {1, 4, 1, 2, 7, 3},       {5, 8, 3, 5, 16, 6},
+      {9, 12, 25, 25, 50, 10},    {13, 16, 50, 50, 70, 17}, {17, 20, 75, 75, 82, 21},
+      {21, 24, 100, 100, 100, 0},
   };
   int next = 0;
   for (std::size_t i = 0; i < ModOutcomeTable.size(); ++i) {
@@ -317,9 +315,6 @@ TEST(ModOutcomeTable, RowsCoverEveryTotalWithThePublishedFigures) {
     EXPECT_EQ(row.icuMortalityHigh, e.icuHigh) << i;
     EXPECT_EQ(row.hospitalMortality, e.hospital) << i;
     EXPECT_EQ(row.icuStayDays, e.stay) << i;
-    EXPECT_TRUE(row.lineText.starts_with(e.start)) << row.lineText;
-    EXPECT_NE(row.lineText.find(std::to_string(e.hospital) + "%"), std::string_view::npos)
-        << row.lineText;
   }
   EXPECT_EQ(next, kModMaxTotal + 1);
 }

@@ -213,37 +213,20 @@ TEST(DiagnosisCatalogue, Lists) {
   }
 }
 
-std::size_t CodePoints(std::string_view utf8) {
-  std::size_t n = 0;
-  for (const char c : utf8) {
-    n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  }
-  return n;
-}
-
-// The lines are constants; built from the numbers by their layout they read the same.
-TEST(OutcomeTable, LinesFollowTheLayout) {
-  ASSERT_EQ(OutcomeTable.size(), 13U);
+// Every tenth point from 0 to 120, with the published mortality and stay (one decimal).
+TEST(OutcomeTable, RowsEveryTenPoints) {
+  const struct {
+    double mortality, stay;
+  } expected[] = {{1.4, 3.2},  {2.6, 3.8},  {4.5, 4.1},  {7.2, 4.4},  {8.8, 5.1},
+                  {22.4, 6.0}, {32.0, 7.1}, {42.6, 8.0}, {61.0, 8.9}, {71.0, 9.1},
+                  {72.0, 8.7}, {80.0, 8.0}, {90.0, 5.9}};
+  ASSERT_EQ(OutcomeTable.size(), std::size(expected));
   for (std::size_t i = 0; i < OutcomeTable.size(); ++i) {
     const OutcomeRow& row = OutcomeTable[i];
     EXPECT_EQ(row.scorePoints, static_cast<int>(10 * i));
-    char built[200];
-    std::snprintf(built, sizeof built,
-                  "%5.1f баллов   -   летальность %4.1f%%   -   продолжительность в РАО %.1f дней",
-                  static_cast<double>(row.scorePoints), row.mortalityPercent, row.icuStayDays);
-    std::string expected = built;
-    for (char& c : expected) {
-      if (c == '.') {
-        c = ',';
-      }
-    }
-    EXPECT_EQ(row.lineText, expected);
-    EXPECT_EQ(CodePoints(row.lineText), 75U) << row.lineText;
+    EXPECT_EQ(row.mortalityPercent, expected[i].mortality) << i;
+    EXPECT_EQ(row.icuStayDays, expected[i].stay) << i;
   }
-  EXPECT_EQ(OutcomeTable.front().lineText,
-            "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней");
-  EXPECT_EQ(OutcomeTable.back().lineText,
-            "120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней");
 }
 
 // A row's band runs from its points to the next row's; the last one is open above.
