@@ -126,9 +126,11 @@ void KeySteps(int steps, std::vector<qint64>* times) {
   }
 }
 
-// Shows `window` with its first slider (`slider`) focused as by the keyboard and settled.
+// Shows `window` maximised, as Triagon shows its own, with its first slider (`slider`) focused
+// as by the keyboard and settled. (Shown at its own small size, the plain window left its value
+// texts out of view and did not paint them: a step there cost less than it should.)
 void FocusFirstSlider(QWidget* window, QWidget* slider) {
-  window->show();
+  window->showMaximized();
   window->activateWindow();
   QApplication::processEvents();
   slider->setFocus(Qt::TabFocusReason);

@@ -315,32 +315,34 @@ void ApacheForm::recomputeTotal() {
 
 void ApacheForm::showPoints(const ApacheScore& score) {
   const ScorePoints& points = score.points;
-  const auto show = [this](QLabel* label, const QString& finding, std::optional<long long> n,
-                           std::string_view format = res::kFindingPoints) {
+  // Only a label whose points changed is written, with its name for screen readers: a step
+  // changes one finding's points at most.
+  const auto show = [this](QLabel* label, const char* context, std::string_view finding,
+                           std::optional<long long> n) {
     const auto shown = m_shownPoints.constFind(label);
     if (shown != m_shownPoints.cend() && *shown == n) {
       return;
     }
     m_shownPoints.insert(label, n);
-    const QString text = n ? platform::Translated("Texts", format).arg(*n) : QString();
+    const QString text = n ? platform::Translated("Texts", res::kFindingPoints).arg(*n) : QString();
     if (label->text() != text) {
       label->setText(text);
     }
     const QString spoken = n ? platform::TranslatedCount("Texts", res::kPointsInWords, *n)
                              : platform::Translated("Texts", res::kNotChosen);
-    label->setAccessibleName(platform::Translated("Texts", res::kCellName).arg(finding, spoken));
+    label->setAccessibleName(platform::Translated("Texts", res::kCellName)
+                                 .arg(platform::Translated(context, finding), spoken));
   };
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
-    show(m_ui.points[static_cast<std::size_t>(i)],
-         platform::Translated("Physiology", GetPhysiologyVariable(id).label), points.physiology[i]);
+    show(m_ui.points[static_cast<std::size_t>(i)], "Physiology", GetPhysiologyVariable(id).label,
+         points.physiology[i]);
   }
   const auto chosen = [&points](int index, std::uint32_t ScorePoints::*field) {
     return index >= 0 ? std::optional<long long>(points.*field) : std::nullopt;
   };
-  show(m_ui.agePoints, platform::Translated("Texts", res::kReportAge),
-       chosen(apache().ageBand, &ScorePoints::age));
-  show(m_ui.chronicPoints, platform::Translated("Texts", res::kReportChronic),
+  show(m_ui.agePoints, "Texts", res::kReportAge, chosen(apache().ageBand, &ScorePoints::age));
+  show(m_ui.chronicPoints, "Texts", res::kReportChronic,
        chosen(apache().chronicCondition, &ScorePoints::chronicHealth));
   const std::optional<long long> weightPercent =
       score.diagnosisWeightPercent ? std::optional<long long>(*score.diagnosisWeightPercent)

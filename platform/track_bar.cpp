@@ -3,11 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOptionSlider>
-#include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 namespace triagon::platform {
 namespace {
@@ -66,11 +67,14 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setPageStep(20);
   setTickPosition(QSlider::NoTicks);
   setTracking(true);  // the value follows the thumb while it is dragged
+  // It paints its ground itself: nothing beneath needs painting again at a step.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TrackBar::setSelection(int start, int end) {
   m_selectionStart = start;
   m_selectionEnd = end;
+  forgetGeometry();
   update();
 }
 
@@ -85,6 +89,11 @@ void TrackBar::setValueText(const QString& text) {
   }
 }
 
+void TrackBar::forgetGeometry() {
+  m_geometry.reset();
+  m_handle.reset();
+}
+
 int TrackBar::xOfPosition(int position) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
@@ -97,30 +106,40 @@ int TrackBar::xOfPosition(int position) const {
          QStyle::sliderPositionFromValue(minimum(), maximum(), position, travel);
 }
 
-QRect TrackBar::bandRect() const {
-  const int start = std::max(m_selectionStart, minimum());
-  const int end = std::min(m_selectionEnd, maximum());
-  if (start > end) {
-    return {};
+const TrackBar::Geometry& TrackBar::geometry() const {
+  if (m_geometry) {
+    return *m_geometry;
   }
-  const QRect inside = channelRect().adjusted(1, 1, -1, -1);
-  const int left = xOfPosition(start);
-  const int right = xOfPosition(end);
-  return QRect(QPoint(left, inside.top()), QPoint(std::max(left, right), inside.bottom()));
-}
-
-QRect TrackBar::channelRect() const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   const QRect groove =
       style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-  return QRect(groove.left(), groove.center().y() - 3, groove.width(), 7);
+  Geometry geometry;
+  geometry.channel = QRect(groove.left(), groove.center().y() - 3, groove.width(), 7);
+  const int start = std::max(m_selectionStart, minimum());
+  const int end = std::min(m_selectionEnd, maximum());
+  if (start <= end) {
+    const QRect inside = geometry.channel.adjusted(1, 1, -1, -1);
+    const int left = xOfPosition(start);
+    const int right = xOfPosition(end);
+    geometry.band =
+        QRect(QPoint(left, inside.top()), QPoint(std::max(left, right), inside.bottom()));
+  }
+  return m_geometry.emplace(geometry);
+}
+
+QRect TrackBar::bandRect() const {
+  return geometry().band;
 }
 
 QRect TrackBar::handleRect() const {
-  QStyleOptionSlider option;
-  initStyleOption(&option);
-  return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+  if (!m_handle || m_handle->first != sliderPosition()) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    m_handle.emplace(sliderPosition(), style()->subControlRect(QStyle::CC_Slider, &option,
+                                                               QStyle::SC_SliderHandle, this));
+  }
+  return m_handle->second;
 }
 
 QRect TrackBar::thumbArea() const {
@@ -128,6 +147,9 @@ QRect TrackBar::thumbArea() const {
 }
 
 void TrackBar::sliderChange(SliderChange change) {
+  if (change != SliderValueChange) {
+    forgetGeometry();
+  }
   if (change != SliderValueChange || m_paintedThumbArea.isNull()) {
     QSlider::sliderChange(change);
     return;
@@ -135,20 +157,34 @@ void TrackBar::sliderChange(SliderChange change) {
   update(QRegion(m_paintedThumbArea) + QRegion(thumbArea()));
 }
 
-void TrackBar::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
+void TrackBar::resizeEvent(QResizeEvent* event) {
+  forgetGeometry();
+  QSlider::resizeEvent(event);
+}
+
+void TrackBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+    forgetGeometry();
+    m_thumbs = {};
+  }
+  QSlider::changeEvent(event);
+}
+
+void TrackBar::paintGround(QPainter& painter) const {
+  // The slider paints all of itself, on its parent's colour.
+  painter.fillRect(rect(), palette().brush(QPalette::Window));
 
   // The channel: a sunken strip in the base colour, the band in the highlight colour.
-  const QRect channel = channelRect();
-  painter.fillRect(channel, palette().color(QPalette::Mid));
-  painter.fillRect(channel.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
-  const QRect band = bandRect();
-  if (!band.isEmpty()) {
-    painter.fillRect(band, palette().color(QPalette::Highlight));
+  const Geometry& parts = geometry();
+  painter.fillRect(parts.channel, palette().color(QPalette::Mid));
+  painter.fillRect(parts.channel.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
+  if (!parts.band.isEmpty()) {
+    painter.fillRect(parts.band, palette().color(QPalette::Highlight));
   }
+}
 
+void TrackBar::paintThumb(QPainter& painter, const QRect& handle) const {
   // The thumb: a pentagon pointing up.
-  const QRect handle = handleRect();
   const QRect r = handle.adjusted(1, 0, -1, -1);
   const int shoulder = r.top() + r.height() / 3;
   const QPolygon thumb({QPoint(r.left(), r.bottom()), QPoint(r.left(), shoulder),
@@ -162,12 +198,12 @@ void TrackBar::paintEvent(QPaintEvent*) {
 
   // The focus mark round the thumb, where the eye already is: a frame in the highlight colour
   // on a tint of it, filled without antialiasing, so that a step repaints only the thumb's old
-  // and new places at little cost.
-  m_paintedThumbArea = thumbArea();
+  // and new places.
   if (hasFocus()) {
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(kFocusTintAlpha);
-    const QRect& a = m_paintedThumbArea;
+    const QRect a =
+        handle.adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin) & rect();
     painter.fillRect(a, tint);
     // The frame's edges as fills inside the area: a pen's line would reach past it at some
     // display scales, outside what the next step repaints.
@@ -176,6 +212,73 @@ void TrackBar::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(a.left(), a.bottom(), a.width(), 1), edge);
     painter.fillRect(QRect(a.left(), a.top(), 1, a.height()), edge);
     painter.fillRect(QRect(a.right(), a.top(), 1, a.height()), edge);
+  }
+}
+
+bool TrackBar::ThumbImage::operator==(const ThumbImage& other) const {
+  return area == other.area && handle == other.handle && channel == other.channel &&
+         band == other.band && focused == other.focused && down == other.down &&
+         palette == other.palette && toDevice == other.toDevice;
+}
+
+bool TrackBar::copyThumbArea(QPainter& painter, const QRect& area, const QRect& handle) {
+  const QTransform device = painter.deviceTransform();
+  if (device.type() > QTransform::TxScale || device.m11() < 1 || device.m22() < 1) {
+    return false;
+  }
+  // The area's corner in device pixels: the whole pixels place the copy, the fraction is part
+  // of the look. A device pixel is at most a pixel here, so what stands within a pixel round
+  // the area decides every device pixel the area touches.
+  const QPointF corner = device.map(QPointF(area.topLeft()));
+  const QPoint whole(static_cast<int>(std::floor(corner.x())),
+                     static_cast<int>(std::floor(corner.y())));
+  const QRect near = area.adjusted(-1, -1, 1, 1);
+  const QPoint origin = area.topLeft();
+  ThumbImage wanted;
+  wanted.area = area.size();
+  wanted.handle = handle.translated(-origin);
+  wanted.channel = (geometry().channel & near).translated(-origin);
+  wanted.band = (geometry().band & near).translated(-origin);
+  wanted.focused = hasFocus();
+  wanted.down = isSliderDown();
+  wanted.palette = palette().cacheKey();
+  wanted.toDevice =
+      QTransform(device.m11(), 0, 0, device.m22(), corner.x() - whole.x(), corner.y() - whole.y());
+  auto found = std::find(m_thumbs.begin(), m_thumbs.end(), wanted);
+  if (found == m_thumbs.end() || found->image.isNull()) {
+    const QRectF extent = wanted.toDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(area.size())));
+    wanted.image =
+        QImage(static_cast<int>(std::ceil(extent.right())),
+               static_cast<int>(std::ceil(extent.bottom())), QImage::Format_ARGB32_Premultiplied);
+    wanted.image.fill(Qt::transparent);
+    QPainter onImage(&wanted.image);
+    onImage.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) * wanted.toDevice);
+    paintGround(onImage);
+    paintThumb(onImage, handle);
+    onImage.end();
+    // In place of the image unused longest.
+    found = std::min_element(
+        m_thumbs.begin(), m_thumbs.end(),
+        [](const ThumbImage& a, const ThumbImage& b) { return a.lastUse < b.lastUse; });
+    *found = std::move(wanted);
+  }
+  found->lastUse = ++m_thumbUses;
+  // The copy goes on in device pixels, as it is.
+  painter.save();
+  painter.setTransform(device.inverted());
+  painter.drawImage(whole, found->image);
+  painter.restore();
+  return true;
+}
+
+void TrackBar::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect handle = handleRect();
+  m_paintedThumbArea = thumbArea();
+  paintGround(painter);
+  if (event->region().intersects(m_paintedThumbArea) &&
+      !copyThumbArea(painter, m_paintedThumbArea, handle)) {
+    paintThumb(painter, handle);
   }
 }
 

@@ -3,7 +3,14 @@
 // range. Screen readers read it by its name and its value text ("Пульс", "69 уд./мин.").
 #pragma once
 
+#include <QImage>
 #include <QSlider>
+#include <QTransform>
+#include <array>
+#include <optional>
+#include <utility>
+
+class QPainter;
 
 namespace triagon::platform {
 
@@ -30,14 +37,50 @@ class TrackBar : public QSlider {
   void paintEvent(QPaintEvent* event) override;
   // A step repaints only where the thumb and its focus mark were and are.
   void sliderChange(SliderChange change) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Where the parts stand, in the slider's coordinates, kept until the size, the style, the
+  // range or the band change; the thumb's place for the position it was found at.
+  struct Geometry {
+    QRect channel;
+    QRect band;
+  };
+  const Geometry& geometry() const;
+  void forgetGeometry();
   int xOfPosition(int position) const;
-  QRect channelRect() const;
   QRect handleRect() const;
   // The thumb with its focus mark round it.
   QRect thumbArea() const;
 
+  // What the slider shows, in its own coordinates: its ground with the channel and the band;
+  // the thumb at `handle` and, with the focus, the focus mark round it.
+  void paintGround(QPainter& painter) const;
+  void paintThumb(QPainter& painter, const QRect& handle) const;
+  // Draws `area` (the thumb's) as the two above would, by copying an image of it made once
+  // for each look: the thumb's antialiased outline cost more to draw than all the rest of a
+  // step.
+  // False where the painter's transformation is not a plain scaling of at least 1.
+  bool copyThumbArea(QPainter& painter, const QRect& area, const QRect& handle);
+
+  struct ThumbImage {
+    // What the image shows, all relative to the area and within a pixel round it.
+    QSize area;
+    QRect handle, channel, band;
+    bool focused = false;
+    bool down = false;
+    qint64 palette = 0;
+    QTransform toDevice;  // scaling, and the fraction of a device pixel the area starts at
+    QImage image;         // device pixels from the one holding the area's corner
+    quint64 lastUse = 0;
+    bool operator==(const ThumbImage& other) const;  // the same look; the image aside
+  };
+  mutable std::optional<Geometry> m_geometry;
+  mutable std::optional<std::pair<int, QRect>> m_handle;  // slider position, rectangle
+  // Enough for the looks of a thumb going to and fro over a band's edge.
+  std::array<ThumbImage, 12> m_thumbs;
+  quint64 m_thumbUses = 0;
   int m_selectionStart = 0;
   int m_selectionEnd = 0;
   QString m_valueText;

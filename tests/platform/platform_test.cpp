@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 
 #include "forms/form_templates.h"
@@ -19,6 +20,7 @@
 #include "platform/template_dialog.h"
 #include "platform/template_form.h"
 #include "platform/template_layout.h"
+#include "platform/track_bar.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -29,6 +31,7 @@ using triagon::platform::DialogUnits;
 using triagon::platform::TemplateDialog;
 using triagon::platform::TemplateFont;
 using triagon::platform::TemplateForm;
+using triagon::platform::TrackBar;
 namespace res = triagon::res;
 
 namespace {
@@ -239,6 +242,69 @@ class PlatformTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(valueControl->geometry(), value);
+  }
+
+  // A slider keeps images of its thumb's looks and copies them at a step. Stepped to and fro
+  // across its band's edges, with the focus and without, at every display scale, it shows each
+  // position as a slider made there and painted once does: no image of another look or place
+  // within a device pixel is taken.
+  void trackBarStepsShowAsAFreshSlider() {
+    QWidget window;
+    window.setGeometry(0, 0, 400, 120);
+    // Odd places and widths, so that the thumb starts at many fractions of a device pixel.
+    const auto make = [&window](int y) {
+      auto* bar = new TrackBar(&window);
+      bar->setRange(0, 40);
+      bar->setSelection(13, 21);
+      bar->setGeometry(3, y, 257, 25);
+      return bar;
+    };
+    TrackBar* stepped = make(7);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto render = [](TrackBar* bar, double scale) {
+      QImage image(QSize(qCeil(bar->width() * scale), qCeil(bar->height() * scale)),
+                   QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::black);
+      bar->render(&image);
+      return image;
+    };
+    int compared = 0;
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+      for (const bool focused : {false, true}) {
+        stepped->setValue(0);
+        for (const int position : {5, 30, 0}) {  // to and fro over both edges
+          while (stepped->value() != position) {
+            if (focused) {
+              stepped->setFocus(Qt::TabFocusReason);
+              QTRY_VERIFY(stepped->hasFocus());
+              QTest::keyClick(stepped, position > stepped->value() ? Qt::Key_Right : Qt::Key_Left);
+            } else {
+              stepped->clearFocus();
+              stepped->setValue(stepped->value() + (position > stepped->value() ? 1 : -1));
+            }
+            const QImage seen = render(stepped, scale);
+            TrackBar* made = make(57);  // painted once, at this position only
+            made->setValue(stepped->value());
+            made->show();
+            if (focused) {
+              made->setFocus(Qt::TabFocusReason);
+              QTRY_VERIFY(made->hasFocus());
+            }
+            const QImage expected = render(made, scale);
+            delete made;
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("scale %1, %2, position %3")
+                                                      .arg(scale)
+                                                      .arg(focused ? "focused" : "unfocused")
+                                                      .arg(stepped->value())));
+            ++compared;
+          }
+        }
+      }
+    }
+    QCOMPARE(compared, 4 * 2 * (5 + 25 + 30));
   }
 
   // A command is enabled exactly while it has a handler, however the two were made; its
