@@ -172,6 +172,7 @@ void ModForm::showPatient() {
     list->setCurrentIndex(kGlasgowComponents[k].choices[0].score -
                           GlasgowComponentScore(k, scores[k]));
   }
+  showValues();
   updateScore();
 }
 
@@ -181,6 +182,7 @@ bool ModForm::isAtStart() const {
 
 void ModForm::onSliderMoved(ModInput input) {
   finding(input) = {FindingSource::Slider, slider(input)->value(), 0};
+  showValue(input);
   updateScore();
 }
 
@@ -203,6 +205,7 @@ void ModForm::onValueTyped(ModInput input, const QString& text) {
     const QSignalBlocker block(slider(input));
     slider(input)->setValue(finding(input).position);
   }
+  showValue(input);
   updateScore();
   editor->end(valueText(input));
 }
@@ -210,6 +213,7 @@ void ModForm::onValueTyped(ModInput input, const QString& text) {
 void ModForm::onNotMeasured(ModInput input) {
   finding(input).source = FindingSource::NotMeasured;
   finding(input).position = slider(input)->value();
+  showValue(input);
   updateScore();
   valueEditor(input)->end(valueText(input));
 }
@@ -267,14 +271,18 @@ void ModForm::setPointsVisible(bool visible) {
   m_ui.pointsHeading->setVisible(visible);
 }
 
+void ModForm::showValue(ModInput input) {
+  const auto i = static_cast<std::size_t>(input);
+  const QString text = valueText(input);
+  slider(input)->setValueText(text);
+  if (!m_editors[i]->isEditing()) {
+    SetFieldText(m_ui.values[i], text);
+  }
+}
+
 void ModForm::showValues() {
   for (int i = 0; i < kModInputCount; ++i) {
-    const auto input = static_cast<ModInput>(i);
-    const QString text = valueText(input);
-    slider(input)->setValueText(text);
-    if (!m_editors[static_cast<std::size_t>(i)]->isEditing()) {
-      SetFieldText(m_ui.values[static_cast<std::size_t>(i)], text);
-    }
+    showValue(static_cast<ModInput>(i));
   }
 }
 
@@ -296,7 +304,6 @@ void ModForm::showUnits() {
 
 void ModForm::updateScore() {
   const ModScore score = ScoreMod(record());
-  showValues();
   const QString notMeasured = platform::Translated("Texts", res::kNotMeasured);
   const auto assessed = [&score](ModSystem system) {
     return score.assessed[static_cast<std::size_t>(system)];

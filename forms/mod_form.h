@@ -73,8 +73,9 @@ class ModForm : public ScoreForm {
   // The value text of a finding: its whole value and unit in the form's units, or
   // "не измерено".
   QString valueText(ModInput input) const;
-  // Each value text beside its slider and as the slider's value for screen readers; a field
-  // being typed in keeps what is typed.
+  // The value text of one input, or of each, beside its slider and as the slider's value for
+  // screen readers; a field being typed in keeps what is typed.
+  void showValue(ModInput input);
   void showValues();
   void updateScore();
 
