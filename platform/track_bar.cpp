@@ -67,8 +67,6 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setPageStep(20);
   setTickPosition(QSlider::NoTicks);
   setTracking(true);  // the value follows the thumb while it is dragged
-  // It paints its ground itself: nothing beneath needs painting again at a step.
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TrackBar::setSelection(int start, int end) {
@@ -154,6 +152,7 @@ void TrackBar::sliderChange(SliderChange change) {
     QSlider::sliderChange(change);
     return;
   }
+  m_stepped = true;
   update(QRegion(m_paintedThumbArea) + QRegion(thumbArea()));
 }
 
@@ -170,10 +169,7 @@ void TrackBar::changeEvent(QEvent* event) {
   QSlider::changeEvent(event);
 }
 
-void TrackBar::paintGround(QPainter& painter) const {
-  // The slider paints all of itself, on its parent's colour.
-  painter.fillRect(rect(), palette().brush(QPalette::Window));
-
+void TrackBar::paintChannel(QPainter& painter) const {
   // The channel: a sunken strip in the base colour, the band in the highlight colour.
   const Geometry& parts = geometry();
   painter.fillRect(parts.channel, palette().color(QPalette::Mid));
@@ -253,7 +249,9 @@ bool TrackBar::copyThumbArea(QPainter& painter, const QRect& area, const QRect& 
     wanted.image.fill(Qt::transparent);
     QPainter onImage(&wanted.image);
     onImage.setTransform(QTransform::fromTranslate(-origin.x(), -origin.y()) * wanted.toDevice);
-    paintGround(onImage);
+    // On the ground the parent paints beneath the slider: its window colour.
+    onImage.fillRect(rect(), palette().brush(QPalette::Window));
+    paintChannel(onImage);
     paintThumb(onImage, handle);
     onImage.end();
     // In place of the image unused longest.
@@ -275,9 +273,10 @@ void TrackBar::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect handle = handleRect();
   m_paintedThumbArea = thumbArea();
-  paintGround(painter);
+  paintChannel(painter);
+  // Until the first step the thumb is drawn: a slider that is never moved makes no images.
   if (event->region().intersects(m_paintedThumbArea) &&
-      !copyThumbArea(painter, m_paintedThumbArea, handle)) {
+      !(m_stepped && copyThumbArea(painter, m_paintedThumbArea, handle))) {
     paintThumb(painter, handle);
   }
 }

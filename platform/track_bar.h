@@ -54,9 +54,9 @@ class TrackBar : public QSlider {
   // The thumb with its focus mark round it.
   QRect thumbArea() const;
 
-  // What the slider shows, in its own coordinates: its ground with the channel and the band;
-  // the thumb at `handle` and, with the focus, the focus mark round it.
-  void paintGround(QPainter& painter) const;
+  // What the slider shows, in its own coordinates, on its parent's ground: the channel with
+  // the band; the thumb at `handle` and, with the focus, the focus mark round it.
+  void paintChannel(QPainter& painter) const;
   void paintThumb(QPainter& painter, const QRect& handle) const;
   // Draws `area` (the thumb's) as the two above would, by copying an image of it made once
   // for each look: the thumb's antialiased outline cost more to draw than all the rest of a
@@ -81,6 +81,7 @@ class TrackBar : public QSlider {
   // Enough for the looks of a thumb going to and fro over a band's edge.
   std::array<ThumbImage, 12> m_thumbs;
   quint64 m_thumbUses = 0;
+  bool m_stepped = false;  // moved since it was first painted
   int m_selectionStart = 0;
   int m_selectionEnd = 0;
   QString m_valueText;

@@ -246,8 +246,9 @@ class PlatformTest : public QObject {
 
   // A slider keeps images of its thumb's looks and copies them at a step. Stepped to and fro
   // across its band's edges, with the focus and without, at every display scale, it shows each
-  // position as a slider made there and painted once does: no image of another look or place
-  // within a device pixel is taken.
+  // position pixel for pixel as a slider made there does, which draws its thumb (a slider
+  // makes no images before its first step): no image of another look or place within a device
+  // pixel is taken, and a copy is what drawing gives.
   void trackBarStepsShowAsAFreshSlider() {
     QWidget window;
     window.setGeometry(0, 0, 400, 120);
@@ -286,7 +287,7 @@ class PlatformTest : public QObject {
               stepped->setValue(stepped->value() + (position > stepped->value() ? 1 : -1));
             }
             const QImage seen = render(stepped, scale);
-            TrackBar* made = make(57);  // painted once, at this position only
+            TrackBar* made = make(57);  // never stepped: it draws
             made->setValue(stepped->value());
             made->show();
             if (focused) {
