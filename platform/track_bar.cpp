@@ -131,13 +131,16 @@ QRect TrackBar::bandRect() const {
 }
 
 QRect TrackBar::handleRect() const {
-  if (!m_handle || m_handle->first != sliderPosition()) {
+  // The place follows the position, and the appearance inverted, which no change announces.
+  if (!m_handle || m_handle->position != sliderPosition() ||
+      m_handle->inverted != invertedAppearance()) {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    m_handle.emplace(sliderPosition(), style()->subControlRect(QStyle::CC_Slider, &option,
-                                                               QStyle::SC_SliderHandle, this));
+    m_handle = HandlePlace{
+        sliderPosition(), invertedAppearance(),
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this)};
   }
-  return m_handle->second;
+  return m_handle->rect;
 }
 
 QRect TrackBar::thumbArea() const {
@@ -162,7 +165,8 @@ void TrackBar::resizeEvent(QResizeEvent* event) {
 }
 
 void TrackBar::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange ||
+      event->type() == QEvent::LayoutDirectionChange) {
     forgetGeometry();
     m_thumbs = {};
   }

@@ -8,7 +8,6 @@
 #include <QTransform>
 #include <array>
 #include <optional>
-#include <utility>
 
 class QPainter;
 
@@ -77,7 +76,12 @@ class TrackBar : public QSlider {
     bool operator==(const ThumbImage& other) const;  // the same look; the image aside
   };
   mutable std::optional<Geometry> m_geometry;
-  mutable std::optional<std::pair<int, QRect>> m_handle;  // slider position, rectangle
+  struct HandlePlace {
+    int position;
+    bool inverted;
+    QRect rect;
+  };
+  mutable std::optional<HandlePlace> m_handle;
   // Enough for the looks of a thumb going to and fro over a band's edge.
   std::array<ThumbImage, 12> m_thumbs;
   quint64 m_thumbUses = 0;

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
+#include <functional>
 
 #include "forms/form_templates.h"
 #include "platform/command_table.h"
@@ -306,6 +307,54 @@ class PlatformTest : public QObject {
       }
     }
     QCOMPARE(compared, 4 * 2 * (5 + 25 + 30));
+  }
+
+  // A stepped slider keeps its parts' places and images of its thumb; a change of size,
+  // range, band, direction or appearance shows as on a slider made with it.
+  void trackBarFollowsItsChanges() {
+    QWidget window;
+    window.setGeometry(0, 0, 400, 120);
+    const auto make = [&window](int y) {
+      auto* bar = new TrackBar(&window);
+      bar->setRange(0, 40);
+      bar->setSelection(13, 21);
+      bar->setGeometry(3, y, 257, 25);
+      bar->setValue(17);
+      bar->show();
+      return bar;
+    };
+    const auto render = [](QWidget* bar) {
+      QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::black);
+      bar->render(&image);
+      return image;
+    };
+    const struct {
+      const char* what;
+      std::function<void(TrackBar*)> change;
+    } changes[] = {
+        {"resized", [](TrackBar* bar) { bar->resize(190, 25); }},
+        {"range", [](TrackBar* bar) { bar->setRange(10, 90); }},
+        {"band", [](TrackBar* bar) { bar->setSelection(2, 30); }},
+        {"right to left", [](TrackBar* bar) { bar->setLayoutDirection(Qt::RightToLeft); }},
+        {"inverted", [](TrackBar* bar) { bar->setInvertedAppearance(true); }},
+    };
+    window.show();
+    for (const auto& c : changes) {
+      TrackBar* stepped = make(7);
+      render(stepped);
+      // Stepped there and back: its thumb is copied, its places are those of position 17.
+      for (const int position : {18, 17}) {
+        stepped->setValue(position);
+        render(stepped);
+      }
+      c.change(stepped);
+      TrackBar* fresh = make(57);
+      c.change(fresh);
+      QVERIFY2(render(stepped) == render(fresh), c.what);
+      delete stepped;
+      delete fresh;
+    }
   }
 
   // A command is enabled exactly while it has a handler, however the two were made; its
