@@ -55,6 +55,26 @@ class SizeProbe : public TemplateDialog {
   }
 };
 
+// A slider of 0..40 with a band from 13 to 21, at an odd place and width, so that its thumb
+// starts at many fractions of a device pixel.
+TrackBar* MakeBandedSlider(QWidget* parent, int y) {
+  auto* bar = new TrackBar(parent);
+  bar->setRange(0, 40);
+  bar->setSelection(13, 21);
+  bar->setGeometry(3, y, 257, 25);
+  return bar;
+}
+
+// `widget` drawn on black at `scale` device pixels per pixel.
+QImage Render(QWidget* widget, double scale = 1.0) {
+  QImage image(QSize(qCeil(widget->width() * scale), qCeil(widget->height() * scale)),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::black);
+  widget->render(&image);
+  return image;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Handler)
@@ -253,26 +273,10 @@ class PlatformTest : public QObject {
   void trackBarStepsShowAsAFreshSlider() {
     QWidget window;
     window.setGeometry(0, 0, 400, 120);
-    // Odd places and widths, so that the thumb starts at many fractions of a device pixel.
-    const auto make = [&window](int y) {
-      auto* bar = new TrackBar(&window);
-      bar->setRange(0, 40);
-      bar->setSelection(13, 21);
-      bar->setGeometry(3, y, 257, 25);
-      return bar;
-    };
-    TrackBar* stepped = make(7);
+    TrackBar* stepped = MakeBandedSlider(&window, 7);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const auto render = [](TrackBar* bar, double scale) {
-      QImage image(QSize(qCeil(bar->width() * scale), qCeil(bar->height() * scale)),
-                   QImage::Format_ARGB32_Premultiplied);
-      image.setDevicePixelRatio(scale);
-      image.fill(Qt::black);
-      bar->render(&image);
-      return image;
-    };
     int compared = 0;
     for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
       for (const bool focused : {false, true}) {
@@ -287,15 +291,15 @@ class PlatformTest : public QObject {
               stepped->clearFocus();
               stepped->setValue(stepped->value() + (position > stepped->value() ? 1 : -1));
             }
-            const QImage seen = render(stepped, scale);
-            TrackBar* made = make(57);  // never stepped: it draws
+            const QImage seen = Render(stepped, scale);
+            TrackBar* made = MakeBandedSlider(&window, 57);  // never stepped: it draws
             made->setValue(stepped->value());
             made->show();
             if (focused) {
               made->setFocus(Qt::TabFocusReason);
               QTRY_VERIFY(made->hasFocus());
             }
-            const QImage expected = render(made, scale);
+            const QImage expected = Render(made, scale);
             delete made;
             QVERIFY2(seen == expected, qPrintable(QStringLiteral("scale %1, %2, position %3")
                                                       .arg(scale)
@@ -315,19 +319,10 @@ class PlatformTest : public QObject {
     QWidget window;
     window.setGeometry(0, 0, 400, 120);
     const auto make = [&window](int y) {
-      auto* bar = new TrackBar(&window);
-      bar->setRange(0, 40);
-      bar->setSelection(13, 21);
-      bar->setGeometry(3, y, 257, 25);
+      TrackBar* bar = MakeBandedSlider(&window, y);
       bar->setValue(17);
       bar->show();
       return bar;
-    };
-    const auto render = [](QWidget* bar) {
-      QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
-      image.fill(Qt::black);
-      bar->render(&image);
-      return image;
     };
     const struct {
       const char* what;
@@ -342,16 +337,16 @@ class PlatformTest : public QObject {
     window.show();
     for (const auto& c : changes) {
       TrackBar* stepped = make(7);
-      render(stepped);
+      Render(stepped);
       // Stepped there and back: its thumb is copied, its places are those of position 17.
       for (const int position : {18, 17}) {
         stepped->setValue(position);
-        render(stepped);
+        Render(stepped);
       }
       c.change(stepped);
       TrackBar* fresh = make(57);
       c.change(fresh);
-      QVERIFY2(render(stepped) == render(fresh), c.what);
+      QVERIFY2(Render(stepped) == Render(fresh), c.what);
       delete stepped;
       delete fresh;
     }
