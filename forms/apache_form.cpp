@@ -279,13 +279,10 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   platform::ValueEditor* editor = valueEditor(id);
   const TypedValue typed = ReadTypedValue(id, text.toStdString(), units());
   if (typed.problem != TypedValue::Problem::None) {
-    const LivingLimits limits = GetLivingLimits(id, units());
-    editor->refuse(valueText(id),
-                   platform::Translated("Texts", res::kTypedRefused)
-                       .arg(text.trimmed(),
-                            platform::Translated("Physiology", GetPhysiologyVariable(id).label),
-                            QString::number(limits.lowest), QString::number(limits.highest),
-                            UnitText(ShownUnitName(id, units()))));
+    editor->refuse(
+        valueText(id),
+        TypedRefusal(text, platform::Translated("Physiology", GetPhysiologyVariable(id).label),
+                     GetLivingLimits(id, units()), UnitText(ShownUnitName(id, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
@@ -454,20 +451,19 @@ void ApacheForm::showGridCaption(QPushButton* caption, std::optional<std::int16_
   caption->setAccessibleName(platform::Translated("Texts", res::kCellName).arg(finding, spoken));
 }
 
-void ApacheForm::chooseAcidBase() {
-  AcidBaseDialog& dialog = acidBaseDialog();
+void ApacheForm::chooseOnGrid(GridDialog& dialog, int& cell, QPushButton* button) {
   dialog.exec();
   const GridChoice choice = dialog.chosen();
-  apache().acidBaseCell = choice.cell;
-  showGridPoints(m_ui.acidBase, choice.points);
+  cell = choice.cell;
+  showGridPoints(button, choice.points);
+}
+
+void ApacheForm::chooseAcidBase() {
+  chooseOnGrid(acidBaseDialog(), apache().acidBaseCell, m_ui.acidBase);
 }
 
 void ApacheForm::chooseNeuro() {
-  NeuroDialog& dialog = neuroDialog();
-  dialog.exec();
-  const GridChoice choice = dialog.chosen();
-  apache().neuroCell = choice.cell;
-  showGridPoints(m_ui.neuro, choice.points);
+  chooseOnGrid(neuroDialog(), apache().neuroCell, m_ui.neuro);
 }
 
 void ApacheForm::fillDiagnosisList(PatientGroup group) {

@@ -33,6 +33,7 @@ class TrackBar;
 class ValueEditor;
 }  // namespace platform
 class AcidBaseDialog;
+class GridDialog;
 class NeuroDialog;
 
 // The form's controls, bound once to the template's.
@@ -91,6 +92,8 @@ class ApacheForm : public ScoreForm {
   // A grid button opens its dialog; the choice it ends with goes to the record.
   void chooseAcidBase();
   void chooseNeuro();
+  // Opens `dialog`; what it keeps goes to `cell` of the record and its points to `button`.
+  void chooseOnGrid(GridDialog& dialog, int& cell, QPushButton* button);
   void showGridPoints(QPushButton* button, std::int16_t points);
   // A grid button's caption, the points it holds or none, and its name for screen readers:
   // its finding and the points in words, or "не выбрано".

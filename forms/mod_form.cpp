@@ -190,13 +190,10 @@ void ModForm::onValueTyped(ModInput input, const QString& text) {
   platform::ValueEditor* editor = valueEditor(input);
   const TypedValue typed = ReadTypedValue(input, text.toStdString(), units());
   if (typed.problem != TypedValue::Problem::None) {
-    const LivingLimits limits = GetLivingLimits(input, units());
-    const ModInputScale& scale = GetModInputScale(input);
-    editor->refuse(valueText(input),
-                   platform::Translated("Texts", res::kTypedRefused)
-                       .arg(text.trimmed(), platform::Translated("Mod", scale.label),
-                            QString::number(limits.lowest), QString::number(limits.highest),
-                            UnitText(ShownUnitName(input, units()))));
+    editor->refuse(
+        valueText(input),
+        TypedRefusal(text, platform::Translated("Mod", GetModInputScale(input).label),
+                     GetLivingLimits(input, units()), UnitText(ShownUnitName(input, units()))));
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.

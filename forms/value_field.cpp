@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "model/shown_units.h"
 #include "platform/qt_text.h"
 #include "platform/value_editor.h"
 #include "res/texts.h"
@@ -14,6 +15,13 @@ void SetFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);
     field->setCursorPosition(0);
   }
+}
+
+QString TypedRefusal(const QString& typed, const QString& finding, const LivingLimits& limits,
+                     const QString& unit) {
+  return platform::Translated("Texts", res::kTypedRefused)
+      .arg(typed.trimmed(), finding, QString::number(limits.lowest),
+           QString::number(limits.highest), unit);
 }
 
 void DescribeValueField(QLineEdit* field, const QString& unit) {

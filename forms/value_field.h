@@ -13,6 +13,8 @@ class QSlider;
 
 namespace triagon {
 
+struct LivingLimits;
+
 namespace platform {
 class ValueEditor;
 }  // namespace platform
@@ -28,6 +30,11 @@ void SetFieldText(QLineEdit* field, const QString& text);
 
 // Describes `field` for screen readers by its unit and keys; again when the unit changes.
 void DescribeValueField(QLineEdit* field, const QString& unit);
+
+// Why a typed value was not taken: `typed` as typed, the finding's name, the limits it lies
+// outside and their unit.
+QString TypedRefusal(const QString& typed, const QString& finding, const LivingLimits& limits,
+                     const QString& unit);
 
 // The value field's context menu in the language shown.
 void NameValueFieldMenu(platform::ValueEditor* editor);

@@ -143,8 +143,8 @@ QRect TrackBar::handleRect() const {
   return m_handle->rect;
 }
 
-QRect TrackBar::thumbArea() const {
-  return handleRect().adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin) & rect();
+QRect TrackBar::thumbArea(const QRect& handle) const {
+  return handle.adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin) & rect();
 }
 
 void TrackBar::sliderChange(SliderChange change) {
@@ -156,7 +156,7 @@ void TrackBar::sliderChange(SliderChange change) {
     return;
   }
   m_stepped = true;
-  update(QRegion(m_paintedThumbArea) + QRegion(thumbArea()));
+  update(QRegion(m_paintedThumbArea) + QRegion(thumbArea(handleRect())));
 }
 
 void TrackBar::resizeEvent(QResizeEvent* event) {
@@ -202,8 +202,7 @@ void TrackBar::paintThumb(QPainter& painter, const QRect& handle) const {
   if (hasFocus()) {
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(kFocusTintAlpha);
-    const QRect a =
-        handle.adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin) & rect();
+    const QRect a = thumbArea(handle);
     painter.fillRect(a, tint);
     // The frame's edges as fills inside the area: a pen's line would reach past it at some
     // display scales, outside what the next step repaints.
@@ -276,7 +275,7 @@ bool TrackBar::copyThumbArea(QPainter& painter, const QRect& area, const QRect& 
 void TrackBar::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect handle = handleRect();
-  m_paintedThumbArea = thumbArea();
+  m_paintedThumbArea = thumbArea(handle);
   paintChannel(painter);
   // Until the first step the thumb is drawn: a slider that is never moved makes no images.
   if (event->region().intersects(m_paintedThumbArea) &&

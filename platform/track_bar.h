@@ -50,8 +50,8 @@ class TrackBar : public QSlider {
   void forgetGeometry();
   int xOfPosition(int position) const;
   QRect handleRect() const;
-  // The thumb with its focus mark round it.
-  QRect thumbArea() const;
+  // The thumb at `handle` with its focus mark round it.
+  QRect thumbArea(const QRect& handle) const;
 
   // What the slider shows, in its own coordinates, on its parent's ground: the channel with
   // the band; the thumb at `handle` and, with the focus, the focus mark round it.

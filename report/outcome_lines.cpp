@@ -67,20 +67,25 @@ QString ModOutcomeLine(const ModOutcomeRow& row) {
       .arg(totals, icuMortality, QString::number(row.hospitalMortality), stay);
 }
 
-QStringList OutcomeLines() {
+namespace {
+
+template <class Table, class Line>
+QStringList LinesOf(const Table& table, Line line) {
   QStringList lines;
-  for (const OutcomeRow& row : OutcomeTable) {
-    lines << OutcomeLine(row);
+  for (const auto& row : table) {
+    lines << line(row);
   }
   return lines;
 }
 
+}  // namespace
+
+QStringList OutcomeLines() {
+  return LinesOf(OutcomeTable, OutcomeLine);
+}
+
 QStringList ModOutcomeLines() {
-  QStringList lines;
-  for (const ModOutcomeRow& row : ModOutcomeTable) {
-    lines << ModOutcomeLine(row);
-  }
-  return lines;
+  return LinesOf(ModOutcomeTable, ModOutcomeLine);
 }
 
 }  // namespace triagon
