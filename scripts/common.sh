@@ -43,6 +43,8 @@ triagon_build() {
   if command -v ccache >/dev/null; then
     tools=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR="$TRIAGON_ROOT" CCACHE_NOHASHDIR=1
+    # Qt Test's source folder of a test, on its compile line but unused (tests/CMakeLists.txt).
+    export CCACHE_IGNOREOPTIONS="-DQT_TESTCASE_SOURCEDIR=*"
   fi
   # lld links a test in a fraction of GNU ld's time, so a one-line change relinks quickly.
   if command -v ld.lld >/dev/null; then
