@@ -2,11 +2,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 
 #include "platform/qt_text.h"
 #include "res/texts.h"
+#include "shell/score_app.h"
+#include "shell/store_messages.h"
 #include "store/database_target.h"
 
 namespace triagon {
@@ -84,15 +88,6 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
     std::printf("Triagon %s\n", TRIAGON_VERSION);
     return {0};
   }
-  std::optional<QString> store;
-  if (parser.isSet(database)) {
-    const DatabaseChoice choice = ParseDatabase(parser.value(database));
-    if (!choice.target) {
-      PrintLine(stderr, program + QStringLiteral(": --database: ") + choice.error);
-      return {kUsageError};
-    }
-    store = parser.value(database);
-  }
   std::optional<Language> shown;
   if (parser.isSet(language)) {
     shown = ParseLanguage(parser.value(language));
@@ -103,6 +98,21 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
               platform::Translated("Texts", res::kUnknownLanguage).arg(parser.value(language)));
       return {kUsageError};
     }
+  }
+  std::optional<QString> store;
+  if (parser.isSet(database)) {
+    const DatabaseChoice choice = ParseDatabase(parser.value(database));
+    if (!choice.target) {
+      // Said in the language the program would have started in. A core application reads the
+      // setting and holds the catalogues, without a display.
+      QCoreApplication core(argc, argv);
+      SetApplicationNames();
+      LanguageCatalogues catalogues;
+      catalogues.install(StartLanguage(shown, LanguageOfLocale(QLocale::system()), QSettings()));
+      PrintLine(stderr, program + QStringLiteral(": --database: ") + StoreErrorText(choice.error));
+      return {kUsageError};
+    }
+    store = parser.value(database);
   }
   return {std::nullopt, parser.isSet(QStringLiteral("platform")), store, shown};
 }

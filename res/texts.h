@@ -145,6 +145,29 @@ inline constexpr std::string_view kStoreWriteFailed =
 inline constexpr std::string_view kStoreExportFailed =
     TRIAGON_TR_NOOP("Texts", "Не удалось записать CSV: %1");
 inline constexpr std::string_view kStoreServer = "PostgreSQL %1";
+inline constexpr std::string_view kStoreNoReason = TRIAGON_TR_NOOP("Texts", "причина не сообщена");
+inline constexpr std::string_view kStoreNoAnswer =
+    TRIAGON_TR_NOOP("Texts", "база не ответила за %1 с");
+inline constexpr std::string_view kStoreCancelled = TRIAGON_TR_NOOP("Texts", "ожидание прервано");
+// A save whose wait was stopped may or may not have been written.
+inline constexpr std::string_view kStoreSaveCancelled = TRIAGON_TR_NOOP(
+    "Texts",
+    "Ожидание прервано: неизвестно, успела ли оценка сохраниться в %1. Проверьте её в окне "
+    "«Пациенты».");
+// While the window waits for the store: the dialog's title, what it waits for, its note.
+inline constexpr std::string_view kStoreWaitTitle = TRIAGON_TR_NOOP("Texts", "База оценок");
+inline constexpr std::string_view kStoreWaitNote =
+    TRIAGON_TR_NOOP("Texts", "Введённые данные остаются на формах; «Отмена» прекращает ожидание.");
+inline constexpr std::string_view kStoreWaitOpen =
+    TRIAGON_TR_NOOP("Texts", "Открывается база оценок %1…");
+inline constexpr std::string_view kStoreWaitRead =
+    TRIAGON_TR_NOOP("Texts", "Читается база оценок %1…");
+inline constexpr std::string_view kStoreWaitSave =
+    TRIAGON_TR_NOOP("Texts", "Сохраняется оценка в %1…");
+inline constexpr std::string_view kStoreWaitChange =
+    TRIAGON_TR_NOOP("Texts", "Изменяется база оценок %1…");
+inline constexpr std::string_view kStoreWaitExport =
+    TRIAGON_TR_NOOP("Texts", "Записывается CSV из базы оценок %1…");
 // The label and day of an assessment as given.
 inline constexpr std::string_view kLabelMissing =
     TRIAGON_TR_NOOP("Texts", "Укажите метку пациента: номер койки или истории болезни");

@@ -13,6 +13,8 @@
 #include "shell/message_boxes.h"
 #include "shell/patients_window.h"
 #include "shell/save_assessment_dialog.h"
+#include "shell/store_link.h"
+#include "shell/store_messages.h"
 
 namespace triagon {
 namespace {
@@ -34,14 +36,22 @@ AssessmentCommands::~AssessmentCommands() = default;
 
 void AssessmentCommands::setDatabase(std::optional<QString> commandLine) {
   m_commandLine = std::move(commandLine);
-  m_store.reset();
+  // The store's thread ends with the link; the next command opens the store named.
+  delete m_link;
+  m_link = nullptr;
+  m_open = false;
+  m_storeName.clear();
 }
 
-AssessmentStore* AssessmentCommands::store() {
-  if (m_store != nullptr) {
-    return m_store.get();
+StoreLink* AssessmentCommands::store(QWidget* owner) {
+  if (owner == nullptr) {
+    owner = m_frame;
+  }
+  if (m_open) {
+    return m_link;
   }
   DatabaseChoice choice;
+  QString settingsFile;
   if (m_commandLine) {
     choice = ChooseDatabase(m_commandLine, QString());
   } else {
@@ -49,71 +59,98 @@ AssessmentStore* AssessmentCommands::store() {
     const QSettings settings;
     choice =
         ChooseDatabase(std::nullopt, settings.value(QLatin1String(kDatabaseSettingKey)).toString());
-    if (!choice.target) {
-      choice.error = platform::Translated("Texts", res::kDatabaseSettingRefused)
-                         .arg(QDir::toNativeSeparators(settings.fileName()), choice.error);
-    }
+    settingsFile = QDir::toNativeSeparators(settings.fileName());
   }
   if (!choice.target) {
-    ShowWarning(m_frame, choice.error);
+    const QString why = StoreErrorText(choice.error);
+    ShowWarning(
+        owner,
+        settingsFile.isEmpty()
+            ? why
+            : platform::Translated("Texts", res::kDatabaseSettingRefused).arg(settingsFile, why));
     return nullptr;
   }
-  auto store = std::make_unique<AssessmentStore>();
-  // A server may take a moment to answer.
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString error = store->open(*choice.target);
-  QGuiApplication::restoreOverrideCursor();
-  if (!error.isEmpty()) {
-    ShowWarning(m_frame, error);
+  if (m_link == nullptr) {
+    m_link = new StoreLink(this);
+  }
+  const DatabaseTarget target = *choice.target;
+  StoreError stopped;
+  const std::optional<StoreError> error = m_link->call<StoreError>(
+      owner, platform::Translated("Texts", res::kStoreWaitOpen).arg(target.name()),
+      [target](AssessmentStore& store) { return store.open(target); }, &stopped);
+  if (!error || *error) {
+    ShowWarning(
+        owner,
+        StoreErrorText(error ? *error : Failed(StoreError::Action::Open, target.name(), stopped)));
     return nullptr;
   }
-  m_store = std::move(store);
-  return m_store.get();
+  m_open = true;
+  m_storeName = target.name();
+  return m_link;
 }
 
 void AssessmentCommands::saveAssessment() {
   m_frame->commitTyping();
-  AssessmentStore* store = this->store();
-  if (store == nullptr) {
+  StoreLink* link = store();
+  if (link == nullptr) {
     return;
   }
-  const StoreAnswer<QList<PatientSummary>> patients = store->patients();
-  if (!patients.ok()) {
-    ShowWarning(m_frame, patients.error);
+  StoreError stopped;
+  const QString reading = platform::Translated("Texts", res::kStoreWaitRead).arg(m_storeName);
+  const std::optional<StoreAnswer<QList<PatientSummary>>> patients =
+      link->call<StoreAnswer<QList<PatientSummary>>>(
+          m_frame, reading, [](AssessmentStore& store) { return store.patients(); }, &stopped);
+  if (!patients || !patients->ok()) {
+    ShowWarning(m_frame,
+                StoreErrorText(patients ? patients->error
+                                        : Failed(StoreError::Action::Read, m_storeName, stopped)));
     return;
   }
   // Now to the minute, as the dialog shows it and the assessment keeps it.
   QDateTime now = m_frame->now();
   now.setTime(QTime(now.time().hour(), now.time().minute()));
-  SaveAssessmentDialog dialog(patients.value, m_labelOnScreen, now, m_frame);
+  SaveAssessmentDialog dialog(patients->value, m_labelOnScreen, now, m_frame);
+  const QString saving = platform::Translated("Texts", res::kStoreWaitSave).arg(m_storeName);
+  const auto save = [&](const Assessment& assessment, std::optional<qint64> replacing) {
+    const std::optional<SaveResult> result = link->call<SaveResult>(
+        m_frame, saving,
+        [assessment, replacing](AssessmentStore& store) {
+          return store.save(assessment, replacing);
+        },
+        &stopped);
+    if (result) {
+      return *result;
+    }
+    SaveResult unknown;
+    unknown.error = Failed(StoreError::Action::Save, m_storeName, stopped);
+    return unknown;
+  };
   // Нет to replacing goes back to the dialog, to choose another day or patient.
   while (dialog.exec() == QDialog::Accepted) {
     const Assessment assessment{dialog.label(), dialog.day(), dialog.takenAt(), m_frame->patient()};
-    SaveResult result = store->save(assessment);
+    const QString day = QString::number(assessment.day);
+    SaveResult result = save(assessment, std::nullopt);
     if (result.outcome == SaveResult::Outcome::Exists) {
       if (!AskYesNo(m_frame, platform::Translated("Texts", res::kReplaceQuestion)
-                                 .arg(assessment.label)
-                                 .arg(assessment.day)
-                                 .arg(TimeText(result.storedTakenAt)))) {
+                                 .arg(assessment.label, day, TimeText(result.storedTakenAt)))) {
         continue;
       }
-      result = store->save(assessment, result.revision);
+      result = save(assessment, result.revision);
     }
     switch (result.outcome) {
       case SaveResult::Outcome::Saved:
         m_frame->keepPatient();
         m_labelOnScreen = assessment.label;
         m_frame->statusBar()->showMessage(
-            platform::Translated("Texts", res::kSaved).arg(assessment.label).arg(assessment.day));
+            platform::Translated("Texts", res::kSaved).arg(assessment.label, day));
         break;
       case SaveResult::Outcome::Exists:  // not when replacing; said as a lost race all the same
       case SaveResult::Outcome::LostRace:
-        ShowWarning(m_frame, platform::Translated("Texts", res::kSaveLostRace)
-                                 .arg(assessment.label)
-                                 .arg(assessment.day));
+        ShowWarning(m_frame,
+                    platform::Translated("Texts", res::kSaveLostRace).arg(assessment.label, day));
         break;
       case SaveResult::Outcome::Failed:
-        ShowWarning(m_frame, result.error);
+        ShowWarning(m_frame, StoreErrorText(result.error));
         break;
     }
     return;
@@ -121,11 +158,11 @@ void AssessmentCommands::saveAssessment() {
 }
 
 void AssessmentCommands::showPatients() {
-  AssessmentStore* store = this->store();
-  if (store == nullptr) {
+  StoreLink* link = store();
+  if (link == nullptr) {
     return;
   }
-  PatientsWindow window(*store, m_frame);
+  PatientsWindow window(*link, m_storeName, m_frame);
   window.setOpenAssessment([this, &window](const QString& label, int day) {
     return openAssessment(label, day, &window);
   });
@@ -140,27 +177,34 @@ bool AssessmentCommands::openAssessment(const QString& label, int day, QWidget* 
   if (!m_frame->mayDropInputs(res::kOpenQuestion)) {
     return false;
   }
-  AssessmentStore* store = this->store();
-  if (store == nullptr) {
+  StoreLink* link = store(owner);
+  if (link == nullptr) {
     return false;
   }
-  const StoreAnswer<std::optional<Assessment>> loaded = store->load(label, day);
-  if (!loaded.ok()) {
-    ShowWarning(owner, loaded.error);
+  StoreError stopped;
+  const std::optional<StoreAnswer<std::optional<Assessment>>> loaded =
+      link->call<StoreAnswer<std::optional<Assessment>>>(
+          owner, platform::Translated("Texts", res::kStoreWaitRead).arg(m_storeName),
+          [label, day](AssessmentStore& store) { return store.load(label, day); }, &stopped);
+  if (!loaded || !loaded->ok()) {
+    ShowWarning(owner,
+                StoreErrorText(loaded ? loaded->error
+                                      : Failed(StoreError::Action::Read, m_storeName, stopped)));
     return false;
   }
-  if (!loaded.value) {
-    ShowWarning(owner, platform::Translated("Texts", res::kAssessmentGone).arg(label).arg(day));
+  if (!loaded->value) {
+    ShowWarning(
+        owner,
+        platform::Translated("Texts", res::kAssessmentGone).arg(label, QString::number(day)));
     return false;
   }
-  const Assessment& assessment = *loaded.value;
+  const Assessment& assessment = *loaded->value;
   m_frame->showPatient(assessment.record);
   m_frame->keepPatient();
   m_labelOnScreen = assessment.label;
-  m_frame->statusBar()->showMessage(platform::Translated("Texts", res::kOpened)
-                                        .arg(assessment.label)
-                                        .arg(assessment.day)
-                                        .arg(TimeText(assessment.takenAt)));
+  m_frame->statusBar()->showMessage(
+      platform::Translated("Texts", res::kOpened)
+          .arg(assessment.label, QString::number(assessment.day), TimeText(assessment.takenAt)));
   return true;
 }
 

@@ -7,7 +7,9 @@
 // The store is the one --database names, else the database setting, else the SQLite file in
 // the application-data folder. It is opened when a command first needs it, not at start-up,
 // and stays open; one that cannot be opened is said in a message naming it, the command ends
-// and the program goes on scoring; the next command tries again.
+// and the program goes on scoring; the next command tries again. The store's work runs off
+// the window's thread (shell/store_link.h): a slow file or server never freezes the window, a
+// wait can be cancelled, and a failure or a cancel leaves every finding on the forms.
 //
 // The label of the assessment on the forms (the one last saved or opened) is kept until
 // another patient is shown there: the save dialog proposes it, and the patients window opens
@@ -26,6 +28,7 @@ class QWidget;
 namespace triagon {
 
 class MainWindow;
+class StoreLink;
 
 class AssessmentCommands : public QObject {
   Q_OBJECT
@@ -40,9 +43,11 @@ class AssessmentCommands : public QObject {
   void setDatabase(std::optional<QString> commandLine);
   const std::optional<QString>& database() const { return m_commandLine; }
 
-  // The store, opened on the first call. Null where it cannot be opened, after a message over
-  // the frame that names it and says why.
-  AssessmentStore* store();
+  // The link to the store, opened on the first call. Null where it cannot be opened, after a
+  // message over `owner` (the frame where null) that names it and says why.
+  StoreLink* store(QWidget* owner = nullptr);
+  // The store's name, as the messages give it; empty until it is open.
+  QString storeName() const { return m_storeName; }
 
   void saveAssessment();
   void showPatients();
@@ -57,7 +62,9 @@ class AssessmentCommands : public QObject {
  private:
   MainWindow* m_frame;
   std::optional<QString> m_commandLine;
-  std::unique_ptr<AssessmentStore> m_store;
+  StoreLink* m_link = nullptr;
+  bool m_open = false;
+  QString m_storeName;
   QString m_labelOnScreen;
 };
 

@@ -30,6 +30,8 @@
 #include "plot/course_plot.h"
 #include "res/texts.h"
 #include "shell/message_boxes.h"
+#include "shell/store_link.h"
+#include "shell/store_messages.h"
 #include "store/assessment_store.h"
 
 namespace triagon {
@@ -279,9 +281,10 @@ const CoursePlotModule* LoadCoursePlot(QString* why) {
 
 }  // namespace
 
-PatientsWindow::PatientsWindow(AssessmentStore& store, QWidget* parent)
+PatientsWindow::PatientsWindow(StoreLink& store, const QString& storeName, QWidget* parent)
     : QDialog(parent),
       m_store(store),
+      m_storeName(storeName),
       m_patients(new PatientListModel(this)),
       m_course(new CourseModel(this)) {
   setObjectName(QStringLiteral("patientsWindow"));
@@ -347,12 +350,12 @@ PatientsWindow::PatientsWindow(AssessmentStore& store, QWidget* parent)
   split->setStretchFactor(1, 1);
   split->setSizes({1, 1});
 
-  auto* storeName = new QLabel(Text(res::kStoreShown).arg(store.target().name()));
-  storeName->setObjectName(QStringLiteral("storeName"));
-  storeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  storeName->setToolTip(storeName->text());
+  auto* storeLine = new QLabel(Text(res::kStoreShown).arg(m_storeName));
+  storeLine->setObjectName(QStringLiteral("storeName"));
+  storeLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  storeLine->setToolTip(storeLine->text());
   // A long path is cut off rather than widen the window.
-  storeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  storeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   m_note = new QLabel;
   m_note->setObjectName(QStringLiteral("note"));
   m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -364,7 +367,7 @@ PatientsWindow::PatientsWindow(AssessmentStore& store, QWidget* parent)
   // Everything on a pane that scrolls where the screen is too small for it.
   auto* contents = new QWidget;
   auto* layout = new QVBoxLayout(contents);
-  layout->addWidget(storeName);
+  layout->addWidget(storeLine);
   layout->addWidget(split, 1);
   layout->addLayout(bottom);
   m_pane = new QScrollArea;
@@ -428,10 +431,16 @@ void PatientsWindow::fitScreen() {
 QString PatientsWindow::reload(const QString& label) {
   const QString keep = !label.isEmpty() ? label : chosenPatient().value_or(QString());
   const int keptRow = std::max(0, m_patientsView->currentIndex().row());
-  const StoreAnswer<QList<PatientSummary>> answer = m_store.patients();
-  if (!answer.ok()) {
-    return answer.error;
+  StoreError stopped;
+  const std::optional<StoreAnswer<QList<PatientSummary>>> read =
+      m_store.call<StoreAnswer<QList<PatientSummary>>>(
+          this, Text(res::kStoreWaitRead).arg(m_storeName),
+          [](AssessmentStore& store) { return store.patients(); }, &stopped);
+  if (!read || !read->ok()) {
+    return StoreErrorText(read ? read->error
+                               : Failed(StoreError::Action::Read, m_storeName, stopped));
   }
+  const StoreAnswer<QList<PatientSummary>>& answer = *read;
   m_patients->setRows(answer.value);
   m_empty->setVisible(answer.value.isEmpty());
   const auto found = std::find_if(answer.value.cbegin(), answer.value.cend(),
@@ -451,9 +460,18 @@ void PatientsWindow::showCourse() {
   const std::optional<QString> patient = chosenPatient();
   QList<CourseDay> days;
   if (patient) {
-    StoreAnswer<QList<CourseDay>> answer = m_store.course(*patient);
-    reportError(answer.error);
-    days = std::move(answer.value);
+    StoreError stopped;
+    std::optional<StoreAnswer<QList<CourseDay>>> answer =
+        m_store.call<StoreAnswer<QList<CourseDay>>>(
+            this, Text(res::kStoreWaitRead).arg(m_storeName),
+            [label = *patient](AssessmentStore& store) { return store.course(label); }, &stopped);
+    if (!answer) {
+      reportError(StoreErrorText(Failed(StoreError::Action::Read, m_storeName, stopped)));
+    } else if (!answer->ok()) {
+      reportError(StoreErrorText(answer->error));
+    } else {
+      days = std::move(answer->value);
+    }
   }
   m_course->setRows(days);
   m_courseCaption->setText(patient ? Text(res::kCourseOfCaption).arg(*patient)
@@ -520,6 +538,16 @@ void PatientsWindow::chooseDay(int day) {
   }
 }
 
+QString PatientsWindow::change(std::function<StoreError(AssessmentStore&)> work) {
+  StoreError stopped;
+  const std::optional<StoreError> error = m_store.call<StoreError>(
+      this, Text(res::kStoreWaitChange).arg(m_storeName), std::move(work), &stopped);
+  if (!error) {
+    return StoreErrorText(Failed(StoreError::Action::Change, m_storeName, stopped));
+  }
+  return *error ? StoreErrorText(*error) : QString();
+}
+
 bool PatientsWindow::reportError(const QString& error) {
   if (error.isEmpty()) {
     return true;
@@ -553,14 +581,14 @@ void PatientsWindow::deleteChosenDay() {
   }
   const CourseDay& shown = m_course->rows()[m_courseView->currentIndex().row()];
   if (!AskYesNo(this, Text(res::kDeleteAssessmentQuestion)
-                          .arg(*patient)
-                          .arg(*day)
-                          .arg(TimeText(shown.takenAt)))) {
+                          .arg(*patient, QString::number(*day), TimeText(shown.takenAt)))) {
     return;
   }
   const int row = m_courseView->currentIndex().row();
-  if (reportError(m_store.remove(*patient, *day)) && reportError(reload(*patient)) &&
-      m_course->rowCount() > 0) {
+  if (reportError(change([label = *patient, day = *day](AssessmentStore& store) {
+        return store.remove(label, day);
+      })) &&
+      reportError(reload(*patient)) && m_course->rowCount() > 0) {
     m_courseView->setCurrentIndex(m_course->index(std::min(row, m_course->rowCount() - 1), 0));
   }
 }
@@ -571,10 +599,11 @@ void PatientsWindow::deleteChosenPatient() {
     return;
   }
   const int count = m_patients->rows()[m_patientsView->currentIndex().row()].assessments;
-  if (!AskYesNo(this, Text(res::kDeletePatientQuestion).arg(*patient).arg(count))) {
+  if (!AskYesNo(this, Text(res::kDeletePatientQuestion).arg(*patient, QString::number(count)))) {
     return;
   }
-  if (reportError(m_store.removePatient(*patient))) {
+  if (reportError(change(
+          [label = *patient](AssessmentStore& store) { return store.removePatient(label); }))) {
     reportError(reload());
   }
 }
@@ -612,19 +641,38 @@ bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>
     ShowWarning(this, Text(res::kExportFailed).arg(shownPath, why));
     return false;
   };
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return fail(file.errorString());
+  // The file is written on the store's thread, under a passing name beside the one chosen,
+  // which it takes only once whole: a failed or cancelled export leaves no file of that name,
+  // and an earlier file there stays as it was.
+  StoreError stopped;
+  const std::optional<StoreError> error = m_store.call<StoreError>(
+      this, Text(res::kStoreWaitExport).arg(m_storeName),
+      [path, label](AssessmentStore& store, StoreProgress& progress) {
+        QSaveFile file(path);
+        const auto fileFailed = [&file] {
+          return Failed(StoreError::Action::Export, QString(),
+                        ErrorOf(StoreError::Kind::Database, file.errorString()));
+        };
+        if (!file.open(QIODevice::WriteOnly)) {
+          return fileFailed();
+        }
+        if (StoreError error = store.exportCsv(file, label, [&progress] { progress.step(); })) {
+          file.cancelWriting();
+          return error;
+        }
+        return file.commit() ? StoreError() : fileFailed();
+      },
+      &stopped);
+  if (!error) {
+    return fail(StoreErrorText(Failed(StoreError::Action::Read, m_storeName, stopped)));
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString error = m_store.exportCsv(file, label);
-  QApplication::restoreOverrideCursor();
-  if (!error.isEmpty()) {
-    file.cancelWriting();
-    return fail(error);
-  }
-  if (!file.commit()) {
-    return fail(file.errorString());
+  if (*error) {
+    StoreError why = *error;
+    // A file that could not be written is said by its own reason, after its name.
+    if (why.action == StoreError::Action::Export) {
+      why.action = StoreError::Action::None;
+    }
+    return fail(StoreErrorText(why));
   }
   m_note->setText(Text(res::kExported).arg(shownPath));
   m_note->setToolTip(m_note->text());

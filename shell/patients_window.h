@@ -32,6 +32,8 @@ namespace triagon {
 
 class AssessmentStore;
 class CourseModel;
+class StoreLink;
+struct StoreError;
 struct CoursePlotModule;
 class PatientListModel;
 
@@ -42,7 +44,8 @@ class PatientsWindow : public QDialog {
   // Puts the assessment of `label` on `day` on the forms; true when it did.
   using OpenAssessment = std::function<bool(const QString& label, int day)>;
 
-  PatientsWindow(AssessmentStore& store, QWidget* parent = nullptr);
+  // `store` runs the window's reads and changes; `storeName` is shown at the top.
+  PatientsWindow(StoreLink& store, const QString& storeName, QWidget* parent = nullptr);
   ~PatientsWindow() override;
 
   void setOpenAssessment(OpenAssessment open) { m_open = std::move(open); }
@@ -80,10 +83,13 @@ class PatientsWindow : public QDialog {
   void updateButtons();
   void exportTo(const std::optional<QString>& label, const QString& proposedName);
   void fitScreen();
+  // Runs a change of the store; the message where it was not done, else empty.
+  QString change(std::function<StoreError(AssessmentStore&)> work);
   // Shows `error` over the window; false where there was one.
   bool reportError(const QString& error);
 
-  AssessmentStore& m_store;
+  StoreLink& m_store;
+  QString m_storeName;
   OpenAssessment m_open;
   PatientListModel* m_patients;
   CourseModel* m_course;

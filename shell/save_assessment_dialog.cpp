@@ -16,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
 #include "res/texts.h"
+#include "shell/store_messages.h"
 
 namespace triagon {
 
@@ -113,9 +114,17 @@ QDateTime SaveAssessmentDialog::takenAt() const {
 void SaveAssessmentDialog::accept() {
   const StoreAnswer<QString> checked = CheckLabel(m_label->text());
   if (!checked.ok()) {
-    m_refusal->setText(checked.error);
+    const QString why = StoreErrorText(checked.error);
+    m_refusal->setText(why);
     m_refusal->show();
-    m_label->setAccessibleDescription(checked.error);
+    // The window grows to show the reason whole, however many lines it takes.
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (needed > height()) {
+      resize(width(), needed);
+    }
+    m_label->setAccessibleDescription(why);
     m_label->setFocus(Qt::OtherFocusReason);
     return;
   }

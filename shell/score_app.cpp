@@ -30,28 +30,38 @@ constexpr QLatin1StringView kLanguageSettingKey("language");
 
 }  // namespace
 
+void SetApplicationNames() {
+  QCoreApplication::setApplicationName(
+      platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
+  // The application's settings key, the same in every language: at start the program reads only
+  // the language and the system of units; the database setting when the store is first needed,
+  // the help window's place when it is shown.
+  QCoreApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
+}
+
+Language StartLanguage(std::optional<Language> asked, Language system, const QSettings& settings) {
+  if (asked) {
+    return *asked;
+  }
+  return ParseLanguage(settings.value(kLanguageSettingKey).toString()).value_or(system);
+}
+
 ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidget*()> makeModForm)
     : m_makeApacheForm(std::move(makeApacheForm)), m_makeModForm(std::move(makeModForm)) {
-  QApplication::setApplicationName(platform::ToQString(res::LoadString(res::AFX_IDS_APP_TITLE)));
+  SetApplicationNames();
   // Icon 128: the main window's icon and the one the About box shows.
   QIcon icon;
   icon.addPixmap(QPixmap(res::IconLarge()));
   icon.addPixmap(QPixmap(res::IconSmall()));
   QApplication::setWindowIcon(icon);
-  // The application's settings key, the same in every language: at start the program reads only
-  // the language and the system of units; the database setting when the store is first needed,
-  // the help window's place when it is shown.
-  QApplication::setOrganizationName(platform::ToQString(res::kOrganizationName));
 }
 
 ScoreApp::~ScoreApp() = default;
 
 bool ScoreApp::start() {
   // The language before the first window, so that every text is made in it.
-  QSettings settings;
-  const std::optional<Language> remembered =
-      ParseLanguage(settings.value(kLanguageSettingKey).toString());
-  m_catalogues.install(m_askedLanguage.value_or(remembered.value_or(m_systemLanguage)));
+  const QSettings settings;
+  m_catalogues.install(StartLanguage(m_askedLanguage, m_systemLanguage, settings));
   showLanguageTexts();
   m_mainWindow = std::make_unique<MainWindow>(
       std::array<MainWindow::FormMaker, MainWindow::kScaleCount>{m_makeApacheForm, m_makeModForm});

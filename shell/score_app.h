@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class QSettings;
+
 #include "shell/language.h"
 
 class QWidget;
@@ -18,6 +20,12 @@ class QWidget;
 namespace triagon {
 
 class MainWindow;
+
+// The application's names, which name its settings: set before a setting is read.
+void SetApplicationNames();
+// The language to start in: `asked` (--lang) where given, else the one chosen last in
+// `settings`, else the system's.
+Language StartLanguage(std::optional<Language> asked, Language system, const QSettings& settings);
 
 class ScoreApp {
  public:

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -20,20 +23,19 @@
 #include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
 #include "model/neuro_table.h"
-#include "res/texts.h"
 #include "store/assessment_csv.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 
 namespace triagon {
 namespace {
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "Trg1" in the SQLite header: the file is a store of Triagon's.
 constexpr int kApplicationId = 0x54726731;
@@ -215,15 +217,17 @@ std::span<const SchemaStep> ProgramSchemaSteps() {
 StoreAnswer<QString> CheckLabel(const QString& label) {
   const QString trimmed = label.trimmed();
   if (trimmed.isEmpty()) {
-    return {{}, Text(res::kLabelMissing)};
+    return {{}, ErrorOf(StoreError::Kind::LabelMissing)};
   }
   if (trimmed.size() > kMaxLabelLength) {
-    return {{}, Text(res::kLabelTooLong).arg(kMaxLabelLength)};
+    StoreError error = ErrorOf(StoreError::Kind::LabelTooLong);
+    error.limit = kMaxLabelLength;
+    return {{}, error};
   }
   if (std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
       })) {
-    return {{}, Text(res::kLabelControl)};
+    return {{}, ErrorOf(StoreError::Kind::LabelControl)};
   }
   return {trimmed, {}};
 }
@@ -240,30 +244,30 @@ struct AssessmentStore::Connection {
     QSqlDatabase::removeDatabase(name);
   }
 
-  // Why the last statement failed, in the words of the messages.
-  QString cause(const QSqlError& error) const {
+  // Why the last statement failed.
+  StoreError cause(const QSqlError& error) const {
     const QString code = error.nativeErrorCode();
     if (sqlite) {
       switch (code.toInt() & 0xff) {
         case 5:  // SQLITE_BUSY
         case 6:  // SQLITE_LOCKED
-          return Text(res::kStoreLocked);
+          return ErrorOf(StoreError::Kind::Locked);
         case 11:  // SQLITE_CORRUPT
         case 26:  // SQLITE_NOTADB
-          return Text(res::kStoreCorrupt);
+          return ErrorOf(StoreError::Kind::Corrupt);
         case 13:  // SQLITE_FULL
-          return Text(res::kStoreDiskFull);
+          return ErrorOf(StoreError::Kind::DiskFull);
         default:
           break;
       }
     } else if (code == QLatin1String("53100")) {  // disk_full
-      return Text(res::kStoreDiskFull);
+      return ErrorOf(StoreError::Kind::DiskFull);
     }
     const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text() : text;
+    return ErrorOf(StoreError::Kind::Database, text.isEmpty() ? error.text() : text);
   }
 
-  bool exec(QSqlQuery& query, QString* why) {
+  bool exec(QSqlQuery& query, StoreError* why) {
     if (query.exec()) {
       return true;
     }
@@ -271,7 +275,7 @@ struct AssessmentStore::Connection {
     return false;
   }
 
-  bool exec(const QString& statement, QString* why) {
+  bool exec(const QString& statement, StoreError* why) {
     QSqlQuery query(db);
     if (query.exec(statement)) {
       return true;
@@ -282,11 +286,11 @@ struct AssessmentStore::Connection {
 
   // A write transaction: SQLite takes the write lock at once, so what is read inside it is
   // what the write sees.
-  bool begin(QString* why) {
+  bool begin(StoreError* why) {
     return exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), why);
   }
   void rollback() { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); }
-  bool commit(QString* why) {
+  bool commit(StoreError* why) {
     if (exec(QStringLiteral("COMMIT"), why)) {
       return true;
     }
@@ -295,7 +299,7 @@ struct AssessmentStore::Connection {
   }
 
   // Runs `statements` in one transaction.
-  bool transact(const QStringList& statements, QString* why) {
+  bool transact(const QStringList& statements, StoreError* why) {
     if (!begin(why)) {
       return false;
     }
@@ -308,11 +312,12 @@ struct AssessmentStore::Connection {
     return commit(why);
   }
 
-  std::optional<int> schemaVersion(QString* why) {
+  std::optional<int> schemaVersion(StoreError* why) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT version FROM triagon_schema WHERE id = 1")) ||
         !query.next()) {
-      *why = query.lastError().isValid() ? cause(query.lastError()) : Text(res::kStoreCorrupt);
+      *why = query.lastError().isValid() ? cause(query.lastError())
+                                         : ErrorOf(StoreError::Kind::Corrupt);
       return std::nullopt;
     }
     const int version = query.value(0).toInt();
@@ -321,7 +326,7 @@ struct AssessmentStore::Connection {
   }
 
   // A consistent copy of the SQLite file beside it, made before the schema changes.
-  bool copyBeforeMigrating(int version, QString* copy, QString* why) {
+  bool copyBeforeMigrating(int version, QString* copy, StoreError* why) {
     QString path;
     for (int n = 0; path.isEmpty() || QFileInfo::exists(path); ++n) {
       path = target.file + QStringLiteral(".v%1").arg(version) +
@@ -333,7 +338,7 @@ struct AssessmentStore::Connection {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
-      *why = QString::fromLocal8Bit(std::strerror(errno));
+      *why = ErrorOf(StoreError::Kind::Database, QString::fromLocal8Bit(std::strerror(errno)));
       return false;
     }
     ::close(fd);
@@ -345,11 +350,17 @@ struct AssessmentStore::Connection {
   }
 
   // Brings the schema from `version` to the last the steps know, in one transaction.
-  QString migrate(int version, std::span<const SchemaStep> steps) {
+  StoreError migrate(int version, std::span<const SchemaStep> steps) {
     QString copy;
-    QString why;
+    StoreError why;
+    const auto failed = [&] {
+      StoreError error = ErrorOf(StoreError::Kind::MigrationFailed, why.detail);
+      error.cause = why.kind;
+      error.path = copy;
+      return error;
+    };
     if (sqlite && !copyBeforeMigrating(version, &copy, &why)) {
-      return Text(res::kStoreMigrationFailed).arg(why, copy);
+      return failed();
     }
     QStringList statements;
     for (const SchemaStep& step : steps) {
@@ -362,14 +373,39 @@ struct AssessmentStore::Connection {
     statements << QStringLiteral("UPDATE triagon_schema SET version = %1 WHERE id = 1")
                       .arg(1 + static_cast<int>(steps.size()));
     if (!transact(statements, &why)) {
-      return Text(res::kStoreMigrationFailed).arg(why, copy);
+      return failed();
     }
     return {};
   }
 };
 
-AssessmentStore::AssessmentStore() = default;
-AssessmentStore::~AssessmentStore() = default;
+struct AssessmentStore::Interrupts {
+  QMutex mutex;
+  sqlite3* sqlite = nullptr;  // the open SQLite connection's handle
+  int socket = -1;            // the open server connection's socket
+};
+
+namespace {
+
+// The handle of type `Handle` under a driver's handle(), or null.
+template <typename Handle>
+Handle* DriverHandle(const QSqlDatabase& db, const char* typeName) {
+  const QVariant handle = db.driver() != nullptr ? db.driver()->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0) {
+    return nullptr;
+  }
+  return *static_cast<Handle* const*>(handle.constData());
+}
+
+// Seconds a server may take to accept a connection, where the connection text names none.
+constexpr int kConnectTimeoutSeconds = 5;
+
+}  // namespace
+
+AssessmentStore::AssessmentStore() : interrupts(std::make_unique<Interrupts>()) {}
+AssessmentStore::~AssessmentStore() {
+  close();
+}
 
 bool AssessmentStore::isOpen() const {
   return connection != nullptr;
@@ -377,45 +413,93 @@ bool AssessmentStore::isOpen() const {
 
 const DatabaseTarget& AssessmentStore::target() const {
   static const DatabaseTarget kNone;
-  return connection ? connection->target : kNone;
+  return connection ? connection->target : m_opened ? *m_opened : kNone;
 }
 
 QString AssessmentStore::connectionName() const {
   return connection ? connection->name : QString();
 }
 
-QString AssessmentStore::open(const DatabaseTarget& target, std::span<const SchemaStep> steps) {
+void AssessmentStore::close() {
+  m_opened.reset();
+  closeConnection();
+}
+
+void AssessmentStore::closeConnection() {
+  {
+    const QMutexLocker lock(&interrupts->mutex);
+    interrupts->sqlite = nullptr;
+    interrupts->socket = -1;
+  }
   connection.reset();
-  const auto failed = [&](const QString& why) {
-    return Text(res::kStoreOpenFailed).arg(target.name(), why);
+}
+
+void AssessmentStore::interrupt() {
+  const QMutexLocker lock(&interrupts->mutex);
+  if (interrupts->sqlite != nullptr) {
+    sqlite3_interrupt(interrupts->sqlite);
+  }
+#ifdef Q_OS_UNIX
+  // A server that does not answer leaves libpq waiting on its socket: shut, the wait ends with
+  // a broken connection, which the next call opens again. The socket stays libpq's to close.
+  if (interrupts->socket >= 0) {
+    ::shutdown(interrupts->socket, SHUT_RDWR);
+  }
+#endif
+}
+
+StoreError AssessmentStore::restore() {
+  if (connection && connection->sqlite) {
+    return {};
+  }
+  if (connection) {
+    const PGconn* server = DriverHandle<PGconn>(connection->db, "PGconn*");
+    if (server != nullptr && PQstatus(server) == CONNECTION_OK) {
+      return {};
+    }
+  }
+  if (!m_opened) {
+    return Failed(StoreError::Action::Open, QString(), ErrorOf(StoreError::Kind::Unreadable));
+  }
+  // The server's connection broke (a restart, a cut): opened again once, as at first.
+  const DatabaseTarget target = *m_opened;
+  return open(target, m_steps);
+}
+
+StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const SchemaStep> steps) {
+  closeConnection();
+  m_steps = steps;
+  const auto failed = [&](StoreError why) {
+    return Failed(StoreError::Action::Open, target.name(), std::move(why));
   };
   const bool sqlite = target.engine == DatabaseTarget::Engine::Sqlite;
   const QString driver = sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
   if (!QSqlDatabase::isDriverAvailable(driver)) {
-    return failed(Text(res::kStoreDriverMissing)
-                      .arg(driver, sqlite ? QStringLiteral("libqt6sql6-sqlite")
-                                          : QStringLiteral("libqt6sql6-psql")));
+    StoreError why = ErrorOf(StoreError::Kind::DriverMissing, driver);
+    why.path = sqlite ? QStringLiteral("libqt6sql6-sqlite") : QStringLiteral("libqt6sql6-psql");
+    return failed(why);
   }
 
   bool created = false;
   if (sqlite) {
     const QFileInfo file(target.file);
     if (file.exists() && !file.isFile()) {
-      return failed(Text(res::kStoreNotAFile));
+      return failed(ErrorOf(StoreError::Kind::NotAFile));
     }
     if (file.exists() && !file.isReadable()) {
-      return failed(Text(res::kStoreUnreadable));
+      return failed(ErrorOf(StoreError::Kind::Unreadable));
     }
     if (!file.exists()) {
       if (!QDir().mkpath(file.absolutePath())) {
-        return failed(Text(res::kStoreUnreadable));
+        return failed(ErrorOf(StoreError::Kind::Unreadable));
       }
 #ifdef Q_OS_UNIX
       // Findings about a patient: the file, and so its WAL beside it, is the user's alone.
       const int fd = ::open(QFile::encodeName(target.file).constData(),
                             O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
       if (fd < 0) {
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+        return failed(
+            ErrorOf(StoreError::Kind::Database, QString::fromLocal8Bit(std::strerror(errno))));
       }
       ::close(fd);
 #endif
@@ -439,73 +523,97 @@ QString AssessmentStore::open(const DatabaseTarget& target, std::span<const Sche
     }
     db.setDatabaseName(target.database);
     db.setUserName(target.user);
-    db.setConnectOptions(target.options);
+    QStringList options;
+    if (!target.options.isEmpty()) {
+      options << target.options;
+    }
+    if (!target.options.contains(QLatin1String("connect_timeout="))) {
+      options << QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds);
+    }
+    db.setConnectOptions(options.join(QLatin1Char(';')));
   }
   if (!db.open()) {
     return failed(opened->cause(db.lastError()));
   }
+  {
+    // From here on another thread may stop a statement.
+    const QMutexLocker lock(&interrupts->mutex);
+    if (sqlite) {
+      interrupts->sqlite = DriverHandle<sqlite3>(db, "sqlite3*");
+    } else if (const PGconn* server = DriverHandle<PGconn>(db, "PGconn*")) {
+      interrupts->socket = PQsocket(server);
+    }
+  }
+  // Until the store is open the handles are those of `opened`: forgotten if it is not.
+  const auto forget = [&](StoreError why) {
+    closeConnection();
+    return failed(std::move(why));
+  };
 
-  QString why;
+  StoreError why;
   if (sqlite) {
     // Read before anything is written: a file that is not ours, or is newer, stays as it is.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("PRAGMA application_id")) || !probe.next()) {
-      return failed(opened->cause(probe.lastError()));
+      return forget(opened->cause(probe.lastError()));
     }
     const int applicationId = probe.value(0).toInt();
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
-      return failed(opened->cause(probe.lastError()));
+      return forget(opened->cause(probe.lastError()));
     }
     const bool empty = probe.value(0).toInt() == 0;
     probe.finish();
     if (applicationId != kApplicationId && !(empty && applicationId == 0)) {
-      return failed(Text(res::kStoreCorrupt));
+      return forget(ErrorOf(StoreError::Kind::Corrupt));
     }
     created = created || empty;
     if (created) {
       if (!opened->exec(QStringLiteral("PRAGMA journal_mode = WAL"), &why) ||
           !opened->exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), &why)) {
-        return failed(why);
+        return forget(why);
       }
     }
   } else {
     // The exact text of every double, so a typed value comes back bit for bit.
     if (!opened->exec(QStringLiteral("SET extra_float_digits = 3"), &why)) {
-      return failed(why);
+      return forget(why);
     }
     created = !db.tables().contains(QStringLiteral("triagon_schema"));
   }
   if (created && !opened->transact(CreateStatements(), &why)) {
-    return failed(why);
+    return forget(why);
   }
 
   const std::optional<int> version = opened->schemaVersion(&why);
   if (!version) {
-    return failed(why);
+    return forget(why);
   }
   const int known = 1 + static_cast<int>(steps.size());
   if (*version > known) {
-    return failed(Text(res::kStoreNewer).arg(*version).arg(known));
+    StoreError newer = ErrorOf(StoreError::Kind::Newer);
+    newer.number = *version;
+    newer.limit = known;
+    return forget(newer);
   }
   if (sqlite && (!opened->exec(QStringLiteral("PRAGMA journal_mode = WAL"), &why) ||
                  !opened->exec(QStringLiteral("PRAGMA synchronous = FULL"), &why))) {
-    return failed(why);
+    return forget(why);
   }
   if (*version < known) {
-    const QString message = opened->migrate(*version, steps);
-    if (!message.isEmpty()) {
-      return failed(message);
+    if (StoreError migration = opened->migrate(*version, steps)) {
+      return forget(migration);
     }
   }
   connection = std::move(opened);
+  m_opened = target;
   return {};
 }
 
 SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qint64> replacing) {
   SaveResult result;
-  const auto fail = [&](const QString& why) {
+  const auto fail = [&](StoreError why) {
     result.outcome = SaveResult::Outcome::Failed;
-    result.error = Text(res::kStoreSaveFailed).arg(target().name(), why);
+    result.error = Failed(StoreError::Action::Save, target().name(), std::move(why));
     return result;
   };
   const StoreAnswer<QString> label = CheckLabel(assessment.label);
@@ -514,18 +622,20 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
     return result;
   }
   if (!Within(assessment.day, 1, kMaxDay)) {
-    result.error = Text(res::kDayInvalid).arg(kMaxDay);
+    result.error = ErrorOf(StoreError::Kind::DayInvalid);
+    result.error.limit = kMaxDay;
     return result;
   }
   if (!assessment.takenAt.isValid()) {
-    result.error = Text(res::kTimeInvalid);
+    result.error = ErrorOf(StoreError::Kind::TimeInvalid);
     return result;
   }
-  if (!connection) {
-    return fail(Text(res::kStoreUnreadable));
+  if (StoreError lost = restore()) {
+    result.error = lost;
+    return result;
   }
   Connection& c = *connection;
-  QString why;
+  StoreError why;
   if (!c.begin(&why)) {
     return fail(why);
   }
@@ -546,6 +656,11 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
       existing.finish();
       c.rollback();
       return result;
+    }
+    if (existing.lastError().isValid()) {
+      const StoreError error = c.cause(existing.lastError());
+      c.rollback();
+      return fail(error);
     }
   }
 
@@ -594,21 +709,24 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
 
 StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
   StoreAnswer<QList<PatientSummary>> answer;
-  if (!connection) {
+  if (StoreError lost = restore()) {
+    answer.error = lost;
     return answer;
   }
+  const auto failed = [&](const QSqlQuery& query) {
+    answer.value.clear();
+    answer.error =
+        Failed(StoreError::Action::Read, target().name(), connection->cause(query.lastError()));
+    return answer;
+  };
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
-  QString why;
   if (!query.prepare(QStringLiteral(
           "SELECT a.label, a.day, a.taken_at, a.apache_total, a.mod_total, g.n "
           "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n "
           "FROM assessment GROUP BY label) g ON a.label = g.label AND a.day = g.day")) ||
-      !connection->exec(query, &why)) {
-    answer.error =
-        Text(res::kStoreReadFailed)
-            .arg(target().name(), why.isEmpty() ? connection->cause(query.lastError()) : why);
-    return answer;
+      !query.exec()) {
+    return failed(query);
   }
   while (query.next()) {
     PatientSummary patient;
@@ -619,6 +737,10 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
     patient.last.modTotal = query.value(4).toInt();
     patient.assessments = query.value(5).toInt();
     answer.value.append(std::move(patient));
+  }
+  // A read that stopped on an error is no list of every patient.
+  if (query.lastError().isValid()) {
+    return failed(query);
   }
   std::sort(answer.value.begin(), answer.value.end(),
             [](const PatientSummary& a, const PatientSummary& b) {
@@ -632,19 +754,24 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
 
 StoreAnswer<QList<CourseDay>> AssessmentStore::course(const QString& label) {
   StoreAnswer<QList<CourseDay>> answer;
-  if (!connection) {
+  if (StoreError lost = restore()) {
+    answer.error = lost;
     return answer;
   }
+  const auto failed = [&](const QSqlQuery& query) {
+    answer.value.clear();
+    answer.error =
+        Failed(StoreError::Action::Read, target().name(), connection->cause(query.lastError()));
+    return answer;
+  };
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
   query.prepare(
       QStringLiteral("SELECT day, taken_at, apache_total, mod_total FROM assessment "
                      "WHERE label = ? ORDER BY day"));
   query.addBindValue(label.trimmed());
-  QString why;
-  if (!connection->exec(query, &why)) {
-    answer.error = Text(res::kStoreReadFailed).arg(target().name(), why);
-    return answer;
+  if (!query.exec()) {
+    return failed(query);
   }
   while (query.next()) {
     CourseDay day;
@@ -656,6 +783,9 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::course(const QString& label) {
       day.modChange = day.modTotal - answer.value.constLast().modTotal;
     }
     answer.value.append(day);
+  }
+  if (query.lastError().isValid()) {
+    return failed(query);
   }
   return answer;
 }
@@ -676,11 +806,18 @@ std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
                     *record};
 }
 
+StoreError DamagedRow(const QString& label, int day) {
+  StoreError error = ErrorOf(StoreError::Kind::DamagedRow, label);
+  error.number = day;
+  return error;
+}
+
 }  // namespace
 
 StoreAnswer<std::optional<Assessment>> AssessmentStore::load(const QString& label, int day) {
   StoreAnswer<std::optional<Assessment>> answer;
-  if (!connection) {
+  if (StoreError lost = restore()) {
+    answer.error = lost;
     return answer;
   }
   QSqlQuery query(connection->db);
@@ -688,50 +825,54 @@ StoreAnswer<std::optional<Assessment>> AssessmentStore::load(const QString& labe
   query.prepare(SelectRows(QStringLiteral("WHERE label = ? AND day = ?")));
   query.addBindValue(label.trimmed());
   query.addBindValue(day);
-  QString why;
-  if (!connection->exec(query, &why)) {
-    answer.error = Text(res::kStoreReadFailed).arg(target().name(), why);
+  const auto failed = [&](StoreError why) {
+    answer.value.reset();
+    answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
+  };
+  if (!query.exec()) {
+    return failed(connection->cause(query.lastError()));
   }
   if (query.next()) {
     answer.value = ReadAssessment(query);
     if (!answer.value) {
-      answer.error =
-          Text(res::kStoreReadFailed)
-              .arg(target().name(), Text(res::kStoreDamagedRow).arg(label.trimmed()).arg(day));
+      return failed(DamagedRow(label.trimmed(), day));
     }
+  } else if (query.lastError().isValid()) {
+    return failed(connection->cause(query.lastError()));
   }
   return answer;
 }
 
-QString AssessmentStore::remove(const QString& label, int day) {
-  if (!connection) {
-    return {};
+StoreError AssessmentStore::remove(const QString& label, int day) {
+  if (StoreError lost = restore()) {
+    return lost;
   }
   QSqlQuery query(connection->db);
   query.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ? AND day = ?"));
   query.addBindValue(label.trimmed());
   query.addBindValue(day);
-  QString why;
-  return connection->exec(query, &why) ? QString()
-                                       : Text(res::kStoreWriteFailed).arg(target().name(), why);
+  StoreError why;
+  return connection->exec(query, &why) ? StoreError()
+                                       : Failed(StoreError::Action::Change, target().name(), why);
 }
 
-QString AssessmentStore::removePatient(const QString& label) {
-  if (!connection) {
-    return {};
+StoreError AssessmentStore::removePatient(const QString& label) {
+  if (StoreError lost = restore()) {
+    return lost;
   }
   QSqlQuery query(connection->db);
   query.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
   query.addBindValue(label.trimmed());
-  QString why;
-  return connection->exec(query, &why) ? QString()
-                                       : Text(res::kStoreWriteFailed).arg(target().name(), why);
+  StoreError why;
+  return connection->exec(query, &why) ? StoreError()
+                                       : Failed(StoreError::Action::Change, target().name(), why);
 }
 
-QString AssessmentStore::exportCsv(QIODevice& device, const std::optional<QString>& label) {
-  if (!connection) {
-    return {};
+StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QString>& label,
+                                      const std::function<void()>& onRow) {
+  if (StoreError lost = restore()) {
+    return lost;
   }
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
@@ -739,26 +880,36 @@ QString AssessmentStore::exportCsv(QIODevice& device, const std::optional<QStrin
   if (label) {
     query.addBindValue(label->trimmed());
   }
-  QString why;
-  if (!connection->exec(query, &why)) {
-    return Text(res::kStoreReadFailed).arg(target().name(), why);
+  const auto readFailed = [&](StoreError why) {
+    return Failed(StoreError::Action::Read, target().name(), std::move(why));
+  };
+  const auto writeFailed = [&] {
+    return Failed(StoreError::Action::Export, QString(),
+                  ErrorOf(StoreError::Kind::Database, device.errorString()));
+  };
+  if (!query.exec()) {
+    return readFailed(connection->cause(query.lastError()));
   }
   const auto write = [&](const QByteArray& bytes) { return device.write(bytes) == bytes.size(); };
   // The byte order mark tells spreadsheets the text is UTF-8.
   if (!write(QByteArrayLiteral("\xEF\xBB\xBF") + CsvHeaderLine())) {
-    return Text(res::kStoreExportFailed).arg(device.errorString());
+    return writeFailed();
   }
   while (query.next()) {
     const std::optional<Assessment> assessment = ReadAssessment(query);
     if (!assessment) {
-      return Text(res::kStoreReadFailed)
-          .arg(target().name(), Text(res::kStoreDamagedRow)
-                                    .arg(query.value(0).toString())
-                                    .arg(query.value(1).toInt()));
+      return readFailed(DamagedRow(query.value(0).toString(), query.value(1).toInt()));
     }
     if (!write(CsvLine(*assessment))) {
-      return Text(res::kStoreExportFailed).arg(device.errorString());
+      return writeFailed();
     }
+    if (onRow) {
+      onRow();
+    }
+  }
+  // An export that stopped on an error is not every row.
+  if (query.lastError().isValid()) {
+    return readFailed(connection->cause(query.lastError()));
   }
   return {};
 }

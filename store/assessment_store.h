@@ -7,18 +7,23 @@
 // is; an older one is migrated in a transaction after a copy of the file is made. Labels are
 // user text and only ever bound as values.
 //
-// A QSqlDatabase connection belongs to the thread that opened it: use a store from one thread.
+// A QSqlDatabase connection belongs to the thread that opened it: use a store from one thread
+// (the window's store runs on a thread of its own, shell/store_link.h), except interrupt(),
+// which any thread may call. What goes wrong is returned as a StoreError, which the shell puts
+// into words.
 #pragma once
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "model/patient_record.h"
 #include "store/database_target.h"
+#include "store/store_error.h"
 
 class QIODevice;
 
@@ -62,15 +67,15 @@ struct SaveResult {
   Outcome outcome = Outcome::Failed;
   qint64 revision = 0;      // Saved: the new one; Exists: the stored one
   QDateTime storedTakenAt;  // Exists: when the stored assessment was taken
-  QString error;            // Failed: the message, naming the store
+  StoreError error;         // Failed: what went wrong
 };
 
-// An answer that may have failed: `error` names the store and says why.
+// An answer that may have failed: `error` says what went wrong.
 template <typename T>
 struct StoreAnswer {
   T value{};
-  QString error;
-  bool ok() const { return error.isEmpty(); }
+  StoreError error;
+  bool ok() const { return error.ok(); }
 };
 
 // A step from one schema version to the next: statements run in one transaction.
@@ -93,10 +98,17 @@ class AssessmentStore {
   AssessmentStore& operator=(const AssessmentStore&) = delete;
 
   // Opens the store, creating a new SQLite file or the tables on an empty server database.
-  // Returns the message when it cannot be used; the file is then left untouched.
-  QString open(const DatabaseTarget& target,
-               std::span<const SchemaStep> steps = ProgramSchemaSteps());
+  // Returns what went wrong when it cannot be used; the file is then left untouched. A server
+  // that does not answer is given up after its connect_timeout, 5 s unless the connection text
+  // says otherwise.
+  StoreError open(const DatabaseTarget& target,
+                  std::span<const SchemaStep> steps = ProgramSchemaSteps());
+  // Ends the connection; the store is then as before open().
+  void close();
   bool isOpen() const;
+  // Stops the statement under way, from any thread: it fails at once (a server's connection is
+  // cut, and opened again by the next call). Nothing where none runs.
+  void interrupt();
   const DatabaseTarget& target() const;
   // The Qt SQL connection's name, for QSqlDatabase::database().
   QString connectionName() const;
@@ -111,17 +123,28 @@ class AssessmentStore {
   // The assessment of that patient and day, none where it is not stored.
   StoreAnswer<std::optional<Assessment>> load(const QString& label, int day);
 
-  // Both return an empty text when done (also when there was nothing to remove).
-  QString remove(const QString& label, int day);
-  QString removePatient(const QString& label);
+  // Both return no error when done (also when there was nothing to remove).
+  StoreError remove(const QString& label, int day);
+  StoreError removePatient(const QString& label);
 
-  // Writes the assessments of `label`, or of every patient, as CSV. Returns the message on
-  // failure.
-  QString exportCsv(QIODevice& device, const std::optional<QString>& label = std::nullopt);
+  // Writes the assessments of `label`, or of every patient, as CSV, calling `onRow` after each
+  // row written. Returns what went wrong on failure.
+  StoreError exportCsv(QIODevice& device, const std::optional<QString>& label = std::nullopt,
+                       const std::function<void()>& onRow = {});
 
  private:
   struct Connection;
+  // Opens the target again where the last statement found the server's connection broken;
+  // what went wrong where that fails.
+  StoreError restore();
+  void closeConnection();
   std::unique_ptr<Connection> connection;
+  // The target last opened and the steps it was opened with, to open it again.
+  std::optional<DatabaseTarget> m_opened;
+  std::span<const SchemaStep> m_steps;
+  // Guards `connection`'s replacement against interrupt() from another thread.
+  struct Interrupts;
+  std::unique_ptr<Interrupts> interrupts;
 };
 
 }  // namespace triagon

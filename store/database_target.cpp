@@ -33,18 +33,18 @@ bool SafeValue(const QString& value) {
   return kSafe.match(value).hasMatch();
 }
 
-DatabaseChoice Refuse(const QString& why) {
-  return {std::nullopt, why};
+DatabaseChoice Refuse(StoreError::Kind why, const QString& parameter = QString()) {
+  return {std::nullopt, ErrorOf(why, parameter)};
 }
 
 DatabaseChoice ParsePostgresql(const QString& text) {
   const QUrl url(text, QUrl::StrictMode);
   // The text is not repeated in the message: it may hold a password.
   if (!url.isValid()) {
-    return Refuse(Text(res::kDatabaseBadUri));
+    return Refuse(StoreError::Kind::BadUri);
   }
   if (url.userInfo().contains(QLatin1Char(':'))) {
-    return Refuse(Text(res::kDatabasePassword));
+    return Refuse(StoreError::Kind::Password);
   }
   DatabaseTarget target;
   target.engine = DatabaseTarget::Engine::Postgresql;
@@ -56,7 +56,7 @@ DatabaseChoice ParsePostgresql(const QString& text) {
   const QUrlQuery query(url);
   for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
     if (key == QLatin1String("password")) {
-      return Refuse(Text(res::kDatabasePassword));
+      return Refuse(StoreError::Kind::Password);
     }
     if (key == QLatin1String("host")) {
       target.host = value;
@@ -64,7 +64,7 @@ DatabaseChoice ParsePostgresql(const QString& text) {
       bool ok = false;
       target.port = value.toInt(&ok);
       if (!ok || target.port <= 0 || target.port > 65535) {
-        return Refuse(Text(res::kDatabaseBadParameter).arg(key));
+        return Refuse(StoreError::Kind::BadParameter, key);
       }
     } else if (key == QLatin1String("user")) {
       target.user = value;
@@ -75,13 +75,13 @@ DatabaseChoice ParsePostgresql(const QString& text) {
           std::any_of(kPassedParameters.begin(), kPassedParameters.end(),
                       [&name = key](const char* passed) { return name == QLatin1String(passed); });
       if (!known || !SafeValue(value)) {
-        return Refuse(Text(res::kDatabaseBadParameter).arg(key));
+        return Refuse(StoreError::Kind::BadParameter, key);
       }
       options << key + QLatin1Char('=') + value;
     }
   }
   if (target.database.isEmpty() || target.database.contains(QLatin1Char('/'))) {
-    return Refuse(Text(res::kDatabaseNoName));
+    return Refuse(StoreError::Kind::NoName);
   }
   target.options = options.join(QLatin1Char(';'));
   return {target, {}};

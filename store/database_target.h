@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "store/store_error.h"
+
 namespace triagon {
 
 // The settings key whose value chooses the store, as --database does.
@@ -30,7 +32,7 @@ struct DatabaseTarget {
 
 struct DatabaseChoice {
   std::optional<DatabaseTarget> target;
-  QString error;  // why the text names no store we can use
+  StoreError error;  // why the text names no store we can use
 };
 
 // The SQLite file in the user's application-data folder.

@@ -72,19 +72,20 @@ QImage Grab(QWidget* window) {
 }
 
 // Runs `open`, which shows a modal dialog; once the dialog is active, `prepare` sets its
-// state, the dialog is drawn and closed.
+// state, the dialog is drawn and closed. Looked for by polling, not by waiting: `open` may run
+// event loops of its own before the dialog comes (the store's work, shell/store_link.h), and
+// the store's wait dialog is not the one looked for.
 QImage GrabModal(const std::function<void()>& open,
                  const std::function<void(QDialog*)>& prepare = {}) {
   QImage picture;
-  QTimer::singleShot(0, [&] {
-    QDialog* dialog = nullptr;
-    Wait([&dialog] {
-      dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      return dialog != nullptr && dialog->isVisible();
-    });
-    if (dialog == nullptr) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible() ||
+        dialog->objectName() == QLatin1String("storeWait")) {
       return;
     }
+    poll.stop();
     Activate(dialog);
     if (prepare) {
       prepare(dialog);
@@ -93,6 +94,7 @@ QImage GrabModal(const std::function<void()>& open,
     picture = Grab(dialog);
     dialog->reject();
   });
+  poll.start(10);
   open();
   return picture;
 }
@@ -222,9 +224,14 @@ void Draw(ScoreApp& app, const std::function<void(const QString&, const QImage&)
   const std::optional<QString> database = commands->database();
   QTemporaryDir folder;
   commands->setDatabase(folder.filePath(QStringLiteral("assessments.sqlite")));
-  if (AssessmentStore* store = commands->store()) {
-    for (const Assessment& assessment : Course()) {
-      store->save(assessment);
+  {
+    AssessmentStore store;
+    DatabaseTarget target;
+    target.file = folder.filePath(QStringLiteral("assessments.sqlite"));
+    if (store.open(target).ok()) {
+      for (const Assessment& assessment : Course()) {
+        store.save(assessment);
+      }
     }
   }
   // The store's name as a user's default store is shown, not the passing folder's.

@@ -1412,12 +1412,12 @@
         <translation>.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1   -   летальность в РАО %2%, в стационаре %3%   -   в РАО %4</source>
         <translation>%1   -   mortality ICU %2%, hospital %3%   -   ICU stay %4</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%n балл(ов)</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -1787,12 +1787,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+98"/>
+        <location line="+121"/>
         <source>%1, баллы</source>
         <translation>%1, points</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-120"/>
         <source>Вес диагноза</source>
         <translation>Diagnosis weight</translation>
     </message>
@@ -1823,12 +1823,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+122"/>
+        <location line="+145"/>
         <source>Дата и время</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-144"/>
         <source>dd.MM.yyyy HH:mm</source>
         <translation>yyyy-MM-dd HH:mm</translation>
     </message>
@@ -1996,7 +1996,62 @@ About the MOD score</translation>
         <translation>Could not write the CSV file: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>причина не сообщена</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>база не ответила за %1 с</source>
+        <translation>the store did not answer within %1 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ожидание прервано</source>
+        <translation>the wait was cancelled</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ожидание прервано: неизвестно, успела ли оценка сохраниться в %1. Проверьте её в окне «Пациенты».</source>
+        <translation>The wait was cancelled: it is not known whether the assessment was saved in %1. Check it in the Patients window.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>База оценок</source>
+        <translation>Assessment store</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Введённые данные остаются на формах; «Отмена» прекращает ожидание.</source>
+        <translation>What was entered stays on the forms; “Cancel” stops the wait.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Открывается база оценок %1…</source>
+        <translation>Opening the assessment store %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Читается база оценок %1…</source>
+        <translation>Reading the assessment store %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохраняется оценка в %1…</source>
+        <translation>Saving the assessment in %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Изменяется база оценок %1…</source>
+        <translation>Changing the assessment store %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Записывается CSV из базы оценок %1…</source>
+        <translation>Writing CSV from the assessment store %1…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Укажите метку пациента: номер койки или истории болезни</source>
         <translation>Enter a patient label: bed number or medical record number</translation>
     </message>

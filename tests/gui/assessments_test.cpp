@@ -257,8 +257,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     auto store = std::make_unique<AssessmentStore>();
     DatabaseTarget target;
     target.file = storeFile();
-    const QString error = store->open(target);
-    return error.isEmpty() ? std::move(store) : nullptr;
+    return store->open(target).ok() ? std::move(store) : nullptr;
   }
 
   // Runs `act` on the patients window that Ctrl+O opens, then closes it where it is still

@@ -33,6 +33,7 @@
 #include "shell/main_window.h"
 #include "shell/patients_window.h"
 #include "shell/save_assessment_dialog.h"
+#include "shell/store_link.h"
 #include "store/assessment_store.h"
 #include "store/database_target.h"
 #include "tests/gui/app_fixture.h"
@@ -197,11 +198,14 @@ class LanguageTest : public triagon::testing::AppFixture {
     found << CyrillicTexts(&form()->acidBaseDialog()) << CyrillicTexts(&form()->neuroDialog());
     SaveAssessmentDialog save({}, QString(), QDateTime(QDate(2026, 12, 1), QTime(8, 30)), frame());
     found << CyrillicTexts(&save);
-    AssessmentStore store;
+    StoreLink store;
     DatabaseTarget target;
     target.file = storeFile();
-    QCOMPARE(store.open(target), QString());
-    PatientsWindow patients(store, frame());
+    StoreError stopped;
+    const std::optional<StoreError> opened = store.call<StoreError>(
+        frame(), QString(), [target](AssessmentStore& s) { return s.open(target); }, &stopped);
+    QVERIFY(opened && opened->ok());
+    PatientsWindow patients(store, target.name(), frame());
     found << CyrillicTexts(&patients);
     for (const QString& text :
          QStringList{frame()->resultBar()->tableTitle()} + frame()->resultBar()->tableLines() +

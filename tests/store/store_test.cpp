@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "model/patient_record.h"
+#include "shell/store_messages.h"
 #include "store/assessment_store.h"
 #include "store/database_target.h"
 
@@ -124,7 +125,7 @@ int SaveLoop(const QString& file, const QString& label, int n) {
   AssessmentStore store;
   DatabaseTarget target;
   target.file = file;
-  if (!store.open(target).isEmpty()) {
+  if (!store.open(target).ok()) {
     return 1;
   }
   for (int day = 1; day <= kMaxDay; ++day) {
@@ -162,7 +163,7 @@ class StoreTest : public QObject {
   }
 
   void openFresh(AssessmentStore& store) const {
-    const QString error = store.open(freshTarget());
+    const QString error = StoreErrorText(store.open(freshTarget()));
     QVERIFY2(error.isEmpty(), qPrintable(error));
   }
 
@@ -258,7 +259,7 @@ class StoreTest : public QObject {
     AssessmentStore again;
     openFresh(again);
     const auto loaded = again.load(label, 3);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(StoreErrorText(loaded.error)));
     QVERIFY(loaded.value.has_value());
     QCOMPARE(loaded.value->label, label.trimmed());
     QCOMPARE(loaded.value->day, 3);
@@ -270,7 +271,7 @@ class StoreTest : public QObject {
     }
     // The totals kept are those the record scored when saved.
     const auto course = again.course(label);
-    QVERIFY2(course.ok(), qPrintable(course.error));
+    QVERIFY2(course.ok(), qPrintable(StoreErrorText(course.error)));
     QCOMPARE(course.value.size(), 1);
     QCOMPARE(course.value[0].apacheTotal, ScoreApache(record.apache).total);
     QCOMPARE(course.value[0].modTotal, ScoreMod(record.mod).total);
@@ -306,7 +307,7 @@ class StoreTest : public QObject {
     }
 
     const auto course = store.course("A");
-    QVERIFY2(course.ok(), qPrintable(course.error));
+    QVERIFY2(course.ok(), qPrintable(StoreErrorText(course.error)));
     const struct {
       int day;
       int mod;
@@ -322,7 +323,7 @@ class StoreTest : public QObject {
     QVERIFY(store.course("nobody").value.isEmpty());
 
     const auto patients = store.patients();
-    QVERIFY2(patients.ok(), qPrintable(patients.error));
+    QVERIFY2(patients.ok(), qPrintable(StoreErrorText(patients.error)));
     QCOMPARE(patients.value.size(), 3);
     // The most recently taken first.
     QCOMPARE(patients.value[0].label, "B");
@@ -334,10 +335,10 @@ class StoreTest : public QObject {
     QCOMPARE(patients.value[2].label, "C");
     QCOMPARE(patients.value[2].last.modTotal, 2);
 
-    QVERIFY(store.remove("A", 5).isEmpty());
+    QVERIFY(store.remove("A", 5).ok());
     QCOMPARE(store.course("A").value.size(), 3);
     QVERIFY(!store.load("A", 5).value.has_value());
-    QVERIFY(store.removePatient("A").isEmpty());
+    QVERIFY(store.removePatient("A").ok());
     QVERIFY(store.course("A").value.isEmpty());
     QCOMPARE(store.patients().value.size(), 2);
   }
@@ -367,7 +368,7 @@ class StoreTest : public QObject {
              SaveResult::Outcome::LostRace);
     QVERIFY(store.load("7", 1).value->record == second);
     // Replacing a day that was removed meanwhile is refused too.
-    QVERIFY(store.remove("7", 1).isEmpty());
+    QVERIFY(store.remove("7", 1).ok());
     QCOMPARE(store.save(Taken("7", 1, first), replaced.revision).outcome,
              SaveResult::Outcome::LostRace);
     QVERIFY(!store.load("7", 1).value.has_value());
@@ -393,7 +394,7 @@ class StoreTest : public QObject {
     const SaveResult result =
         store.save({label, day, QDateTime::fromString(time, Qt::ISODate), StartPatientRecord()});
     QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.error.ok());
     QVERIFY(store.patients().value.isEmpty());
   }
 
@@ -403,7 +404,7 @@ class StoreTest : public QObject {
     const DatabaseTarget target = freshTarget();
     {
       AssessmentStore create;
-      QVERIFY(create.open(target).isEmpty());
+      QVERIFY(create.open(target).ok());
     }
     constexpr int kRounds = 15;
     std::array<std::array<SaveResult, 2>, kRounds> inserts;
@@ -414,7 +415,7 @@ class StoreTest : public QObject {
     std::barrier together(2);
     const auto workstation = [&](int w, bool replace) {
       AssessmentStore store;
-      errors[w] = store.open(target);
+      errors[w] = StoreErrorText(store.open(target));
       together.arrive_and_wait();
       for (int r = 0; r < kRounds; ++r) {
         together.arrive_and_wait();
@@ -440,7 +441,7 @@ class StoreTest : public QObject {
     }
 
     AssessmentStore store;
-    QVERIFY(store.open(target).isEmpty());
+    QVERIFY(store.open(target).ok());
     for (int round = 0; round < kRounds; ++round) {
       const auto winner = [](const std::array<SaveResult, 2>& results) {
         int saved = 0;
@@ -483,7 +484,7 @@ class StoreTest : public QObject {
 
     QBuffer all;
     all.open(QIODevice::WriteOnly);
-    QVERIFY(store.exportCsv(all).isEmpty());
+    QVERIFY(store.exportCsv(all).ok());
     QVERIFY(all.data().startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(all.data().mid(3)));
     QCOMPARE(lines.size(), 4);
@@ -519,7 +520,7 @@ class StoreTest : public QObject {
 
     QBuffer one;
     one.open(QIODevice::WriteOnly);
-    QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева")).isEmpty());
+    QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева")).ok());
     QCOMPARE(ParseCsv(QString::fromUtf8(one.data().mid(3))).size(), 2);
   }
 
@@ -579,8 +580,8 @@ class StoreTest : public QObject {
       QCOMPARE(choice.target->user, expected.user);
       QCOMPARE(choice.target->options, expected.options);
     } else {
-      QVERIFY(!choice.error.isEmpty());
-      QVERIFY(!choice.error.contains("secret"));
+      QVERIFY(!choice.error.ok());
+      QVERIFY(!StoreErrorText(choice.error).contains("secret"));
     }
   }
 
@@ -599,7 +600,7 @@ class StoreTest : public QObject {
     DatabaseTarget target = freshTarget();
     target.database = "no_such_database";
     AssessmentStore store;
-    const QString error = store.open(target);
+    const QString error = StoreErrorText(store.open(target));
     QVERIFY(error.contains("/no_such_database"));
     QVERIFY(!store.isOpen());
   }
@@ -654,7 +655,7 @@ class StoreTest : public QObject {
     DatabaseTarget target;
     target.file = path;
     AssessmentStore store;
-    const QString error = store.open(target);
+    const QString error = StoreErrorText(store.open(target));
     QVERIFY2(error.contains(path) && error.contains(why), qPrintable(error));
     QVERIFY(!store.isOpen());
     QCOMPARE(Bytes(path), bytes);
@@ -676,12 +677,12 @@ class StoreTest : public QObject {
     DatabaseTarget target;
     target.file = path;
     AssessmentStore store;
-    QVERIFY(store.open(target).contains(path));
+    QVERIFY(StoreErrorText(store.open(target)).contains(path));
     QCOMPARE(Bytes(path), before);
 
     DatabaseTarget folderTarget;
     folderTarget.file = folder->path();
-    QVERIFY(store.open(folderTarget).contains(folder->path()));
+    QVERIFY(StoreErrorText(store.open(folderTarget)).contains(folder->path()));
   }
 
   void lockedFile() {
@@ -691,7 +692,7 @@ class StoreTest : public QObject {
     const DatabaseTarget target = freshTarget();
     {
       AssessmentStore store;
-      QVERIFY(store.open(target).isEmpty());
+      QVERIFY(store.open(target).ok());
     }
     {
       QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
@@ -701,7 +702,7 @@ class StoreTest : public QObject {
       QVERIFY(hold.exec("PRAGMA locking_mode = EXCLUSIVE"));
       QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
       AssessmentStore store;
-      const QString error = store.open(target);
+      const QString error = StoreErrorText(store.open(target));
       QVERIFY2(error.contains(target.file) && error.contains("занята"), qPrintable(error));
       QVERIFY(hold.exec("ROLLBACK"));
     }
@@ -717,7 +718,7 @@ class StoreTest : public QObject {
     const DatabaseTarget target = freshTarget();
     {
       AssessmentStore store;
-      QVERIFY(store.open(target).isEmpty());
+      QVERIFY(store.open(target).ok());
       QCOMPARE(store.save(Taken("5", 1, Generated(5, 1))).outcome, SaveResult::Outcome::Saved);
     }
     static constexpr const char* kBroken[] = {"ALTER TABLE assessment ADD COLUMN note TEXT",
@@ -742,19 +743,19 @@ class StoreTest : public QObject {
 
     {
       AssessmentStore store;
-      const QString error = store.open(target, broken);
+      const QString error = StoreErrorText(store.open(target, broken));
       QVERIFY2(error.contains(target.file + ".v1.bak"), qPrintable(error));
     }
     QCOMPARE(version(target.file), 1);
     {
       AssessmentStore store;
-      QVERIFY(store.open(target).isEmpty());
+      QVERIFY(store.open(target).ok());
       QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
     }
 
     {
       AssessmentStore store;
-      const QString error = store.open(target, addNote);
+      const QString error = StoreErrorText(store.open(target, addNote));
       QVERIFY2(error.isEmpty(), qPrintable(error));
       QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
     }
@@ -769,7 +770,7 @@ class StoreTest : public QObject {
 
     const QByteArray before = Bytes(target.file);
     AssessmentStore older;
-    const QString error = older.open(target);
+    const QString error = StoreErrorText(older.open(target));
     QVERIFY2(error.contains(target.file) && error.contains("схема 2"), qPrintable(error));
     QCOMPARE(Bytes(target.file), before);
   }
@@ -800,8 +801,8 @@ class StoreTest : public QObject {
       }
     }
     QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
-    QVERIFY2(result.error.contains("нет места") && result.error.contains(store.target().file),
-             qPrintable(result.error));
+    const QString said = StoreErrorText(result.error);
+    QVERIFY2(said.contains("нет места") && said.contains(store.target().file), qPrintable(said));
     for (int earlier = 1; earlier < day; ++earlier) {
       QVERIFY(store.load("full", earlier).value->record == Generated(0, earlier));
     }
@@ -820,7 +821,7 @@ class StoreTest : public QObject {
     const DatabaseTarget target = freshTarget();
     {
       AssessmentStore store;
-      QVERIFY(store.open(target).isEmpty());
+      QVERIFY(store.open(target).ok());
     }
     constexpr int kKills = 6;
     for (int n = 0; n < kKills; ++n) {
@@ -844,7 +845,7 @@ class StoreTest : public QObject {
     QSqlDatabase::removeDatabase("check");
 
     AssessmentStore store;
-    QVERIFY(store.open(target).isEmpty());
+    QVERIFY(store.open(target).ok());
     int assessments = 0;
     for (int n = 0; n < kKills; ++n) {
       const QString label = QString("killed %1").arg(n);

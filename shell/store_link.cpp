@@ -1,0 +1,141 @@
+#include "shell/store_link.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/qt_text.h"
+#include "res/texts.h"
+
+namespace triagon {
+namespace {
+
+// How long the window waits for the store's thread to end when it closes: a connection under
+// way ends within its connect_timeout.
+constexpr unsigned long kEndWaitMs = 7000;
+
+}  // namespace
+
+struct StoreLink::Job {
+  std::function<void(AssessmentStore&, StoreProgress&)> work;
+  StoreProgress progress;
+  std::atomic<bool> done{false};
+};
+
+StoreLink::StoreLink(QObject* parent)
+    : QObject(parent),
+      m_thread(std::make_unique<QThread>()),
+      m_worker(new StoreWorker),
+      m_store(std::make_unique<AssessmentStore>()) {
+  m_thread->setObjectName(QStringLiteral("store"));
+  m_worker->moveToThread(m_thread.get());
+  connect(m_worker, &StoreWorker::finished, this, &StoreLink::jobFinished, Qt::QueuedConnection);
+  m_thread->start();
+}
+
+StoreLink::~StoreLink() {
+  m_store->interrupt();
+  // The connection belongs to the store's thread: closed there.
+  QMetaObject::invokeMethod(
+      m_worker, [store = m_store.get()] { store->close(); }, Qt::QueuedConnection);
+  m_thread->quit();
+  if (m_thread->wait(kEndWaitMs)) {
+    delete m_worker;
+    return;
+  }
+  // Still held by a server: the thread, its worker and its store are left to the process's end
+  // rather than torn from under it.
+  disconnect(m_worker, nullptr, this, nullptr);
+  (void)m_thread.release();
+  (void)m_store.release();
+}
+
+void StoreLink::jobFinished() {
+  if (m_loop != nullptr) {
+    m_loop->quit();
+  }
+}
+
+bool StoreLink::wait(QWidget* owner, const QString& waitingFor,
+                     std::function<void(AssessmentStore&, StoreProgress&)> work,
+                     StoreError* stopped) {
+  auto job = std::make_shared<Job>();
+  job->work = std::move(work);
+  QMetaObject::invokeMethod(
+      m_worker,
+      [job, store = m_store.get(), worker = m_worker] {
+        job->work(*store, job->progress);
+        job->done.store(true);
+        emit worker->finished();
+      },
+      Qt::QueuedConnection);
+
+  QEventLoop loop;
+  QEventLoop* outer = m_loop;
+  m_loop = &loop;
+  // What is typed or clicked in the first moments waits until the answer is there: a quick
+  // answer is then as if there had been no wait.
+  QTimer shown;
+  shown.setSingleShot(true);
+  connect(&shown, &QTimer::timeout, &loop, &QEventLoop::quit);
+  shown.start(kWaitShownMs);
+  // Each loop runs until its own condition holds: the end of an earlier piece of work, said
+  // late, may quit it early.
+  while (!job->done.load() && shown.isActive()) {
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  bool cancelled = false;
+  bool silent = false;
+  if (!job->done.load()) {
+    QProgressDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("storeWait"));
+    dialog.setWindowTitle(platform::Translated("Texts", res::kStoreWaitTitle));
+    dialog.setLabelText(waitingFor + QLatin1Char('\n') +
+                        platform::Translated("Texts", res::kStoreWaitNote));
+    dialog.setCancelButtonText(platform::Translated("Texts", res::kCancelButton));
+    dialog.setRange(0, 0);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+      cancelled = true;
+      loop.quit();
+    });
+    // A store that shows no progress for the bound is taken as one that does not answer.
+    long long steps = job->progress.steps.load();
+    QElapsedTimer quiet;
+    quiet.start();
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &loop, [&] {
+      const long long now = job->progress.steps.load();
+      if (now != steps) {
+        steps = now;
+        quiet.restart();
+      } else if (quiet.elapsed() >= m_answerBoundMs) {
+        silent = true;
+        loop.quit();
+      }
+    });
+    watch.start(100);
+    dialog.show();
+    while (!job->done.load() && !cancelled && !silent) {
+      loop.exec();
+    }
+    watch.stop();
+  }
+  m_loop = outer;
+  if (job->done.load()) {
+    return true;
+  }
+  // Stopped: the statement under way fails at once, and its answer is not waited for.
+  m_store->interrupt();
+  StoreError why = ErrorOf(silent ? StoreError::Kind::NoAnswer : StoreError::Kind::Cancelled);
+  why.number = (m_answerBoundMs + 999) / 1000;
+  *stopped = why;
+  return false;
+}
+
+}  // namespace triagon
