@@ -355,7 +355,8 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
-  return value;
+  // "-0" is zero: the sign would follow it into the record and onto every text of it.
+  return value == 0 ? 0.0 : value;
 }
 
 TypedValue ReadTypedValue(VariableId id, std::string_view text, UnitSystem system) {

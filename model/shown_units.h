@@ -62,8 +62,8 @@ std::string FormatShownValue(VariableId id, double value, float points,
 std::string FormatShownModValue(ModInput input, int value, UnitSystem system = UnitSystem::Si);
 
 // A number as a clinician types it: digits with at most one decimal separator, a full stop
-// or a comma, an optional sign, spaces around it. Anything else (letters, an exponent, "nan",
-// "inf", two separators, nothing) is none.
+// or a comma, an optional sign, spaces around it; "-0" is 0. Anything else (letters, an
+// exponent, "nan", "inf", two separators, nothing) is none.
 std::optional<double> ParseTypedNumber(std::string_view text);
 
 // What a typed text gives: the value in the scale's unit, or why it is refused.

@@ -504,6 +504,44 @@ TEST(ShownUnits, TypedValuesWithinTheLivingLimits) {
   }
 }
 
+// "-0" is 0: typed, it is taken without its sign and shown, scored and placed as 0 is, in either
+// system; a zero kept with its sign (stored so earlier) is shown as 0. Points by hand.
+TEST(ShownUnits, NegativeZeroIsZero) {
+  for (const char* text : {"-0", "-0,0", " -0.00 ", "-,0", "-0,"}) {
+    const std::optional<double> number = ParseTypedNumber(text);
+    ASSERT_TRUE(number) << text;
+    EXPECT_EQ(*number, 0) << text;
+    EXPECT_FALSE(std::signbit(*number)) << text;
+  }
+  const struct {
+    VariableId id;
+    UnitSystem system;
+    const char* shown;
+    int points;
+  } cases[] = {
+      {VariableId::RespiratoryRate, UnitSystem::Si, "0 дых./мин.", 17},
+      {VariableId::UrineOutput, UnitSystem::Si, "0 мл/сут.", 15},
+      {VariableId::Urea, UnitSystem::Si, "0.0 ммоль/л", 0},
+      {VariableId::Urea, UnitSystem::Conventional, "0 мг/дл", 0},
+      {VariableId::WhiteCells, UnitSystem::Conventional, "0.0 тыс./мм3", 19},
+      {VariableId::AaPO2, UnitSystem::Si, "0 мм рт. ст.", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(GetPhysiologyVariable(c.id).label);
+    const TypedValue typed = ReadTypedValue(c.id, "-0", c.system);
+    ASSERT_EQ(typed.problem, TypedValue::Problem::None);
+    EXPECT_FALSE(std::signbit(typed.value));
+    const Finding finding{FindingSource::Typed, NearestPosition(c.id, typed.value), typed.value};
+    EXPECT_EQ(FindingText(c.id, finding, c.system), c.shown);
+    EXPECT_EQ(FindingPoints(c.id, finding), c.points);
+    EXPECT_EQ(finding.position, 0);
+    EXPECT_EQ(FindingText(c.id, {FindingSource::Typed, 0, -0.0}, c.system), c.shown);
+  }
+  const TypedValue pressure = ReadTypedValue(ModInput::CentralVenousPressure, "-0");
+  ASSERT_EQ(pressure.problem, TypedValue::Problem::None);
+  EXPECT_FALSE(std::signbit(pressure.value));
+}
+
 // Creatinine typed in µmol/l on its band edges, 0.4, 1.2 and 1.7 mg/dl at 35.36, 106.08 and
 // 150.28 µmol/l, scores the band above, as the same value in mg/dl does; a hundredth below
 // scores the band below. 35.36 / 88.4 lies one step below 0.4 in binary: the edge must not be
