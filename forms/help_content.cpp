@@ -2,6 +2,7 @@
 #include "forms/unit_text.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 #include "forms/help_texts.h"
@@ -57,9 +58,9 @@ QString Paragraph(const QString& text) {
   return QStringLiteral("<p>%1</p>").arg(text);
 }
 
-// The number as a bound is written: its shortest text, with a full stop.
-QString Bound(double value) {
-  return QString::number(value, 'g', 6);
+// A band edge of `id` as written in the unit shown (FormatShownBound).
+QString Bound(VariableId id, double bound, UnitSystem units) {
+  return QString::fromStdString(FormatShownBound(id, bound, units));
 }
 
 QString Label(VariableId id) {
@@ -69,18 +70,17 @@ QString Label(VariableId id) {
 QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
   const QString unit = UnitText(ShownUnitName(id, units));
   const detail::BandTable bands = GetPhysiologyBands(id);
-  const double factor = GetShownUnit(id, units).factor;
+  const auto edge = [&](std::size_t i) { return Bound(id, bands.bounds[i], units); };
   QList<QStringList> rows;
   const std::size_t n = bands.bounds.size();
   for (std::size_t band = 0; band <= n; ++band) {
     QString range;
     if (band == 0) {
-      range = Translated("Help", help::kBelow).arg(Bound(bands.bounds[0] * factor));
+      range = Translated("Help", help::kBelow).arg(edge(0));
     } else if (band == n) {
-      range = Translated("Help", help::kAtLeast).arg(Bound(bands.bounds[n - 1] * factor));
+      range = Translated("Help", help::kAtLeast).arg(edge(n - 1));
     } else {
-      range = Translated("Help", help::kFromTo)
-                  .arg(Bound(bands.bounds[band - 1] * factor), Bound(bands.bounds[band] * factor));
+      range = Translated("Help", help::kFromTo).arg(edge(band - 1), edge(band));
     }
     rows << QStringList{range.toHtmlEscaped(), QString::number(bands.points[band])};
   }
@@ -211,8 +211,15 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   html += Heading(2, QStringLiteral("apache-differences"), Text(help::kDifferencesHeading)) +
           Paragraph(Text(help::kDifferencesText)) + QStringLiteral("<ul>");
   for (const help::PublishedDifference& difference : help::kPublishedDifferences) {
+    QString text = Translated("Help", difference.text);
+    const auto bounds = GetPhysiologyBands(difference.id).bounds;
+    const auto at = std::find(bounds.begin(), bounds.end(), difference.bound);
+    if (difference.inShownUnits && at != bounds.end() && at + 1 != bounds.end()) {
+      text = text.arg(Bound(difference.id, *at, units), Bound(difference.id, *(at + 1), units),
+                      UnitText(ShownUnitName(difference.id, units)));
+    }
     html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
-                .arg(Anchor(difference.id), Text(difference.text));
+                .arg(Anchor(difference.id), text.toHtmlEscaped());
   }
   return html + QStringLiteral("</ul>");
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/lab_units.h"
 #include "model/mod_score.h"
 #include "model/physiology_variables.h"
 #include "model/translatable.h"
@@ -163,13 +164,16 @@ inline constexpr std::string_view kDifferencesText =
 
 // Where this system's APACHE III bands differ from the 1991 publication: the finding, the
 // bound of this system at which the points change (in the unit the scale keeps) with the
-// points below and from it, and what is said of it.
+// points below and from it, and what is said of it. A finding whose unit differs between the
+// systems of units says its numbers in the unit shown: its text has "%1" for the bound, "%2"
+// for the next one and "%3" for the unit.
 struct PublishedDifference {
   VariableId id;
   double bound;
   int pointsBelow;
   int pointsFrom;
   std::string_view text;
+  bool inShownUnits = false;
 };
 inline constexpr std::array<PublishedDifference, 5> kPublishedDifferences{{
     {VariableId::HeartRate, 60, 5, 0,
@@ -183,11 +187,23 @@ inline constexpr std::array<PublishedDifference, 5> kPublishedDifferences{{
      TRIAGON_TR_NOOP("Help",
                      "Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).")},
     {VariableId::Glucose, 2.3, 9, 8,
-     TRIAGON_TR_NOOP(
-         "Help",
-         "Глюкоза: менее 2.3 ммоль/л — 9 баллов, от 2.3 до 3.13 — 8: больший балл у нижней "
-         "полосы.")},
+     TRIAGON_TR_NOOP("Help",
+                     "Глюкоза: менее %1 %3 — 9 баллов, от %1 до %2 — 8: больший балл у нижней "
+                     "полосы."),
+     true},
 }};
+
+// Every difference of a finding whose unit differs between the systems says its numbers in
+// the unit shown, and only those do.
+constexpr bool DifferencesFollowTheUnits() {
+  for (const PublishedDifference& difference : kPublishedDifferences) {
+    if (difference.inShownUnits != FindLabUnitFactor(difference.id).has_value()) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(DifferencesFollowTheUnits());
 
 // The MOD page.
 inline constexpr std::string_view kModIntro = TRIAGON_TR_NOOP(

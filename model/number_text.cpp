@@ -86,7 +86,8 @@ std::string FormatFixed(double value, int decimals) {
     // Not a tie: the correctly rounded text of the exact value.
     text = FixedDigits(magnitude, decimals);
   }
-  if (negative) {
+  // A sign only before a number that is not zero: "-0.0" would read as a value of its own.
+  if (negative && text.find_first_of("123456789") != std::string::npos) {
     text.insert(text.begin(), '-');
   }
   return text;
@@ -140,6 +141,9 @@ std::string ApplyFixedFormat(std::string_view format, double value, int extraDec
 }
 
 std::string FormatScore(float score) {
+  if (score == 0.0f) {
+    score = 0.0f;  // a negative zero is written as 0
+  }
   std::array<char, 32> buffer{};
   const auto [end, error] =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(score),

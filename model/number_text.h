@@ -8,8 +8,9 @@ namespace triagon {
 
 // `value` with `decimals` digits after a full stop (0 to 17), rounded on the exact value of
 // the double: below half down, above half up, an exact half away from zero. Otherwise as
-// printf's "%.*f": a minus sign for negative values (also when they round to zero), "inf",
-// "-inf" and "nan" for the non-finite ones.
+// printf's "%.*f": a minus sign for negative values, "inf", "-inf" and "nan" for the non-finite
+// ones; but a value that rounds to zero, a negative zero too, is written without a sign
+// ("0.0", never "-0.0").
 std::string FormatFixed(double value, int decimals);
 
 // Applies a display format with printf's meaning for the forms the catalogues use: "%%" and
@@ -20,7 +21,7 @@ std::string ApplyFixedFormat(std::string_view format, double value, int extraDec
                              std::string* number = nullptr);
 
 // The total as the result bar shows it: printf's "%.*g" with precision 6 and a full stop,
-// so 0 is "0", 57 is "57" and 68.40000152587890625 is "68.4".
+// so 0 is "0", 57 is "57" and 68.40000152587890625 is "68.4"; a negative zero is "0".
 std::string FormatScore(float score);
 
 }  // namespace triagon

@@ -258,36 +258,79 @@ LivingLimits GetLivingLimits(ModInput input, UnitSystem system) {
 std::string FormatShownValue(VariableId id, double value, float points, UnitSystem system) {
   const ShownUnit& unit = GetShownUnit(id, system);
   const double shown = value * unit.factor;
-  const auto readsInBand = [&](const std::string& number, double* read) {
+  // Whether `number`, read as a typed one is, names the band of `points`; what it reads as.
+  const auto namesTheBand = [&](const std::string& number, double* read) {
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), *read);
     return error != std::errc{} || end != number.data() + number.size() ||
            GetPhysiologyPointsOfValue(id, FromShownUnit(*read, unit.factor)) == points;
   };
-  std::string text;
-  std::string number;
-  // Seventeen decimals write any value of the scales closely enough to read back as itself.
+  // Rounded to the nearest, with one decimal more while that names another band. Seventeen
+  // decimals write any value of the scales closely enough to read back as itself.
   constexpr int kMostExtraDecimals = 17;
+  std::string nearest;
+  std::string number;
+  double read = 0;
   for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
-    text = ApplyFixedFormat(unit.format, shown, extra, &number);
-    double read = 0;
-    if (readsInBand(number, &read)) {
-      break;
+    nearest = ApplyFixedFormat(unit.format, shown, extra, &number);
+    if (namesTheBand(number, &read)) {
+      return nearest;
     }
-    if (system == UnitSystem::Conventional && extra > 0) {
-      // The neighbour on the value's other side, one step of the last digit away.
+  }
+  // A value within a few steps of the last binary digit of an edge, which reading takes for the
+  // edge itself (FromShownUnit), is named by no rounding to the nearest (urea 12 mmol/l less one
+  // such step, 33.59999999999999 mg/dl in conventional units). It is cut toward its own band at
+  // the last digit that still tells it from the edge ("33.5999999999999").
+  for (int extra = kMostExtraDecimals; extra >= 0; --extra) {
+    ApplyFixedFormat(unit.format, shown, extra, &number);
+    if (!namesTheBand(number, &read)) {
       const std::size_t dot = number.find('.');
       const int decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
       const double step = std::pow(10.0, -decimals);
-      std::string other;
-      const std::string otherText =
-          ApplyFixedFormat(unit.format, read < shown ? read + step : read - step, extra, &other);
-      double otherRead = 0;
-      if (readsInBand(other, &otherRead)) {
-        return otherText;
+      std::string cut;
+      const std::string text =
+          ApplyFixedFormat(unit.format, read < shown ? read + step : read - step, extra, &cut);
+      if (namesTheBand(cut, &read)) {
+        return text;
       }
     }
   }
-  return text;
+  return nearest;
+}
+
+std::string FormatShownBound(VariableId id, double bound, UnitSystem system) {
+  const ShownUnit& unit = GetShownUnit(id, system);
+  const double shown = bound * unit.factor;
+  if (system == UnitSystem::Si || unit.format == GetShownUnit(id, UnitSystem::Si).format) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), shown,
+                                       std::chars_format::general, 6);
+    return written.ec == std::errc{} ? std::string(digits.data(), written.ptr) : std::string();
+  }
+  std::string number;
+  ApplyFixedFormat(unit.format, shown, 0, &number);
+  const std::size_t dot = number.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+  const double step = std::pow(10.0, -decimals);
+  // Whether a number with the format's digits, read as typed, lies at or above the bound.
+  const auto from = [&](const std::string& text) {
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return error == std::errc{} && FromShownUnit(read, unit.factor) >= bound;
+  };
+  // The edge rounded to the nearest lies within half a last digit of it: one digit less lies
+  // below it, and where it lies below itself, one digit more lies above.
+  if (!from(number)) {
+    double read = 0;
+    std::from_chars(number.data(), number.data() + number.size(), read);
+    number = FormatFixed(read + step, decimals);
+  }
+  if (dot != std::string::npos) {
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') {
+      number.pop_back();
+    }
+  }
+  return number;
 }
 
 std::string FormatShownModValue(ModInput input, int value, UnitSystem system) {
@@ -355,7 +398,8 @@ std::optional<double> ParseTypedNumber(std::string_view text) {
   if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
-  return value;
+  // "-0" is zero: the sign would follow it into the record and onto every text of it.
+  return value == 0 ? 0.0 : value;
 }
 
 TypedValue ReadTypedValue(VariableId id, std::string_view text, UnitSystem system) {

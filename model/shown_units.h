@@ -42,18 +42,30 @@ LivingLimits GetLivingLimits(VariableId id, UnitSystem system = UnitSystem::Si);
 LivingLimits GetLivingLimits(ModInput input, UnitSystem system = UnitSystem::Si);
 
 // The text of `value` (in the scale's unit) as shown, for a finding that scores `points`: the
-// number in the unit shown, to the format's digits, except where that rounding would write a
-// number of another band than the points (pulse 154.6, 13 points, written "155" would read as
-// 17). There it takes one more decimal, or as many as it needs ("154.6 уд./мин.",
-// "24.98 тыс./мм3"), so that the number on screen, read as written, always names the band
-// whose points stand beside it.
-// In conventional units a band edge is seldom a short decimal (glucose 2.3 mmol/l is
-// 41.4414... mg/dl), so the number rounded to the nearest may miss the band at every count of
-// decimals; there, from one decimal more than the format's on, the number rounded the other way
-// is taken where it names the band ("41.5 мг/дл"): it still lies within a tenth of the
-// format's last digit. SI texts are rounded to the nearest only.
+// number in the unit shown, rounded to the nearest at the format's digits, except where that
+// rounding would write a number of another band than the points (pulse 154.6, 13 points,
+// written "155" would read as 17). There it takes one more decimal, or as many as it needs
+// ("154.6 уд./мин.", "24.98 тыс./мм3"), still rounded to the nearest, so that the number on
+// screen, read as written, always names the band whose points stand beside it. The rule is one
+// in both systems of units: a value typed in the unit shown is written as typed or as its
+// rounding to the nearest, never as a number on its other side (39.999 °C, 199.99 mg/dl), and
+// a finding whose unit is the same in both reads the same in both. Only a value within a few
+// steps of the last binary digit of an edge, which reading takes for the edge itself, is named
+// by no rounding to the nearest; it is cut toward its band at the last digit that tells it from
+// the edge.
 std::string FormatShownValue(VariableId id, double value, float points,
                              UnitSystem system = UnitSystem::Si);
+
+// A band edge of finding `id` as the help writes it, in the unit shown in `system`: `bound`,
+// one of its band bounds in the scale's unit, written as a number alone. In SI units, and for a
+// finding whose text is the same in both systems, the bound itself to six significant digits
+// ("2.3", "35.36" µmol/l for 0.4 mg/dl of creatinine). In conventional units a converted bound
+// is seldom a short decimal (glucose 2.3 mmol/l is 41.441... mg/dl): it is written as a
+// clinician reads it, to the digits of the finding's format, as the least such number that,
+// read as a typed one is, scores in the band from the bound, so that one last digit less
+// scores in the band below ("42" mg/dl; bilirubin 20 µmol/l, 1.1696 mg/dl, is "1.2"). Its
+// trailing zeros are left out ("3" mg/dl of bilirubin, not "3.0").
+std::string FormatShownBound(VariableId id, double bound, UnitSystem system = UnitSystem::Si);
 
 // The text of a MOD measurement's whole value (in the scale's unit) as shown: in SI units
 // FormatModValue's; in conventional units creatinine and bilirubin in mg/dl, to the decimals of
@@ -62,8 +74,8 @@ std::string FormatShownValue(VariableId id, double value, float points,
 std::string FormatShownModValue(ModInput input, int value, UnitSystem system = UnitSystem::Si);
 
 // A number as a clinician types it: digits with at most one decimal separator, a full stop
-// or a comma, an optional sign, spaces around it. Anything else (letters, an exponent, "nan",
-// "inf", two separators, nothing) is none.
+// or a comma, an optional sign, spaces around it; "-0" is 0. Anything else (letters, an
+// exponent, "nan", "inf", two separators, nothing) is none.
 std::optional<double> ParseTypedNumber(std::string_view text);
 
 // What a typed text gives: the value in the scale's unit, or why it is refused.

@@ -642,7 +642,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+228"/>
+        <location filename="../forms/help_content.cpp" line="+235"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -657,7 +657,7 @@
         <translation>Platelets, ×10³/µL</translation>
     </message>
     <message>
-        <location filename="../forms/help_texts.h" line="+17"/>
+        <location filename="../forms/help_texts.h" line="+18"/>
         <source>%1 — %2, %3: %4. F1 — таблица баллов</source>
         <translation>%1 — %2, %3: %4. F1 — points table</translation>
     </message>
@@ -1042,7 +1042,7 @@
         <translation>This program&apos;s point bands match the published APACHE III table (Knaus et al., Chest 1991;100:1619-36), except for the following:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
@@ -1063,11 +1063,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Глюкоза: менее 2.3 ммоль/л — 9 баллов, от 2.3 до 3.13 — 8: больший балл у нижней полосы.</source>
-        <translation>Glucose: below 2.3 mmol/L — 9 points, from 2.3 to 3.13 — 8: the lower band scores more.</translation>
+        <source>Глюкоза: менее %1 %3 — 9 баллов, от %1 до %2 — 8: больший балл у нижней полосы.</source>
+        <translation>Glucose: below %1 %3 — 9 points, from %1 to %2 — 8: the lower band scores more.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией шкалу комы Глазго берут такой, какой она была до седации.</source>
         <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a sedated patient, the Glasgow Coma Scale is taken as it was before sedation.</translation>
     </message>

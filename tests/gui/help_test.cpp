@@ -60,12 +60,21 @@ QHash<QString, QList<QStringList>> Tables(QTextBrowser* browser) {
   return tables;
 }
 
-// The numbers a band's text names, in order.
-QList<double> Numbers(const QString& text) {
-  QList<double> numbers;
+// The numbers a band's text names, in order, as written.
+QStringList NumberTexts(const QString& text) {
+  QStringList numbers;
   static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
   for (auto it = number.globalMatch(text); it.hasNext();) {
-    numbers << it.next().captured().toDouble();
+    numbers << it.next().captured();
+  }
+  return numbers;
+}
+
+// The same as numbers.
+QList<double> Numbers(const QString& text) {
+  QList<double> numbers;
+  for (const QString& number : NumberTexts(text)) {
+    numbers << number.toDouble();
   }
   return numbers;
 }
@@ -159,22 +168,78 @@ class HelpTest : public triagon::testing::AppFixture {
     }
   }
 
-  // Texts as a clinician reads them, in the unit shown.
+  // Texts as a clinician reads them, in the unit shown. In conventional units a converted
+  // edge is written to the digits of its unit, as the least number that scores in the band
+  // from it (by hand: glucose 2.3, 3.13 and 19.4 mmol/l are 41.44, 56.40 and 349.55 mg/dl;
+  // bilirubin 20, 50 and 80 µmol/l are 1.170, 2.924 and 4.678 mg/dl; urea 8 and 12 mmol/l are
+  // 22.4 and 33.6 mg/dl of nitrogen); a unit the same in both systems reads the same.
   void apacheBandTexts_data() {
+    QTest::addColumn<bool>("conventional");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
-    QTest::newRow("pulse, lowest") << "Пульс, уд./мин." << 0 << "менее 40";
-    QTest::newRow("pulse, highest") << "Пульс, уд./мин." << 7 << "155 и более";
-    QTest::newRow("creatinine in µmol/l") << "Креатинин, мкмоль/л" << 2 << "от 106.08 до < 150.28";
-    QTest::newRow("glucose") << "Глюкоза, ммоль/л" << 1 << "от 2.3 до < 3.13";
+    QTest::newRow("pulse, lowest") << false << "Пульс, уд./мин." << 0 << "менее 40";
+    QTest::newRow("pulse, highest") << false << "Пульс, уд./мин." << 7 << "155 и более";
+    QTest::newRow("creatinine in µmol/l")
+        << false << "Креатинин, мкмоль/л" << 2 << "от 106.08 до < 150.28";
+    QTest::newRow("glucose") << false << "Глюкоза, ммоль/л" << 1 << "от 2.3 до < 3.13";
+    QTest::newRow("temperature, conventional") << true << "T тела, oC" << 6 << "от 37 до < 40";
+    QTest::newRow("temperature, conventional, highest")
+        << true << "T тела, oC" << 7 << "40 и более";
+    QTest::newRow("glucose, conventional, lowest") << true << "Глюкоза, мг/дл" << 0 << "менее 42";
+    QTest::newRow("glucose, conventional") << true << "Глюкоза, мг/дл" << 1 << "от 42 до < 57";
+    QTest::newRow("glucose, conventional, highest")
+        << true << "Глюкоза, мг/дл" << 4 << "350 и более";
+    QTest::newRow("bilirubin, conventional, lowest")
+        << true << "Билирубин, мг/дл" << 0 << "менее 1.2";
+    QTest::newRow("bilirubin, conventional") << true << "Билирубин, мг/дл" << 3 << "от 3 до < 4.7";
+    QTest::newRow("urea, conventional") << true << "Мочевина, мг/дл" << 1 << "от 23 до < 34";
+    QTest::newRow("creatinine, conventional")
+        << true << "Креатинин, мг/дл" << 1 << "от 0.4 до < 1.2";
   }
   void apacheBandTexts() {
+    QFETCH(bool, conventional);
     QFETCH(QString, heading);
     QFETCH(int, row);
     QFETCH(QString, text);
+    if (conventional) {
+      frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+    }
     frame()->showHelp(QStringLiteral("apache"));
     QCOMPARE(table(heading)[row + 1][0], text);
+  }
+
+  // In conventional units every edge the help names, typed as it stands, scores in the band it
+  // opens: the lower number of a row in that row, the upper one in the row after it.
+  void apacheBandsConventional_data() { apacheBands_data(); }
+  void apacheBandsConventional() {
+    QFETCH(int, variable);
+    const auto id = static_cast<VariableId>(variable);
+    frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+    QCOMPARE(frame()->units(), UnitSystem::Conventional);
+    frame()->showHelp(QStringLiteral("apache"));
+    const QString heading = QStringLiteral("%1, %2").arg(
+        QString::fromUtf8(GetPhysiologyVariable(id).label),
+        QString::fromStdString(ShownUnitName(id, UnitSystem::Conventional)));
+    const QList<QStringList> rows = table(heading);
+    const std::size_t n = GetPhysiologyBands(id).bounds.size();
+    QCOMPARE(rows.size(), static_cast<qsizetype>(n) + 2);
+    for (std::size_t band = 0; band <= n; ++band) {
+      const QString& text = rows[static_cast<qsizetype>(band) + 1][0];
+      const QStringList numbers = NumberTexts(text);
+      QCOMPARE(numbers.size(), band == 0 || band == n ? 1 : 2);
+      const auto bandOf = [id](const QString& typed) {
+        const TypedValue read = ReadTypedValue(id, typed.toStdString(), UnitSystem::Conventional);
+        return read.problem == TypedValue::Problem::None ? GetPhysiologyBand(id, read.value)
+                                                         : std::size_t{99};
+      };
+      if (band > 0) {
+        QVERIFY2(bandOf(numbers.first()) == band, qPrintable(text));
+      }
+      if (band < n) {
+        QVERIFY2(bandOf(numbers.last()) == band + 1, qPrintable(text));
+      }
+    }
   }
 
   // The MOD bands as published (Marshall et al. 1995), in the units shown, and their edges
@@ -242,7 +307,9 @@ class HelpTest : public triagon::testing::AppFixture {
     QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), -1);
   }
 
-  // Where this system's bands differ from the publication, the list agrees with the model.
+  // Where this system's bands differ from the publication, the list agrees with the model, and
+  // names its numbers in the unit shown, as the band tables do: glucose 2.3 and 3.13 mmol/l
+  // are 42 and 57 mg/dl there.
   void publishedDifferences() {
     for (const help::PublishedDifference& d : help::kPublishedDifferences) {
       const auto bands = GetPhysiologyBands(d.id);
@@ -251,7 +318,22 @@ class HelpTest : public triagon::testing::AppFixture {
       const auto i = static_cast<std::size_t>(at - bands.bounds.begin()) + 1;
       QCOMPARE(static_cast<int>(bands.points[i - 1]), d.pointsBelow);
       QCOMPARE(static_cast<int>(bands.points[i]), d.pointsFrom);
-      QVERIFY(QString::fromUtf8(d.text).contains(QString::number(d.bound)));
+      QVERIFY(d.inShownUnits || QString::fromUtf8(d.text).contains(QString::number(d.bound)));
+    }
+    const QString sodium =
+        QStringLiteral("Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).");
+    for (const auto& [conventional, glucose] :
+         {std::pair{false, QStringLiteral("Глюкоза: менее 2.3 ммоль/л — 9 баллов, от 2.3 до 3.13 "
+                                          "— 8: больший балл у нижней полосы.")},
+          std::pair{true, QStringLiteral("Глюкоза: менее 42 мг/дл — 9 баллов, от 42 до 57 — 8: "
+                                         "больший балл у нижней полосы.")}}) {
+      if (conventional) {
+        frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+      }
+      frame()->showHelp(QStringLiteral("apache-differences"));
+      const QStringList lines = browser()->toPlainText().split(QLatin1Char('\n'));
+      QVERIFY2(lines.contains(glucose), qPrintable(glucose));
+      QVERIFY2(lines.contains(sodium), qPrintable(sodium));
     }
   }
 

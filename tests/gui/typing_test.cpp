@@ -143,6 +143,16 @@ class TypingTest : public triagon::testing::AppFixture {
     QTest::newRow("urine 9000 ml") << 10 << "9000" << Open::Click << End::Enter << "9000 мл/сут."
                                    << "+1" << 100 << "1"
                                    << "Диурез: 9000 мл/сут. (1 балл)" << false;
+    // "-0" is 0: shown, scored and reported as 0 is, never as a negative zero.
+    QTest::newRow("respiratory rate -0") << 4 << "-0" << Open::Click << End::Enter << "0 дых./мин."
+                                         << "+17" << 0 << "17"
+                                         << "ЧД: 0 дых./мин. (17 баллов)" << false;
+    QTest::newRow("urine -0") << 10 << "-0" << Open::DigitOnSlider << End::Enter << "0 мл/сут."
+                              << "+15" << 0 << "15"
+                              << "Диурез: 0 мл/сут. (15 баллов)" << false;
+    QTest::newRow("urea -0,0") << 11 << "-0,0" << Open::Click << End::Tab << "0.0 ммоль/л"
+                               << "+0" << 0 << "0"
+                               << "Мочевина: 0.0 ммоль/л (0 баллов)" << false;
     for (const char* bad : {"400", "5", "abc", "", "1e308", "nan", "inf", "1,2,3", "7..0", "-"}) {
       QTest::newRow(qPrintable(QStringLiteral("pulse refused: \"%1\"").arg(bad)))
           << 1 << bad << Open::Click << End::Enter << start << "+0" << 28 << "0" << startLine

@@ -168,27 +168,43 @@ class UnitsTest : public triagon::testing::AppFixture {
     QTest::addColumn<QString>("conventional");
     QTest::addColumn<QString>("si");
     QTest::addColumn<QString>("points");
+    QTest::addColumn<bool>("refused");
     // 2.5 mg/dl = 221 µmol/l; band 1.7 and above.
     QTest::newRow("creatinine 2.5 mg/dl") << 9 << "2,5"
                                           << "2.50 мг/дл"
                                           << "221 мкмоль/л"
-                                          << "+7";
+                                          << "+7" << false;
     // 50 mg/dl of nitrogen = 17.86 mmol/l of urea; band 16 to 20.
     QTest::newRow("blood urea nitrogen 50 mg/dl") << 11 << "50"
                                                   << "50 мг/дл"
                                                   << "17.9 ммоль/л"
-                                                  << "+11";
+                                                  << "+11" << false;
     // 400 mg/dl = 22.2 mmol/l; band 19.4 and above.
     QTest::newRow("glucose 400 mg/dl") << 15 << "400"
                                        << "400 мг/дл"
                                        << "22.2 ммоль/л"
-                                       << "+5";
+                                       << "+5" << false;
     // 40 mg/dl is beyond 33.9: the start value stays, at slider position 33: 0.2 + 1.8 x 0.33
     // = 0.794 mg/dl = 70.19 µmol/l.
     QTest::newRow("creatinine 40 mg/dl refused") << 9 << "40"
                                                  << "0.79 мг/дл"
                                                  << "70 мкмоль/л"
-                                                 << "+0";
+                                                 << "+0" << true;
+    // Shown as typed, though fewer digits would do but for the band: 40.0 °C scores 4, 39.999
+    // (the same in both systems) 2; glucose 200 mg/dl is 11.1 mmol/l (3 points), 199.99 is
+    // 11.0994 (0); bilirubin 1.17 mg/dl is 20.007 µmol/l (5), 1.169 is 19.99 (0).
+    QTest::newRow("temperature 39.999 °C") << 3 << "39,999"
+                                           << "39.999 oC"
+                                           << "39.999 oC"
+                                           << "+2" << false;
+    QTest::newRow("glucose 199.99 mg/dl") << 15 << "199,99"
+                                          << "199.99 мг/дл"
+                                          << "11.099 ммоль/л"
+                                          << "+0" << false;
+    QTest::newRow("bilirubin 1.169 mg/dl") << 14 << "1,169"
+                                           << "1.169 мг/дл"
+                                           << "19.99 мкмоль/л"
+                                           << "+0" << false;
   }
   void typedConventional() {
     QFETCH(int, variable);
@@ -196,13 +212,14 @@ class UnitsTest : public triagon::testing::AppFixture {
     QFETCH(QString, conventional);
     QFETCH(QString, si);
     QFETCH(QString, points);
+    QFETCH(bool, refused);
     switchUnits();
     type(variable, typed);
     QLineEdit* field = apacheField(variable);
     QCOMPARE(field->text(), conventional);
     QCOMPARE(apachePoints(variable), points);
     QCOMPARE(total(), points.mid(1));
-    const bool refused = points == QStringLiteral("+0");
+    QVERIFY2(report().contains(conventional + QStringLiteral(" (")), qPrintable(report()));
     QCOMPARE(field->toolTip().startsWith(
                  QStringLiteral("«%1» не принято: Креатинин вводится числом от 0.1 до 33.9 мг/дл")
                      .arg(typed)),

@@ -27,7 +27,7 @@ TEST(FormatFixed, RoundsOnTheExactValueWithHalvesAwayFromZero) {
       {999.5, 0, "1000"}, {15.25, 1, "15.3"},       {0.25, 1, "0.3"},   {0.125, 2, "0.13"},
       {0.375, 2, "0.38"}, {9.995, 2, "9.99"},       {2.675, 2, "2.67"}, {1.005, 2, "1.00"},
       {0.05, 1, "0.1"},   {15.35, 1, "15.3"},       {69.2, 0, "69"},    {17.66, 0, "18"},
-      {0.794, 2, "0.79"}, {0.0, 1, "0.0"},          {-40.5, 0, "-41"},  {-0.4, 0, "-0"},
+      {0.794, 2, "0.79"}, {0.0, 1, "0.0"},          {-40.5, 0, "-41"},  {-0.4, 0, "0"},
       {-0.2, 1, "-0.2"},  {99.96, 1, "100.0"},      {5000, 0, "5000"},  {inf, 1, "inf"},
       {-inf, 0, "-inf"},  {std::nan(""), 2, "nan"},
   };
@@ -35,6 +35,20 @@ TEST(FormatFixed, RoundsOnTheExactValueWithHalvesAwayFromZero) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text)
         << c.value << " with " << c.decimals << " decimals";
   }
+}
+
+// No text is a negative zero: a value that rounds to zero, a negative zero too, has no sign.
+TEST(FormatFixed, NoNegativeZero) {
+  const FixedCase cases[] = {
+      {-0.0, 0, "0"},     {-0.0, 2, "0.00"}, {-0.04, 1, "0.0"},
+      {-0.05, 1, "-0.1"}, {-0.5, 0, "-1"},   {-1e-300, 17, "0.00000000000000000"},
+  };
+  for (const FixedCase& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text)
+        << c.value << " with " << c.decimals << " decimals";
+  }
+  EXPECT_EQ(ApplyFixedFormat("%1.1f ммоль/л", -0.0), "0.0 ммоль/л");
+  EXPECT_EQ(FormatScore(-0.0f), "0");
 }
 
 TEST(FormatFixed, AgreesWithTheExactExpansionOnHalvesAndTheirNeighbours) {

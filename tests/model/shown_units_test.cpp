@@ -2,6 +2,7 @@
 // another band, creatinine in µmol/l, the numbers a clinician may type and the living limits.
 #include "model/shown_units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -118,10 +119,11 @@ TEST(ShownUnits, EveryShownNumberReadsBackInItsBand) {
 }
 
 // Conventional units at every band edge of the converted findings: the edge itself (scored
-// in the band above) and the slider positions either side. Worked by hand: urea 8 mmol/l is
-// 22.4 mg/dl of nitrogen, "22" would read as 7.86 mmol/l; glucose 2.3 mmol/l is 41.441... mg/dl,
-// whose every rounding to the nearest reads below the edge, so it takes "41.5"; bilirubin
-// 50 µmol/l is 2.9240 mg/dl: "2.9" and "2.92" read below 50, "2.93" above.
+// in the band above) and the slider positions either side, rounded to the nearest. Worked by
+// hand: urea 8 mmol/l is 22.4 mg/dl of nitrogen, "22" would read as 7.86 mmol/l; bilirubin
+// 50 µmol/l is 2.92398 mg/dl: "2.9" and "2.92" read below 50, "2.924" as 50.0004; glucose
+// 2.3 mmol/l is 41.441441... mg/dl, whose every shorter rounding reads below the edge: only
+// fourteen decimals read back as 2.3 itself.
 TEST(ShownUnits, ConventionalTextsAtTheBandEdges) {
   const struct {
     VariableId id;
@@ -159,12 +161,12 @@ TEST(ShownUnits, ConventionalTextsAtTheBandEdges) {
       {VariableId::Bilirubin, 0, 12, "1.2 мг/дл"},
       {VariableId::Bilirubin, 30, 0, "1.8 мг/дл"},
       {VariableId::Bilirubin, 0, 22, "1.7 мг/дл"},
-      {VariableId::Bilirubin, 50, 0, "2.93 мг/дл"},
+      {VariableId::Bilirubin, 50, 0, "2.924 мг/дл"},
       {VariableId::Bilirubin, 0, 44, "2.9 мг/дл"},
       {VariableId::Bilirubin, 0, 45, "3.0 мг/дл"},
       {VariableId::Bilirubin, 80, 0, "4.7 мг/дл"},
       {VariableId::Bilirubin, 0, 77, "4.6 мг/дл"},
-      {VariableId::Glucose, 2.3, 0, "41.5 мг/дл"},
+      {VariableId::Glucose, 2.3, 0, "41.44144144144144 мг/дл"},
       {VariableId::Glucose, 0, 1, "39 мг/дл"},  // 2.18 mmol/l
       {VariableId::Glucose, 0, 2, "43 мг/дл"},
       {VariableId::Glucose, 3.13, 0, "56.4 мг/дл"},
@@ -324,6 +326,170 @@ TEST(ShownUnits, ConventionalTypedValues) {
   };
   for (const auto& c : values) {
     EXPECT_EQ(ReadTypedValue(c.id, c.text, UnitSystem::Conventional).value, c.value) << c.text;
+  }
+}
+
+// A value typed in the unit shown is written as typed, or rounded to the nearest where that
+// names its band: never as a number on its other side. Worked by hand: 40.0 °C scores 4,
+// 39.999 scores 2; 200 mg/dl of glucose is 11.1 mmol/l (3 points), 199.99 is 11.0994 (0);
+// bilirubin 1.2 and 1.17 mg/dl are 20.52 and 20.007 µmol/l (5), 1.169 is 19.9899 (0); protein
+// 6.5 g/dl is 65 g/l (0), 6.499 is 64.99 (6); 34 and 33.6 mg/dl of nitrogen are 12.14 and 12
+// mmol/l of urea (7), 33.59 is 11.996 (2); glucose 41.46 mg/dl is 2.301 mmol/l (8), as 41.5 is.
+TEST(ShownUnits, TypedValuesShownAsTyped) {
+  const struct {
+    VariableId id;
+    UnitSystem system;
+    const char* typed;
+    const char* shown;
+    float points;
+  } cases[] = {
+      {VariableId::Temperature, UnitSystem::Conventional, "39,999", "39.999 oC", 2},
+      {VariableId::Temperature, UnitSystem::Si, "39,999", "39.999 oC", 2},
+      {VariableId::Glucose, UnitSystem::Conventional, "199,99", "199.99 мг/дл", 0},
+      {VariableId::Bilirubin, UnitSystem::Conventional, "1,169", "1.169 мг/дл", 0},
+      {VariableId::Protein, UnitSystem::Conventional, "6,499", "6.499 г/дл", 6},
+      {VariableId::Urea, UnitSystem::Conventional, "33,59", "33.59 мг/дл", 2},
+      {VariableId::Creatinine, UnitSystem::Conventional, "1,199", "1.199 мг/дл", 0},
+      {VariableId::Glucose, UnitSystem::Conventional, "41,46", "41.5 мг/дл", 8},
+      {VariableId::Glucose, UnitSystem::Conventional, "349,5", "349.5 мг/дл", 3},
+      {VariableId::HeartRate, UnitSystem::Conventional, "154,99", "154.99 уд./мин.", 13},
+  };
+  for (const auto& c : cases) {
+    const TypedValue typed = ReadTypedValue(c.id, c.typed, c.system);
+    ASSERT_EQ(typed.problem, TypedValue::Problem::None) << c.typed;
+    EXPECT_EQ(GetPhysiologyPointsOfValue(c.id, typed.value), c.points) << c.typed;
+    EXPECT_EQ(FormatShownValue(c.id, typed.value, c.points, c.system), c.shown) << c.typed;
+  }
+}
+
+// The same about every band edge of every finding, in both systems: each number of one to
+// three more decimals than the format's within a few last digits of the edge, typed, is written
+// as itself or as its rounding to the nearest with fewer decimals (either neighbour of an exact
+// half), and that text names the band of the value typed.
+TEST(ShownUnits, EveryTypedValueNearAnEdgeShownAsTypedOrRoundedToTheNearest) {
+  // The format's decimals, by hand; the number shown per unit of the scale in each system.
+  const int formatDecimals[2][kVariableCount] = {
+      {0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1},
+      {0, 0, 1, 0, 0, 0, 1, 1, 2, 0, 0, 1, 1, 1, 0},
+  };
+  const double factors[2][kVariableCount] = {
+      {1, 1, 1, 1, 1, 1, 1, 1, 88.4, 1, 1, 1, 1, 1, 1},
+      {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2.8, 1, 0.1, 1 / 17.1, 1 / 0.0555},
+  };
+  // `digits` (a whole number) / 10^decimals as a decimal text.
+  const auto decimal = [](long long digits, int decimals) {
+    std::string text = std::to_string(digits);
+    if (decimals == 0) {
+      return text;
+    }
+    text.insert(0, std::max<int>(0, decimals + 1 - static_cast<int>(text.size())), '0');
+    text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+    return text;
+  };
+  for (const UnitSystem system : {UnitSystem::Si, UnitSystem::Conventional}) {
+    const int s = system == UnitSystem::Si ? 0 : 1;
+    for (const VariableId id : kAllVariables) {
+      const int d = formatDecimals[s][VariableIndex(id)];
+      for (const double bound : GetPhysiologyBands(id).bounds) {
+        const double edge = bound * factors[s][VariableIndex(id)];
+        for (int more = 1; more <= 3; ++more) {
+          const int k = d + more;
+          long long scale = 1;
+          for (int i = 0; i < k; ++i) {
+            scale *= 10;
+          }
+          const auto centre = std::llround(edge * static_cast<double>(scale));
+          for (long long m = centre - 12; m <= centre + 12; ++m) {
+            const std::string typed = decimal(m, k);
+            const TypedValue read = ReadTypedValue(id, typed, system);
+            if (read.problem != TypedValue::Problem::None) {
+              continue;
+            }
+            const float points = GetPhysiologyPointsOfValue(id, read.value);
+            const std::string shown = FormatShownValue(id, read.value, points, system);
+            const std::string number = shown.substr(0, shown.find(' '));
+            const std::size_t dot = number.find('.');
+            const int decimals = dot == std::string::npos ? 0 : int(number.size() - dot - 1);
+            SCOPED_TRACE(std::string(GetPhysiologyVariable(id).label) + " typed " + typed + ": " +
+                         shown);
+            ASSERT_GE(decimals, d);
+            ASSERT_LE(decimals, k);
+            // The typed number rounded to `decimals` by hand: both neighbours at an exact half.
+            long long unit = 1;
+            for (int i = decimals; i < k; ++i) {
+              unit *= 10;
+            }
+            const long long below = m / unit;
+            const long long rest = m % unit;
+            std::vector<std::string> nearest;
+            if (2 * rest <= unit) {
+              nearest.push_back(decimal(below, decimals));
+            }
+            if (2 * rest >= unit) {
+              nearest.push_back(decimal(below + 1, decimals));
+            }
+            ASSERT_NE(std::find(nearest.begin(), nearest.end(), number), nearest.end());
+            const TypedValue readShown = ReadTypedValue(id, number, system);
+            ASSERT_EQ(GetPhysiologyPointsOfValue(id, readShown.value), points);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The band edges as the help writes them. In SI units and where the unit is the same in both
+// systems, the bound itself; in conventional units a converted bound to the format's digits, the
+// least number that reads into the band from it. Worked by hand: urea 8, 12, 16 and 20 mmol/l
+// are 22.4, 33.6, 44.8 and 56 mg/dl of nitrogen (22 reads as 7.86, 23 as 8.21); glucose 2.3,
+// 3.13, 11.1 and 19.4 mmol/l are 41.44, 56.40, 200 and 349.55 mg/dl (41 reads as 2.276, 42 as
+// 2.331); bilirubin 20, 30, 50 and 80 µmol/l are 1.170, 1.754, 2.924 and 4.678 mg/dl (2.9 reads
+// as 49.59, 3.0 as 51.3).
+TEST(ShownUnits, BandEdgesAsTheHelpWritesThem) {
+  const struct {
+    VariableId id;
+    UnitSystem system;
+    std::vector<const char*> edges;
+  } cases[] = {
+      {VariableId::Glucose, UnitSystem::Si, {"2.3", "3.13", "11.1", "19.4"}},
+      {VariableId::Creatinine, UnitSystem::Si, {"35.36", "106.08", "150.28"}},
+      {VariableId::Temperature, UnitSystem::Si, {"33", "33.5", "34", "35", "36", "37", "40"}},
+      {VariableId::Temperature,
+       UnitSystem::Conventional,
+       {"33", "33.5", "34", "35", "36", "37", "40"}},
+      {VariableId::Sodium, UnitSystem::Conventional, {"120", "135", "160"}},
+      {VariableId::Creatinine, UnitSystem::Conventional, {"0.4", "1.2", "1.7"}},
+      {VariableId::Urea, UnitSystem::Conventional, {"23", "34", "45", "56"}},
+      {VariableId::Protein, UnitSystem::Conventional, {"4", "6.5", "8.5"}},
+      {VariableId::Bilirubin, UnitSystem::Conventional, {"1.2", "1.8", "3", "4.7"}},
+      {VariableId::Glucose, UnitSystem::Conventional, {"42", "57", "200", "350"}},
+  };
+  for (const auto& c : cases) {
+    const auto bounds = GetPhysiologyBands(c.id).bounds;
+    ASSERT_EQ(bounds.size(), c.edges.size());
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+      EXPECT_EQ(FormatShownBound(c.id, bounds[i], c.system), c.edges[i])
+          << GetPhysiologyVariable(c.id).label << ' ' << bounds[i];
+    }
+  }
+  // Every edge of every finding in conventional units: typed, it scores in the band from its
+  // bound, and one last digit of the format less scores in the band below.
+  const int decimals[kVariableCount] = {0, 0, 1, 0, 0, 0, 1, 1, 2, 0, 0, 1, 1, 1, 0};
+  for (const VariableId id : kAllVariables) {
+    const auto bounds = GetPhysiologyBands(id).bounds;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+      const std::string edge = FormatShownBound(id, bounds[i], UnitSystem::Conventional);
+      SCOPED_TRACE(std::string(GetPhysiologyVariable(id).label) + ": " + edge);
+      const TypedValue at = ReadTypedValue(id, edge, UnitSystem::Conventional);
+      ASSERT_EQ(at.problem, TypedValue::Problem::None);
+      EXPECT_EQ(GetPhysiologyBand(id, at.value), i + 1);
+      const double less = std::stod(edge) - std::pow(10.0, -decimals[VariableIndex(id)]);
+      const TypedValue below =
+          ReadTypedValue(id, testing::RoundHalfAwayFromZero(less, decimals[VariableIndex(id)]),
+                         UnitSystem::Conventional);
+      ASSERT_EQ(below.problem, TypedValue::Problem::None);
+      EXPECT_EQ(GetPhysiologyBand(id, below.value), i);
+    }
   }
 }
 
@@ -502,6 +668,44 @@ TEST(ShownUnits, TypedValuesWithinTheLivingLimits) {
       EXPECT_EQ(typed.value, c.value) << c.text;
     }
   }
+}
+
+// "-0" is 0: typed, it is taken without its sign and shown, scored and placed as 0 is, in either
+// system; a zero kept with its sign (stored so earlier) is shown as 0. Points by hand.
+TEST(ShownUnits, NegativeZeroIsZero) {
+  for (const char* text : {"-0", "-0,0", " -0.00 ", "-,0", "-0,"}) {
+    const std::optional<double> number = ParseTypedNumber(text);
+    ASSERT_TRUE(number) << text;
+    EXPECT_EQ(*number, 0) << text;
+    EXPECT_FALSE(std::signbit(*number)) << text;
+  }
+  const struct {
+    VariableId id;
+    UnitSystem system;
+    const char* shown;
+    int points;
+  } cases[] = {
+      {VariableId::RespiratoryRate, UnitSystem::Si, "0 дых./мин.", 17},
+      {VariableId::UrineOutput, UnitSystem::Si, "0 мл/сут.", 15},
+      {VariableId::Urea, UnitSystem::Si, "0.0 ммоль/л", 0},
+      {VariableId::Urea, UnitSystem::Conventional, "0 мг/дл", 0},
+      {VariableId::WhiteCells, UnitSystem::Conventional, "0.0 тыс./мм3", 19},
+      {VariableId::AaPO2, UnitSystem::Si, "0 мм рт. ст.", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(GetPhysiologyVariable(c.id).label);
+    const TypedValue typed = ReadTypedValue(c.id, "-0", c.system);
+    ASSERT_EQ(typed.problem, TypedValue::Problem::None);
+    EXPECT_FALSE(std::signbit(typed.value));
+    const Finding finding{FindingSource::Typed, NearestPosition(c.id, typed.value), typed.value};
+    EXPECT_EQ(FindingText(c.id, finding, c.system), c.shown);
+    EXPECT_EQ(FindingPoints(c.id, finding), c.points);
+    EXPECT_EQ(finding.position, 0);
+    EXPECT_EQ(FindingText(c.id, {FindingSource::Typed, 0, -0.0}, c.system), c.shown);
+  }
+  const TypedValue pressure = ReadTypedValue(ModInput::CentralVenousPressure, "-0");
+  ASSERT_EQ(pressure.problem, TypedValue::Problem::None);
+  EXPECT_FALSE(std::signbit(pressure.value));
 }
 
 // Creatinine typed in µmol/l on its band edges, 0.4, 1.2 and 1.7 mg/dl at 35.36, 106.08 and

@@ -20,6 +20,7 @@
 
 #include "model/patient_record.h"
 #include "shell/store_messages.h"
+#include "store/assessment_csv.h"
 #include "store/assessment_store.h"
 #include "store/database_target.h"
 
@@ -522,6 +523,24 @@ class StoreTest : public QObject {
     one.open(QIODevice::WriteOnly);
     QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева")).ok());
     QCOMPARE(ParseCsv(QString::fromUtf8(one.data().mid(3))).size(), 2);
+  }
+
+  // A zero kept with its sign (a "-0" typed before it was taken as 0) is written as 0 in its
+  // cell: never "-0" or "-0.0".
+  void csvWritesNoNegativeZero() {
+    PatientRecord record = StartPatientRecord();
+    At(record, VariableId::UrineOutput) = Typed(-0.0, 0);
+    At(record, VariableId::Urea) = Typed(-0.0, 0);
+    At(record, ModInput::CentralVenousPressure) = Typed(-0.0, 0);
+    const QList<QStringList> lines = ParseCsv(
+        QString::fromUtf8(CsvHeaderLine() + CsvLine(Taken(QStringLiteral("Койка 1"), 1, record))));
+    QCOMPARE(lines.size(), 2);
+    const auto cell = [&](const char* heading) {
+      return lines[1].value(lines[0].indexOf(QString::fromUtf8(heading)));
+    };
+    QCOMPARE(cell("Apache III: Диурез"), QStringLiteral("0 мл/сут."));
+    QCOMPARE(cell("Apache III: Мочевина"), QStringLiteral("0.0 ммоль/л"));
+    QCOMPARE(cell("MOD: ЦВД"), QStringLiteral("0 мм рт. ст."));
   }
 
   void databaseOption_data() {
