@@ -36,6 +36,10 @@ bool IsEnter(const QKeyEvent* key) {
          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool IsDelete(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier;
+}
+
 }  // namespace
 
 ValueEditor::ValueEditor(QSlider* slider, QLineEdit* field, QString typeText,
@@ -80,7 +84,9 @@ void ValueEditor::begin(const QString& start) {
 }
 
 void ValueEditor::end(const QString& text) {
-  const bool hadFocus = m_field->hasFocus();
+  // The field holds the focus of its window also where another window has taken the
+  // activation (typing ends as the field loses it): the window gives it back there.
+  const bool hadFocus = m_field->window()->focusWidget() == m_field;
   if (m_editing) {
     m_field->setPalette(m_readOnlyPalette);
   }
@@ -165,11 +171,9 @@ bool ValueEditor::fieldEvent(QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (!m_editing) {
-        if (IsEnter(key) || key->key() == Qt::Key_F2) {
-          begin();
-          return true;
-        }
-        return false;
+        // Read-only, the field holds the focus only now and then (after its context menu):
+        // the keys do there what they do on the slider rather than going unseen.
+        return closedKey(key);
       }
       if (IsEnter(key)) {
         commit();
@@ -180,7 +184,7 @@ bool ValueEditor::fieldEvent(QEvent* event) {
         return true;
       }
       // Delete on the whole text (as it stands when typing begins) or on none of it.
-      if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier &&
+      if (IsDelete(key) &&
           (m_field->text().isEmpty() || m_field->selectedText() == m_field->text())) {
         emit notMeasuredAsked();
         return true;
@@ -210,16 +214,20 @@ bool ValueEditor::fieldEvent(QEvent* event) {
 }
 
 bool ValueEditor::sliderEvent(QEvent* event) {
-  if (event->type() != QEvent::KeyPress) {
-    return false;
-  }
-  const auto* key = static_cast<QKeyEvent*>(event);
+  return event->type() == QEvent::KeyPress && closedKey(static_cast<QKeyEvent*>(event));
+}
+
+bool ValueEditor::closedKey(const QKeyEvent* key) {
   if (IsEnter(key) || key->key() == Qt::Key_F2) {
     begin();
     return true;
   }
   if (StartsANumber(key)) {
     begin(key->text());
+    return true;
+  }
+  if (IsDelete(key)) {
+    emit notMeasuredAsked();
     return true;
   }
   return false;

@@ -1,6 +1,7 @@
 // Values typed on both forms: how a field opens for typing, what a typed value shows and
-// scores, what is refused and how it is said, not measured, and the report after each; and
-// the patient record through a change of scale and a new patient.
+// scores, what is refused and how it is said, not measured, and the report after each; where
+// keys go once a field is left; and the patient record through a change of scale and a new
+// patient.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/value_editor.h"
 #include "report/patient_report.h"
 #include "res/resource.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -28,11 +30,14 @@ namespace {
 enum class Open { Click, F2OnSlider, EnterOnSlider, DigitOnSlider };
 // How typing ends.
 enum class End { Enter, Tab, Esc };
+// How a field open for typing, or its slider, is left for a while.
+enum class Away { HelpWindow, ContextMenu };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Open)
 Q_DECLARE_METATYPE(End)
+Q_DECLARE_METATYPE(Away)
 
 class TypingTest : public triagon::testing::AppFixture {
   Q_OBJECT
@@ -86,6 +91,43 @@ class TypingTest : public triagon::testing::AppFixture {
         break;
     }
     QVERIFY(field->isReadOnly());
+  }
+
+  // The slider and the value field of a finding: `index` is the APACHE III variable's number
+  // (1 pulse) on scale 0, the MOD input's on scale 1.
+  std::pair<QSlider*, QLineEdit*> finding(int scale, int index) const {
+    if (scale == MainWindow::kApache3) {
+      return {form()->slider(static_cast<VariableId>(index)), apacheField(index)};
+    }
+    const auto input = static_cast<ModInput>(index);
+    return {modForm()->slider(input), modForm()->ui().values[static_cast<std::size_t>(index)]};
+  }
+
+  // Types `keys` where the keyboard focus is, key by key, as the focus moves.
+  static void TypeWhereFocused(const QString& keys) {
+    for (const QChar key : keys) {
+      QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+  }
+
+  // A right click on `field`, as a window system gives it (the press takes the focus, then
+  // the context menu shows), and its menu closed with Esc, nothing chosen.
+  void ContextMenuClosed(QLineEdit* field) {
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu != nullptr && menu->isVisible()) {
+        poll->stop();
+        QTest::keyClick(menu, Qt::Key_Escape);
+      }
+    });
+    poll->start(10);
+    QTest::mousePress(field, Qt::RightButton);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    QTest::mouseRelease(field, Qt::RightButton);
+    QVERIFY(!poll->isActive());
   }
 
  private slots:
@@ -314,6 +356,79 @@ class TypingTest : public triagon::testing::AppFixture {
     QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
     QCOMPARE(form()->slider(VariableId::HeartRate)->value(), 28);
     QVERIFY(form()->isAtStart());
+  }
+
+  // Keys typed once the window is back go where they are seen or open the field: after F1 while
+  // typing (the help window takes the activation, which takes what was typed) and a click back
+  // into the window, and after the field's context menu closed without a choice.
+  void keysAfterLeaving_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<Away>("away");
+    QTest::newRow("APACHE III, help window") << 0 << Away::HelpWindow;
+    QTest::newRow("APACHE III, context menu") << 0 << Away::ContextMenu;
+    QTest::newRow("MOD, help window") << 1 << Away::HelpWindow;
+    QTest::newRow("MOD, context menu") << 1 << Away::ContextMenu;
+  }
+  void keysAfterLeaving() {
+    QFETCH(int, scale);
+    QFETCH(Away, away);
+    frame()->selectScale(scale);
+    const auto [slider, field] = finding(scale, scale == 0 ? 1 : 4);  // the heart rate
+    switch (away) {
+      case Away::HelpWindow:
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("45"));
+        QTest::keyClick(field, Qt::Key_F1);
+        QVERIFY(frame()->helpWindow() != nullptr);
+        QVERIFY(triagon::testing::WaitForActivation(frame()->helpWindow()));
+        QCOMPARE(field->text(), QStringLiteral("45 уд./мин."));
+        QVERIFY(field->isReadOnly());
+        // A click back into the window.
+        QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
+        // The focus is seen where it stands.
+        QCOMPARE(QApplication::focusWidget(), slider);
+        break;
+      case Away::ContextMenu:
+        ContextMenuClosed(field);
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), field);  // the right click gave it the focus
+        break;
+    }
+    TypeWhereFocused(QStringLiteral("50"));
+    QVERIFY(!field->isReadOnly());
+    QCOMPARE(field->text(), QStringLiteral("50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("50 уд./мин."));
+    QCOMPARE(QApplication::focusWidget(), slider);
+  }
+
+  // Delete on a focused slider, or on its value holding the focus, sets the finding to not
+  // measured, as the value's context menu says ("Не измерено  Del"): the heart rate at a
+  // position that scores, then not measured and 0 points.
+  void deleteSetsNotMeasured_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("onTheValue");
+    QTest::newRow("APACHE III slider") << 0 << false;
+    QTest::newRow("APACHE III value") << 0 << true;
+    QTest::newRow("MOD slider") << 1 << false;
+    QTest::newRow("MOD value") << 1 << true;
+  }
+  void deleteSetsNotMeasured() {
+    QFETCH(int, scale);
+    QFETCH(bool, onTheValue);
+    frame()->selectScale(scale);
+    const auto [slider, field] = finding(scale, scale == 0 ? 1 : 4);
+    slider->setValue(slider->maximum());  // APACHE III 17 points, MOD PAR 12.9: 1 point
+    QVERIFY(total() != QStringLiteral("0"));
+    if (onTheValue) {
+      ContextMenuClosed(field);
+    } else {
+      slider->setFocus();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(field->text(), QStringLiteral("не измерено"));
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(total(), QStringLiteral("0"));
   }
 
   // Screen readers: the field is named by its finding and described by its unit and keys, the
