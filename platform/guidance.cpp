@@ -52,6 +52,19 @@ QString NoteAboveGuidance(const QWidget* widget, const QString& note) {
   return note + QLatin1Char('\n') + guidance;
 }
 
+QString QuotedTyped(const QString& typed) {
+  const QString text = typed.trimmed();
+  if (text.size() <= kQuotedLength) {
+    return text;
+  }
+  // One character less for the ellipsis, and never half of a surrogate pair.
+  qsizetype kept = kQuotedLength - 1;
+  if (text.at(kept - 1).isHighSurrogate()) {
+    --kept;
+  }
+  return text.left(kept) + QChar(0x2026);
+}
+
 void GuideControls(const TemplateForm& form, std::initializer_list<int> ids, const QString& note,
                    const QString& helpAnchor) {
   for (const int id : ids) {

@@ -4,6 +4,8 @@
 // patient.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -429,6 +431,52 @@ class TypingTest : public triagon::testing::AppFixture {
     QCOMPARE(field->text(), QStringLiteral("не измерено"));
     QVERIFY(field->isReadOnly());
     QCOMPARE(total(), QStringLiteral("0"));
+  }
+
+  // A refusal quotes what was typed in at most 20 characters, so that its reason shows: a
+  // pasted text of 100,001 digits, and texts of 20 and 21 characters, in a value field of each
+  // form and in the age box.
+  void longTextQuotedShort_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("note");
+    const QString pulse = QStringLiteral("не принято: Пульс вводится числом от 10 до 300 уд./мин.");
+    QTest::newRow("APACHE III pulse, 100,001 digits")
+        << 0 << QString(100001, QLatin1Char('9')) << "«9999999999999999999…» " + pulse;
+    QTest::newRow("APACHE III pulse, 20 characters") << 0 << "12345678901234567890"
+                                                     << "«12345678901234567890» " + pulse;
+    QTest::newRow("APACHE III pulse, 21 characters") << 0 << "  123456789012345678901 "
+                                                     << "«1234567890123456789…» " + pulse;
+    QTest::newRow("MOD heart rate, 100,001 digits")
+        << 1 << QString(100001, QLatin1Char('9'))
+        << "«9999999999999999999…» не принято: ЧСС вводится числом от 10 до 300 уд./мин.";
+    QTest::newRow("age box, 100,001 digits")
+        << -1 << QString(100001, QLatin1Char('7'))
+        << "«7777777777777777777…» не принято: в списке нет такой строки. Оставлено: ничего не "
+           "выбрано";
+  }
+  void longTextQuotedShort() {
+    QFETCH(int, scale);
+    QFETCH(QString, pasted);
+    QFETCH(QString, note);
+    QGuiApplication::clipboard()->setText(pasted);
+    QWidget* noted = nullptr;
+    if (scale < 0) {
+      auto* age = control<QComboBox>(res::IDC_AGE);
+      age->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(age->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(age->lineEdit(), Qt::Key_Return);
+      noted = age;
+    } else {
+      frame()->selectScale(scale);
+      QLineEdit* field = finding(scale, scale == 0 ? 1 : 4).second;
+      QTest::mouseClick(field, Qt::LeftButton);
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_Return);
+      noted = field;
+    }
+    QCOMPARE(frame()->statusBar()->currentMessage(), note);
+    QCOMPARE(noted->toolTip(), note + QLatin1Char('\n') + noted->statusTip());
   }
 
   // Screen readers: the field is named by its finding and described by its unit and keys, the
