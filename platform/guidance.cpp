@@ -1,6 +1,9 @@
 #include "platform/guidance.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QWidget>
 
 #include "platform/template_form.h"
@@ -10,6 +13,8 @@ namespace {
 
 constexpr char kGuidance[] = "guidance";
 constexpr char kHelpAnchor[] = "helpAnchor";
+// On a window: the refusal's note it was last given to show.
+constexpr char kRefusalShown[] = "refusalShown";
 
 }  // namespace
 
@@ -63,6 +68,27 @@ QString QuotedTyped(const QString& typed) {
     --kept;
   }
   return text.left(kept) + QChar(0x2026);
+}
+
+void ShowRefusal(QWidget* widget, const QString& note) {
+  widget->window()->setProperty(kRefusalShown, note);
+  // Handed up to the main window's status bar, as a control's status tip is.
+  QStatusTipEvent tip(note);
+  QCoreApplication::sendEvent(widget, &tip);
+}
+
+void TakeBackRefusal(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QString note = window->property(kRefusalShown).toString();
+  if (note.isEmpty()) {
+    return;
+  }
+  window->setProperty(kRefusalShown, QVariant());
+  const auto* bar = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (bar != nullptr && bar->currentMessage() == note) {
+    QStatusTipEvent clear{QString()};
+    QCoreApplication::sendEvent(widget, &clear);
+  }
 }
 
 void GuideControls(const TemplateForm& form, std::initializer_list<int> ids, const QString& note,

@@ -41,4 +41,12 @@ QString NoteAboveGuidance(const QWidget* widget, const QString& note);
 inline constexpr int kQuotedLength = 20;
 QString QuotedTyped(const QString& typed);
 
+// Shows `note`, why a typed value was refused, in the status bar of the main window of
+// `widget`, as a control's status tip is shown there.
+void ShowRefusal(QWidget* widget, const QString& note);
+// Takes the note of the last refusal shown in the window of `widget` off its status bar, where
+// it still stands there: the guidance beneath shows again. A prompt or a tip that has covered
+// it since stays.
+void TakeBackRefusal(QWidget* widget);
+
 }  // namespace triagon::platform

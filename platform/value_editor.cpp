@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QSlider>
-#include <QStatusTipEvent>
 #include <QToolTip>
 
 #include "platform/guidance.h"
@@ -91,12 +89,12 @@ void ValueEditor::end(const QString& text) {
     m_field->setPalette(m_readOnlyPalette);
   }
   m_editing = false;
+  // An earlier refusal's note goes, from the status bar too, whichever field it was of; the
+  // guidance stays.
   if (m_field->toolTip() != GuidanceOf(m_field)) {
-    // An earlier refusal's note goes, from the status bar too; the guidance stays.
     m_field->setToolTip(GuidanceOf(m_field));
-    QStatusTipEvent clear{QString()};
-    QCoreApplication::sendEvent(m_field, &clear);
   }
+  TakeBackRefusal(m_field);
   m_field->setReadOnly(true);
   m_field->deselect();
   if (m_field->text() != text) {
@@ -114,9 +112,7 @@ void ValueEditor::refuse(const QString& text, const QString& why) {
   end(text);
   m_field->setToolTip(NoteAboveGuidance(m_field, why));
   QToolTip::showText(m_field->mapToGlobal(m_field->rect().bottomLeft()), why, m_field);
-  // Handed up to the main window's status bar, as a control's status tip is.
-  QStatusTipEvent tip(why);
-  QCoreApplication::sendEvent(m_field, &tip);
+  ShowRefusal(m_field, why);
 }
 
 void ValueEditor::commit() {

@@ -44,7 +44,7 @@ class ValueEditor : public QObject {
   void begin(const QString& start = QString());
   // Back to read-only with `text` shown; the slider takes the focus back where the field had
   // it, also in a window no longer active. A note of an earlier refusal goes: the tooltip is
-  // the field's guidance again.
+  // the field's guidance again, and the status bar shows no refusal any more.
   void end(const QString& text);
   // Back to read-only with `text`, the value as it was, shown; `why` stands in the field's
   // tooltip above its guidance, shown at once, and in the status bar.

@@ -1,7 +1,7 @@
 // Values typed on both forms: how a field opens for typing, what a typed value shows and
 // scores, what is refused and how it is said, not measured, and the report after each; where
-// keys go once a field is left; and the patient record through a change of scale and a new
-// patient.
+// keys go once a field is left; what the status bar says after a refusal; and the patient
+// record through a change of scale and a new patient.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -132,8 +132,23 @@ class TypingTest : public triagon::testing::AppFixture {
     QVERIFY(!poll->isActive());
   }
 
+  // What the status bar shows: its message, or else the pane beneath it.
+  QString statusShown() const {
+    const QString message = frame()->statusBar()->currentMessage();
+    if (!message.isEmpty()) {
+      return message;
+    }
+    auto* pane = frame()->statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+    return pane != nullptr && pane->isVisible() ? pane->text() : QString();
+  }
+  // What a screen reader reads as the status bar.
+  QString statusRead() const {
+    return QAccessible::queryAccessibleInterface(frame()->statusBar())->text(QAccessible::Name);
+  }
+
  private slots:
-  void init() { QVERIFY(StartActiveApp()); }
+  // The units chosen are kept from one start to the next: every test starts in SI.
+  void init() { QVERIFY(StartActiveAppAfresh()); }
   void cleanup() { StopApp(); }
 
   // Typed on the APACHE III form: the text shown, the points beside it, where the slider
@@ -477,6 +492,60 @@ class TypingTest : public triagon::testing::AppFixture {
     }
     QCOMPARE(frame()->statusBar()->currentMessage(), note);
     QCOMPARE(noted->toolTip(), note + QLatin1Char('\n') + noted->statusTip());
+  }
+
+  // A refusal's note gives way to the guidance of the finding in focus once a value is taken,
+  // on that finding or another, and at a switch of units; a switch alone shows the guidance in
+  // the units now shown. The status bar shows it, and a screen reader reads it there.
+  void statusAfterRefusal_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("refused");  // the finding a refused text is typed on, or -1
+    QTest::addColumn<int>("taken");    // the finding a value is then taken on, or -1
+    QTest::addColumn<bool>("switchUnits");
+    QTest::addColumn<int>("focused");  // the finding whose slider has the focus at the end
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("APACHE III, taken on the same finding")
+        << 0 << 1 << 1 << false << 1 << "Пульс — "
+        << "уд./мин.";
+    QTest::newRow("APACHE III, taken on another finding") << 0 << 1 << 2 << false << 2 << "САД — "
+                                                          << "мм Hg";
+    QTest::newRow("APACHE III, units switched") << 0 << 1 << -1 << true << 1 << "Пульс — "
+                                                << "уд./мин.";
+    QTest::newRow("APACHE III, units switched alone")
+        << 0 << -1 << -1 << true << 9 << "Креатинин — "
+        << "мг/дл";
+    QTest::newRow("MOD, taken on another finding") << 1 << 1 << 4 << false << 4 << "ЧСС — "
+                                                   << "уд./мин.";
+  }
+  void statusAfterRefusal() {
+    QFETCH(int, scale);
+    QFETCH(int, refused);
+    QFETCH(int, taken);
+    QFETCH(bool, switchUnits);
+    QFETCH(int, focused);
+    QFETCH(QString, start);
+    QFETCH(QString, unit);
+    frame()->selectScale(scale);
+    if (refused >= 0) {
+      const auto [slider, field] = finding(scale, refused);
+      Type(slider, field, QStringLiteral("5"));  // below the living limits
+      QVERIFY(frame()->statusBar()->currentMessage().contains(QStringLiteral("не принято")));
+    }
+    if (taken >= 0) {
+      const auto [slider, field] = finding(scale, taken);
+      Type(slider, field, QStringLiteral("80"), Open::DigitOnSlider);
+    }
+    QSlider* slider = finding(scale, focused).first;
+    slider->setFocus();
+    if (switchUnits) {
+      frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+    }
+    QCOMPARE(QApplication::focusWidget(), slider);
+    const QString shown = statusShown();
+    QVERIFY2(shown.startsWith(start) && shown.contains(unit), qPrintable(shown));
+    QCOMPARE(shown, slider->statusTip());
+    QCOMPARE(statusRead(), shown);
   }
 
   // Screen readers: the field is named by its finding and described by its unit and keys, the
