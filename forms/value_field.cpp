@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "model/shown_units.h"
+#include "platform/guidance.h"
 #include "platform/qt_text.h"
 #include "platform/value_editor.h"
 #include "res/texts.h"
@@ -20,7 +21,7 @@ void SetFieldText(QLineEdit* field, const QString& text) {
 QString TypedRefusal(const QString& typed, const QString& finding, const LivingLimits& limits,
                      const QString& unit) {
   return platform::Translated("Texts", res::kTypedRefused)
-      .arg(typed.trimmed(), finding, QString::number(limits.lowest),
+      .arg(platform::QuotedTyped(typed), finding, QString::number(limits.lowest),
            QString::number(limits.highest), unit);
 }
 

@@ -31,8 +31,8 @@ void SetFieldText(QLineEdit* field, const QString& text);
 // Describes `field` for screen readers by its unit and keys; again when the unit changes.
 void DescribeValueField(QLineEdit* field, const QString& unit);
 
-// Why a typed value was not taken: `typed` as typed, the finding's name, the limits it lies
-// outside and their unit.
+// Why a typed value was not taken: `typed` as typed (quoted in a few characters), the
+// finding's name, the limits it lies outside and their unit.
 QString TypedRefusal(const QString& typed, const QString& finding, const LivingLimits& limits,
                      const QString& unit);
 

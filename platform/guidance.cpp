@@ -1,6 +1,9 @@
 #include "platform/guidance.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QWidget>
 
 #include "platform/template_form.h"
@@ -10,6 +13,8 @@ namespace {
 
 constexpr char kGuidance[] = "guidance";
 constexpr char kHelpAnchor[] = "helpAnchor";
+// On a window: the refusal's note it was last given to show.
+constexpr char kRefusalShown[] = "refusalShown";
 
 }  // namespace
 
@@ -50,6 +55,40 @@ QString NoteAboveGuidance(const QWidget* widget, const QString& note) {
     return note.isEmpty() ? guidance : note;
   }
   return note + QLatin1Char('\n') + guidance;
+}
+
+QString QuotedTyped(const QString& typed) {
+  const QString text = typed.trimmed();
+  if (text.size() <= kQuotedLength) {
+    return text;
+  }
+  // One character less for the ellipsis, and never half of a surrogate pair.
+  qsizetype kept = kQuotedLength - 1;
+  if (text.at(kept - 1).isHighSurrogate()) {
+    --kept;
+  }
+  return text.left(kept) + QChar(0x2026);
+}
+
+void ShowRefusal(QWidget* widget, const QString& note) {
+  widget->window()->setProperty(kRefusalShown, note);
+  // Handed up to the main window's status bar, as a control's status tip is.
+  QStatusTipEvent tip(note);
+  QCoreApplication::sendEvent(widget, &tip);
+}
+
+void TakeBackRefusal(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QString note = window->property(kRefusalShown).toString();
+  if (note.isEmpty()) {
+    return;
+  }
+  window->setProperty(kRefusalShown, QVariant());
+  const auto* bar = window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (bar != nullptr && bar->currentMessage() == note) {
+    QStatusTipEvent clear{QString()};
+    QCoreApplication::sendEvent(widget, &clear);
+  }
 }
 
 void GuideControls(const TemplateForm& form, std::initializer_list<int> ids, const QString& note,

@@ -3,7 +3,7 @@
 // the focus, GuidanceAt); and its place in the help, which
 // the help command looks up from the control that has the focus or the pointer. A note of a
 // refused text (ValueEditor::refuse, NoteRejectedText) stands above the guidance while it
-// lasts and gives way to it after.
+// lasts and gives way to it after; it quotes what was typed in a few characters.
 #pragma once
 
 #include <QString>
@@ -34,5 +34,19 @@ void GuideControls(const TemplateForm& form, std::initializer_list<int> ids, con
 
 // `note` above the guidance of `widget`, or the guidance alone where `note` is empty.
 QString NoteAboveGuidance(const QWidget* widget, const QString& note);
+
+// A typed text as a refusal quotes it: without the spaces around it, and cut to its first
+// characters with an ellipsis where it is longer than kQuotedLength, so that a long paste
+// leaves room for the reason.
+inline constexpr int kQuotedLength = 20;
+QString QuotedTyped(const QString& typed);
+
+// Shows `note`, why a typed value was refused, in the status bar of the main window of
+// `widget`, as a control's status tip is shown there.
+void ShowRefusal(QWidget* widget, const QString& note);
+// Takes the note of the last refusal shown in the window of `widget` off its status bar, where
+// it still stands there: the guidance beneath shows again. A prompt or a tip that has covered
+// it since stays.
+void TakeBackRefusal(QWidget* widget);
 
 }  // namespace triagon::platform

@@ -515,7 +515,7 @@ void TemplateForm::selectTypedEntry(QComboBox* combo) {
   if (rejected) {
     const TypedTextNotes& notes = SharedTypedTextNotes();
     const QString kept = index < 0 ? notes.nothingKept : notes.keptEntry.arg(shown);
-    NoteRejectedText(combo, notes.rejected.arg(text.trimmed(), kept));
+    NoteRejectedText(combo, notes.rejected.arg(QuotedTyped(text), kept));
   } else {
     NoteRejectedText(combo, QString());
   }

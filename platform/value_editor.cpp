@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QSlider>
-#include <QStatusTipEvent>
 #include <QToolTip>
 
 #include "platform/guidance.h"
@@ -34,6 +32,10 @@ bool StartsANumber(const QKeyEvent* key) {
 bool IsEnter(const QKeyEvent* key) {
   return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsDelete(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier;
 }
 
 }  // namespace
@@ -80,17 +82,19 @@ void ValueEditor::begin(const QString& start) {
 }
 
 void ValueEditor::end(const QString& text) {
-  const bool hadFocus = m_field->hasFocus();
+  // The field holds the focus of its window also where another window has taken the
+  // activation (typing ends as the field loses it): the window gives it back there.
+  const bool hadFocus = m_field->window()->focusWidget() == m_field;
   if (m_editing) {
     m_field->setPalette(m_readOnlyPalette);
   }
   m_editing = false;
+  // An earlier refusal's note goes, from the status bar too, whichever field it was of; the
+  // guidance stays.
   if (m_field->toolTip() != GuidanceOf(m_field)) {
-    // An earlier refusal's note goes, from the status bar too; the guidance stays.
     m_field->setToolTip(GuidanceOf(m_field));
-    QStatusTipEvent clear{QString()};
-    QCoreApplication::sendEvent(m_field, &clear);
   }
+  TakeBackRefusal(m_field);
   m_field->setReadOnly(true);
   m_field->deselect();
   if (m_field->text() != text) {
@@ -108,9 +112,7 @@ void ValueEditor::refuse(const QString& text, const QString& why) {
   end(text);
   m_field->setToolTip(NoteAboveGuidance(m_field, why));
   QToolTip::showText(m_field->mapToGlobal(m_field->rect().bottomLeft()), why, m_field);
-  // Handed up to the main window's status bar, as a control's status tip is.
-  QStatusTipEvent tip(why);
-  QCoreApplication::sendEvent(m_field, &tip);
+  ShowRefusal(m_field, why);
 }
 
 void ValueEditor::commit() {
@@ -165,11 +167,9 @@ bool ValueEditor::fieldEvent(QEvent* event) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (!m_editing) {
-        if (IsEnter(key) || key->key() == Qt::Key_F2) {
-          begin();
-          return true;
-        }
-        return false;
+        // Read-only, the field holds the focus only now and then (after its context menu):
+        // the keys do there what they do on the slider rather than going unseen.
+        return closedKey(key);
       }
       if (IsEnter(key)) {
         commit();
@@ -180,7 +180,7 @@ bool ValueEditor::fieldEvent(QEvent* event) {
         return true;
       }
       // Delete on the whole text (as it stands when typing begins) or on none of it.
-      if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier &&
+      if (IsDelete(key) &&
           (m_field->text().isEmpty() || m_field->selectedText() == m_field->text())) {
         emit notMeasuredAsked();
         return true;
@@ -210,16 +210,20 @@ bool ValueEditor::fieldEvent(QEvent* event) {
 }
 
 bool ValueEditor::sliderEvent(QEvent* event) {
-  if (event->type() != QEvent::KeyPress) {
-    return false;
-  }
-  const auto* key = static_cast<QKeyEvent*>(event);
+  return event->type() == QEvent::KeyPress && closedKey(static_cast<QKeyEvent*>(event));
+}
+
+bool ValueEditor::closedKey(const QKeyEvent* key) {
   if (IsEnter(key) || key->key() == Qt::Key_F2) {
     begin();
     return true;
   }
   if (StartsANumber(key)) {
     begin(key->text());
+    return true;
+  }
+  if (IsDelete(key)) {
+    emit notMeasuredAsked();
     return true;
   }
   return false;

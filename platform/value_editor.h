@@ -1,10 +1,10 @@
 // Typing a slider's value: its read-only value field opens for typing on a click, on Enter or
 // F2 in the field or on the slider, or on a digit, a separator or a sign typed while the slider
-// has the focus (that key starts the text). Enter or leaving the field offers the text typed
-// (committed); the owner checks it and shows the value it took, or refuses it and shows the
-// old one: either way the field is read-only again. Esc restores the text at once. Delete
-// while typing, and the field's context menu, ask for the finding to be not measured. Nothing
-// here knows what a value means.
+// (or the read-only field) has the focus (that key starts the text). Enter or leaving the field
+// offers the text typed (committed); the owner checks it and shows the value it took, or
+// refuses it and shows the old one: either way the field is read-only again. Esc restores the
+// text at once. Delete while typing or on the slider, and the field's context menu, ask for the
+// finding to be not measured. Nothing here knows what a value means.
 #pragma once
 
 #include <QLineEdit>
@@ -15,6 +15,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+
+class QKeyEvent;
 
 namespace triagon::platform {
 
@@ -41,7 +43,8 @@ class ValueEditor : public QObject {
   // text shown is typed over).
   void begin(const QString& start = QString());
   // Back to read-only with `text` shown; the slider takes the focus back where the field had
-  // it. A note of an earlier refusal goes: the tooltip is the field's guidance again.
+  // it, also in a window no longer active. A note of an earlier refusal goes: the tooltip is
+  // the field's guidance again, and the status bar shows no refusal any more.
   void end(const QString& text);
   // Back to read-only with `text`, the value as it was, shown; `why` stands in the field's
   // tooltip above its guidance, shown at once, and in the status bar.
@@ -62,6 +65,8 @@ class ValueEditor : public QObject {
  private:
   bool fieldEvent(QEvent* event);
   bool sliderEvent(QEvent* event);
+  // A key on the slider, or on the field while it is read-only; true where it was taken.
+  bool closedKey(const QKeyEvent* key);
   void commit();
   void showMenu(const QPoint& globalPos);
 

@@ -68,6 +68,24 @@ class FixedSplitterHandle : public QSplitterHandle {
 
 static_assert(kScaleDescriptions.size() == MainWindow::kScaleCount);
 
+// A screen reader reads the status bar by its name, which Qt takes from the bar's message
+// alone, empty while the pane beneath shows: the name is what the bar shows.
+void NameStatusBar(QStatusBar* bar, const QLabel* pane) {
+  const QString message = bar->currentMessage();
+  bar->setAccessibleName(message.isEmpty() ? pane->text() : message);
+}
+
+// The message pane's own text: the guidance of `focus` where it lies in `window`, else the
+// idle text.
+void ShowFocusGuidance(QStatusBar* bar, QLabel* pane, const QWidget* window, const QWidget* focus) {
+  const QString guidance =
+      focus != nullptr && window->isAncestorOf(focus) ? platform::GuidanceAt(focus) : QString();
+  pane->setText(guidance.isEmpty()
+                    ? platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE))
+                    : guidance);
+  NameStatusBar(bar, pane);
+}
+
 }  // namespace
 
 FixedSplitter::FixedSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
@@ -257,13 +275,11 @@ void MainWindow::createStatusBar() {
   // asks the frame only as the widget it still is then.
   QLabel* idle = m_idleMessage;
   const QWidget* window = this;
-  connect(qApp, &QApplication::focusChanged, idle, [idle, window](QWidget*, QWidget* now) {
-    const QString guidance =
-        now != nullptr && window->isAncestorOf(now) ? platform::GuidanceAt(now) : QString();
-    idle->setText(guidance.isEmpty()
-                      ? platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE))
-                      : guidance);
+  connect(qApp, &QApplication::focusChanged, idle, [bar, idle, window](QWidget*, QWidget* now) {
+    ShowFocusGuidance(bar, idle, window, now);
   });
+  connect(bar, &QStatusBar::messageChanged, idle, [bar, idle] { NameStatusBar(bar, idle); });
+  NameStatusBar(bar, idle);
   for (const int indicator :
        {res::ID_INDICATOR_CAPS, res::ID_INDICATOR_NUM, res::ID_INDICATOR_SCRL}) {
     auto* pane = new QLabel(platform::Translated("Strings", res::LoadString(indicator)));
@@ -335,13 +351,7 @@ void MainWindow::retranslate() {
     form->retranslate();
   }
   // The message pane: the guidance of the finding in focus, written anew, or the idle text.
-  QWidget* focus = QApplication::focusWidget();
-  const QString guidance =
-      focus != nullptr && isAncestorOf(focus) ? platform::GuidanceAt(focus) : QString();
-  m_idleMessage->setText(
-      guidance.isEmpty()
-          ? platform::Translated("Strings", res::LoadString(res::AFX_IDS_IDLEMESSAGE))
-          : guidance);
+  ShowFocusGuidance(statusBar(), m_idleMessage, this, QApplication::focusWidget());
   resultBar()->setScale(kScaleDescriptions[static_cast<std::size_t>(m_activeScale)]);
   if (m_help != nullptr) {
     m_help->retranslate();
@@ -372,6 +382,9 @@ void MainWindow::setUnits(UnitSystem units) {
   if (units == m_units) {
     return;
   }
+  // A refusal's note names the limits in the units it was typed in: it goes before the switch.
+  // One that what is being typed meets at the switch stays, as it was typed in those units.
+  platform::TakeBackRefusal(this);
   commitTyping();
   m_units = units;
   for (ScoreForm* form : scoreForms()) {
@@ -381,11 +394,7 @@ void MainWindow::setUnits(UnitSystem units) {
     m_help->setUnits(units);
   }
   // The guidance of the finding in focus names its unit: the status bar shows it anew.
-  if (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && isAncestorOf(focus)) {
-    if (const QString guidance = platform::GuidanceAt(focus); !guidance.isEmpty()) {
-      m_idleMessage->setText(guidance);
-    }
-  }
+  ShowFocusGuidance(statusBar(), m_idleMessage, this, QApplication::focusWidget());
   emit unitsChanged(units);
 }
 

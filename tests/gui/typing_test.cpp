@@ -1,8 +1,11 @@
 // Values typed on both forms: how a field opens for typing, what a typed value shows and
-// scores, what is refused and how it is said, not measured, and the report after each; and
-// the patient record through a change of scale and a new patient.
+// scores, what is refused and how it is said, not measured, and the report after each; where
+// keys go once a field is left; what the status bar says after a refusal; and the patient
+// record through a change of scale and a new patient.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +19,7 @@
 #include "platform/value_editor.h"
 #include "report/patient_report.h"
 #include "res/resource.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -28,11 +32,14 @@ namespace {
 enum class Open { Click, F2OnSlider, EnterOnSlider, DigitOnSlider };
 // How typing ends.
 enum class End { Enter, Tab, Esc };
+// How a field open for typing, or its slider, is left for a while.
+enum class Away { HelpWindow, ContextMenu };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Open)
 Q_DECLARE_METATYPE(End)
+Q_DECLARE_METATYPE(Away)
 
 class TypingTest : public triagon::testing::AppFixture {
   Q_OBJECT
@@ -88,8 +95,60 @@ class TypingTest : public triagon::testing::AppFixture {
     QVERIFY(field->isReadOnly());
   }
 
+  // The slider and the value field of a finding: `index` is the APACHE III variable's number
+  // (1 pulse) on scale 0, the MOD input's on scale 1.
+  std::pair<QSlider*, QLineEdit*> finding(int scale, int index) const {
+    if (scale == MainWindow::kApache3) {
+      return {form()->slider(static_cast<VariableId>(index)), apacheField(index)};
+    }
+    const auto input = static_cast<ModInput>(index);
+    return {modForm()->slider(input), modForm()->ui().values[static_cast<std::size_t>(index)]};
+  }
+
+  // Types `keys` where the keyboard focus is, key by key, as the focus moves.
+  static void TypeWhereFocused(const QString& keys) {
+    for (const QChar key : keys) {
+      QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+  }
+
+  // A right click on `field`, as a window system gives it (the press takes the focus, then
+  // the context menu shows), and its menu closed with Esc, nothing chosen.
+  void ContextMenuClosed(QLineEdit* field) {
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu != nullptr && menu->isVisible()) {
+        poll->stop();
+        QTest::keyClick(menu, Qt::Key_Escape);
+      }
+    });
+    poll->start(10);
+    QTest::mousePress(field, Qt::RightButton);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    QApplication::sendEvent(field, &event);
+    QTest::mouseRelease(field, Qt::RightButton);
+    QVERIFY(!poll->isActive());
+  }
+
+  // What the status bar shows: its message, or else the pane beneath it.
+  QString statusShown() const {
+    const QString message = frame()->statusBar()->currentMessage();
+    if (!message.isEmpty()) {
+      return message;
+    }
+    auto* pane = frame()->statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+    return pane != nullptr && pane->isVisible() ? pane->text() : QString();
+  }
+  // What a screen reader reads as the status bar.
+  QString statusRead() const {
+    return QAccessible::queryAccessibleInterface(frame()->statusBar())->text(QAccessible::Name);
+  }
+
  private slots:
-  void init() { QVERIFY(StartActiveApp()); }
+  // The units chosen are kept from one start to the next: every test starts in SI.
+  void init() { QVERIFY(StartActiveAppAfresh()); }
   void cleanup() { StopApp(); }
 
   // Typed on the APACHE III form: the text shown, the points beside it, where the slider
@@ -324,6 +383,179 @@ class TypingTest : public triagon::testing::AppFixture {
     QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
     QCOMPARE(form()->slider(VariableId::HeartRate)->value(), 28);
     QVERIFY(form()->isAtStart());
+  }
+
+  // Keys typed once the window is back go where they are seen or open the field: after F1 while
+  // typing (the help window takes the activation, which takes what was typed) and a click back
+  // into the window, and after the field's context menu closed without a choice.
+  void keysAfterLeaving_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<Away>("away");
+    QTest::newRow("APACHE III, help window") << 0 << Away::HelpWindow;
+    QTest::newRow("APACHE III, context menu") << 0 << Away::ContextMenu;
+    QTest::newRow("MOD, help window") << 1 << Away::HelpWindow;
+    QTest::newRow("MOD, context menu") << 1 << Away::ContextMenu;
+  }
+  void keysAfterLeaving() {
+    QFETCH(int, scale);
+    QFETCH(Away, away);
+    frame()->selectScale(scale);
+    const auto [slider, field] = finding(scale, scale == 0 ? 1 : 4);  // the heart rate
+    switch (away) {
+      case Away::HelpWindow:
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("45"));
+        QTest::keyClick(field, Qt::Key_F1);
+        QVERIFY(frame()->helpWindow() != nullptr);
+        QVERIFY(triagon::testing::WaitForActivation(frame()->helpWindow()));
+        QCOMPARE(field->text(), QStringLiteral("45 уд./мин."));
+        QVERIFY(field->isReadOnly());
+        // A click back into the window.
+        QVERIFY(triagon::testing::ActivateAfterDialog(frame()));
+        // The focus is seen where it stands.
+        QCOMPARE(QApplication::focusWidget(), slider);
+        break;
+      case Away::ContextMenu:
+        ContextMenuClosed(field);
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(QApplication::focusWidget(), field);  // the right click gave it the focus
+        break;
+    }
+    TypeWhereFocused(QStringLiteral("50"));
+    QVERIFY(!field->isReadOnly());
+    QCOMPARE(field->text(), QStringLiteral("50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("50 уд./мин."));
+    QCOMPARE(QApplication::focusWidget(), slider);
+  }
+
+  // Delete on a focused slider, or on its value holding the focus, sets the finding to not
+  // measured, as the value's context menu says ("Не измерено  Del"): the heart rate at a
+  // position that scores, then not measured and 0 points.
+  void deleteSetsNotMeasured_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("onTheValue");
+    QTest::newRow("APACHE III slider") << 0 << false;
+    QTest::newRow("APACHE III value") << 0 << true;
+    QTest::newRow("MOD slider") << 1 << false;
+    QTest::newRow("MOD value") << 1 << true;
+  }
+  void deleteSetsNotMeasured() {
+    QFETCH(int, scale);
+    QFETCH(bool, onTheValue);
+    frame()->selectScale(scale);
+    const auto [slider, field] = finding(scale, scale == 0 ? 1 : 4);
+    slider->setValue(slider->maximum());  // APACHE III 17 points, MOD PAR 12.9: 1 point
+    QVERIFY(total() != QStringLiteral("0"));
+    if (onTheValue) {
+      ContextMenuClosed(field);
+    } else {
+      slider->setFocus();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(field->text(), QStringLiteral("не измерено"));
+    QVERIFY(field->isReadOnly());
+    QCOMPARE(total(), QStringLiteral("0"));
+  }
+
+  // A refusal quotes what was typed in at most 20 characters, so that its reason shows: a
+  // pasted text of 100,001 digits, and texts of 20 and 21 characters, in a value field of each
+  // form and in the age box.
+  void longTextQuotedShort_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("note");
+    const QString pulse = QStringLiteral("не принято: Пульс вводится числом от 10 до 300 уд./мин.");
+    QTest::newRow("APACHE III pulse, 100,001 digits")
+        << 0 << QString(100001, QLatin1Char('9')) << "«9999999999999999999…» " + pulse;
+    QTest::newRow("APACHE III pulse, 20 characters") << 0 << "12345678901234567890"
+                                                     << "«12345678901234567890» " + pulse;
+    QTest::newRow("APACHE III pulse, 21 characters") << 0 << "  123456789012345678901 "
+                                                     << "«1234567890123456789…» " + pulse;
+    QTest::newRow("MOD heart rate, 100,001 digits")
+        << 1 << QString(100001, QLatin1Char('9'))
+        << "«9999999999999999999…» не принято: ЧСС вводится числом от 10 до 300 уд./мин.";
+    QTest::newRow("age box, 100,001 digits")
+        << -1 << QString(100001, QLatin1Char('7'))
+        << "«7777777777777777777…» не принято: в списке нет такой строки. Оставлено: ничего не "
+           "выбрано";
+  }
+  void longTextQuotedShort() {
+    QFETCH(int, scale);
+    QFETCH(QString, pasted);
+    QFETCH(QString, note);
+    QGuiApplication::clipboard()->setText(pasted);
+    QWidget* noted = nullptr;
+    if (scale < 0) {
+      auto* age = control<QComboBox>(res::IDC_AGE);
+      age->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(age->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(age->lineEdit(), Qt::Key_Return);
+      noted = age;
+    } else {
+      frame()->selectScale(scale);
+      QLineEdit* field = finding(scale, scale == 0 ? 1 : 4).second;
+      QTest::mouseClick(field, Qt::LeftButton);
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_Return);
+      noted = field;
+    }
+    QCOMPARE(frame()->statusBar()->currentMessage(), note);
+    QCOMPARE(noted->toolTip(), note + QLatin1Char('\n') + noted->statusTip());
+  }
+
+  // A refusal's note gives way to the guidance of the finding in focus once a value is taken,
+  // on that finding or another, and at a switch of units; a switch alone shows the guidance in
+  // the units now shown. The status bar shows it, and a screen reader reads it there.
+  void statusAfterRefusal_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("refused");  // the finding a refused text is typed on, or -1
+    QTest::addColumn<int>("taken");    // the finding a value is then taken on, or -1
+    QTest::addColumn<bool>("switchUnits");
+    QTest::addColumn<int>("focused");  // the finding whose slider has the focus at the end
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("APACHE III, taken on the same finding")
+        << 0 << 1 << 1 << false << 1 << "Пульс — "
+        << "уд./мин.";
+    QTest::newRow("APACHE III, taken on another finding") << 0 << 1 << 2 << false << 2 << "САД — "
+                                                          << "мм Hg";
+    QTest::newRow("APACHE III, units switched") << 0 << 1 << -1 << true << 1 << "Пульс — "
+                                                << "уд./мин.";
+    QTest::newRow("APACHE III, units switched alone")
+        << 0 << -1 << -1 << true << 9 << "Креатинин — "
+        << "мг/дл";
+    QTest::newRow("MOD, taken on another finding") << 1 << 1 << 4 << false << 4 << "ЧСС — "
+                                                   << "уд./мин.";
+  }
+  void statusAfterRefusal() {
+    QFETCH(int, scale);
+    QFETCH(int, refused);
+    QFETCH(int, taken);
+    QFETCH(bool, switchUnits);
+    QFETCH(int, focused);
+    QFETCH(QString, start);
+    QFETCH(QString, unit);
+    frame()->selectScale(scale);
+    if (refused >= 0) {
+      const auto [slider, field] = finding(scale, refused);
+      Type(slider, field, QStringLiteral("5"));  // below the living limits
+      QVERIFY(frame()->statusBar()->currentMessage().contains(QStringLiteral("не принято")));
+    }
+    if (taken >= 0) {
+      const auto [slider, field] = finding(scale, taken);
+      Type(slider, field, QStringLiteral("80"), Open::DigitOnSlider);
+    }
+    QSlider* slider = finding(scale, focused).first;
+    slider->setFocus();
+    if (switchUnits) {
+      frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+    }
+    QCOMPARE(QApplication::focusWidget(), slider);
+    const QString shown = statusShown();
+    QVERIFY2(shown.startsWith(start) && shown.contains(unit), qPrintable(shown));
+    QCOMPARE(shown, slider->statusTip());
+    QCOMPARE(statusRead(), shown);
   }
 
   // Screen readers: the field is named by its finding and described by its unit and keys, the
