@@ -739,6 +739,42 @@ class AssessmentsTest : public triagon::testing::AppFixture {
              qPrintable(everything[2]));
   }
 
+  // The export's file dialog opens in the documents folder, or in the home folder where there
+  // is none; never in the folder the program was started from.
+  void exportStartsInTheDocumentsFolder_data() {
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("a documents folder") << true;
+    QTest::newRow("none") << false;
+  }
+  void exportStartsInTheDocumentsFolder() {
+    QFETCH(bool, documents);
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      QCOMPARE(store->save({QStringLiteral("Койка 5"), 1, At(15, 8, 30), Mixed()}).outcome,
+               SaveResult::Outcome::Saved);
+    }
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    if (!documents) {
+      QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Documents")));
+    }
+    const QByteArray userHome = qgetenv("HOME");
+    const auto homeBack = qScopeGuard([&userHome] { qputenv("HOME", userHome); });
+    qputenv("HOME", home.path().toLocal8Bit());
+    QString folder;
+    InPatientsWindow(
+        [](PatientsWindow* window) { Click(window, QStringLiteral("Экспорт всех в CSV...")); },
+        {[&folder](QDialog* dialog) {
+          auto* files = qobject_cast<QFileDialog*>(dialog);
+          QVERIFY(files != nullptr);
+          folder = files->directory().absolutePath();
+          files->reject();
+        }});
+    QCOMPARE(folder, documents ? QDir(home.path()).filePath(QStringLiteral("Documents"))
+                               : QDir(home.path()).absolutePath());
+  }
+
   // The plot holds each stored day with its totals, APACHE III on the left scale and MOD on
   // the right; the course gives the change of MOD where the day before is stored.
   void plotHoldsTheDaysAndTotals() {
