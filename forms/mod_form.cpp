@@ -22,6 +22,17 @@
 #include "res/texts.h"
 
 namespace triagon {
+namespace {
+
+// The value text of a finding: its whole value and unit in `units`, or "не измерено".
+QString ValueText(ModInput input, const Finding& finding, UnitSystem units) {
+  const std::optional<int> value = ModFindingValue(input, finding);
+  return value ? UnitText(FormatShownModValue(input, *value, units))
+               : platform::Translated("Texts", res::kNotMeasured);
+}
+
+}  // namespace
+
 ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
   setObjectName(QStringLiteral("modView"));
   bindControls();
@@ -216,13 +227,15 @@ void ModForm::onNotMeasured(ModInput input) {
 }
 
 QString ModForm::valueText(ModInput input) const {
-  const std::optional<int> value = ModFindingValue(input, finding(input));
-  return value ? UnitText(FormatShownModValue(input, *value, units()))
-               : platform::Translated("Texts", res::kNotMeasured);
+  return ValueText(input, finding(input), units());
 }
 
 ReportSection ModForm::report() const {
-  const ModScore score = ScoreMod(record());
+  return ModReport(record(), units());
+}
+
+ReportSection ModReport(const ModRecord& record, UnitSystem units) {
+  const ModScore score = ScoreMod(record);
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
   };
@@ -238,8 +251,9 @@ ReportSection ModForm::report() const {
     } else if (input == ModInput::Platelets) {
       points = systemPoints(ModSystem::Haematological);
     }
-    QString value = valueText(input);
-    if (finding(input).source == FindingSource::Start) {
+    const Finding& finding = record.values[static_cast<std::size_t>(input)];
+    QString value = ValueText(input, finding, units);
+    if (finding.source == FindingSource::Start) {
       value = platform::Translated("Texts", res::kStartValueNote).arg(value);
     }
     section.rows.append(

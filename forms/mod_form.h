@@ -39,6 +39,10 @@ struct ModFormUi {
   QLineEdit* total = nullptr;
 };
 
+// The MOD findings of `record` for the report, with their points and the total, in `units`: made
+// from the record alone, so that a report holds them also where the form was never made.
+ReportSection ModReport(const ModRecord& record, UnitSystem units);
+
 class ModForm : public ScoreForm {
   Q_OBJECT
 

@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::array<MenuItem, 8> kFileMenu{{
     {TRIAGON_TR_NOOP("Menus", "&Новый пациент\tCtrl+N"), ID_NEW_PATIENT},
-    {TRIAGON_TR_NOOP("Menus", "Пациенты...\tCtrl+O"), ID_PATIENTS},
-    {TRIAGON_TR_NOOP("Menus", "Сохранить оценку...\tCtrl+S"), ID_SAVE_ASSESSMENT},
+    {TRIAGON_TR_NOOP("Menus", "П&ациенты...\tCtrl+O"), ID_PATIENTS},
+    {TRIAGON_TR_NOOP("Menus", "&Сохранить оценку...\tCtrl+S"), ID_SAVE_ASSESSMENT},
     {"", 0},
-    {TRIAGON_TR_NOOP("Menus", "Копировать отчёт\tCtrl+Shift+C"), ID_COPY_REPORT},
-    {TRIAGON_TR_NOOP("Menus", "Печать...\tCtrl+P"), ID_FILE_PRINT},
+    {TRIAGON_TR_NOOP("Menus", "&Копировать отчёт\tCtrl+Shift+C"), ID_COPY_REPORT},
+    {TRIAGON_TR_NOOP("Menus", "&Печать...\tCtrl+P"), ID_FILE_PRINT},
     {"", 0},
     {TRIAGON_TR_NOOP("Menus", "В&ыход"), ID_APP_EXIT},
 }};
@@ -28,14 +28,14 @@ constexpr std::array<MenuItem, 5> kEditMenu{{
 constexpr std::array<MenuItem, 5> kViewMenu{{
     {"&Toolbar", ID_VIEW_TOOLBAR},
     {"&Status Bar", ID_VIEW_STATUS_BAR},
-    {TRIAGON_TR_NOOP("Menus", "Баллы по показателям"), ID_VIEW_POINTS},
-    {TRIAGON_TR_NOOP("Menus", "Единицы: СИ / традиционные"), ID_VIEW_UNITS},
-    {TRIAGON_TR_NOOP("Menus", "Язык / Language"), ID_VIEW_LANGUAGE},
+    {TRIAGON_TR_NOOP("Menus", "&Баллы по показателям"), ID_VIEW_POINTS},
+    {TRIAGON_TR_NOOP("Menus", "Ед&иницы: СИ / традиционные"), ID_VIEW_UNITS},
+    {TRIAGON_TR_NOOP("Menus", "Язык / &Language"), ID_VIEW_LANGUAGE},
 }};
 constexpr std::array<MenuItem, 5> kHelpMenu{{
-    {TRIAGON_TR_NOOP("Menus", "Справка\tF1"), ID_HELP},
-    {TRIAGON_TR_NOOP("Menus", "О шкале APACHE III"), ID_HELP_APACHE},
-    {TRIAGON_TR_NOOP("Menus", "О шкале MOD"), ID_HELP_MOD},
+    {TRIAGON_TR_NOOP("Menus", "&Справка\tF1"), ID_HELP},
+    {TRIAGON_TR_NOOP("Menus", "О шкале APACHE &III"), ID_HELP_APACHE},
+    {TRIAGON_TR_NOOP("Menus", "О шкале &MOD"), ID_HELP_MOD},
     {"", 0},
     {TRIAGON_TR_NOOP("Menus", "&О программе..."), ID_APP_ABOUT},
 }};

@@ -1,6 +1,7 @@
 #include "shell/help_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -21,10 +22,26 @@ namespace {
 
 constexpr char kGeometryKey[] = "help/geometry";
 
+// A plain widget reaches screen readers as a pane inside a window ("filler" on the
+// accessibility bus); the help window is a window of its own, announced as one with its title.
+QAccessibleInterface* HelpWindowFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(HelpWindow::staticMetaObject.className())) {
+    if (auto* window = qobject_cast<HelpWindow*>(object)) {
+      return new QAccessibleWidget(window, QAccessible::Window);
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(const PatientRecord* patient, QWidget* parent)
     : QWidget(parent, Qt::Window), m_patient(patient), m_browser(new QTextBrowser(this)) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(HelpWindowFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(platform::Translated("Help", help::kHelpTitle));
   m_browser->setObjectName(QStringLiteral("helpBrowser"));

@@ -477,6 +477,7 @@ void MainWindow::newPatient() {
 
 void MainWindow::showPatient(const PatientRecord& record) {
   m_patient = record;
+  m_patientStored = record != StartPatientRecord();
   for (ScoreForm* form : scoreForms()) {
     form->showPatient();
   }
@@ -495,17 +496,25 @@ PatientReport MainWindow::buildReport() const {
   PatientReport report;
   report.time = m_clock();
   for (int scale = 0; scale < kScaleCount; ++scale) {
+    const ScaleDescription& description = kScaleDescriptions[scale];
+    ReportSection section;
+    float total = 0;
     if (const auto* form = qobject_cast<const ScoreForm*>(m_scaleForms[scale])) {
-      const ScaleDescription& description = kScaleDescriptions[scale];
-      ReportSection section = form->report();
-      if (section.rows.isEmpty()) {
-        continue;  // a form with nothing to report
-      }
-      section.scale = platform::Translated("Texts", description.name);
-      const int row = description.outcomeRowOf(form->total());
-      section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
-      report.sections << section;
+      section = form->report();
+      total = form->total();
+    } else if (m_scaleForms[scale] == nullptr && m_patientStored &&
+               description.recordReport != nullptr) {
+      // A stored patient's part of a scale never shown: as it stands in the record.
+      section = description.recordReport(m_patient, m_units);
+      total = description.recordTotal(m_patient);
     }
+    if (section.rows.isEmpty()) {
+      continue;  // a scale with nothing to report
+    }
+    section.scale = platform::Translated("Texts", description.name);
+    const int row = description.outcomeRowOf(total);
+    section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
+    report.sections << section;
   }
   return report;
 }

@@ -69,7 +69,9 @@
 // The report (File > Копировать отчёт, Ctrl+Shift+C; File > Печать..., Ctrl+P):
 // MainWindow::buildReport asks each form for its findings (ScoreForm::report: each row's value
 // text and points), adds the scale's name and the outcome line of the form's last total from
-// the scales' table, and report/patient_report.cpp writes it as text, HTML or on paper.
+// the scales' table, and report/patient_report.cpp writes it as text, HTML or on paper. For a
+// patient opened or saved, a scale whose form was never made reports its part of the record
+// through the scales' table (recordReport), so the report holds everything stored.
 //
 // Texts: numbered strings in res/string_table.cpp, menus and shortcuts in
 // res/frame_resources.cpp, the plain templates' texts in res/dialogs.cpp, the forms' in
@@ -163,8 +165,12 @@ class MainWindow : public QMainWindow {
   // Shows `record` on every form, as the patient on screen, and says so (patientShown).
   void showPatient(const PatientRecord& record);
   // The patient on screen, as it stands, is kept in the store (just saved or opened): until a
-  // finding changes, dropping it loses nothing and is not asked about.
-  void keepPatient() { m_keptPatient = m_patient; }
+  // finding changes, dropping it loses nothing and is not asked about; until a new patient, the
+  // report holds every scale's part of it.
+  void keepPatient() {
+    m_keptPatient = m_patient;
+    m_patientStored = true;
+  }
   // Whether the inputs on the forms may be dropped: true at once where every form is at its
   // start or the patient is kept as it stands, else the answer to `question`, Нет being the
   // default.
@@ -176,7 +182,8 @@ class MainWindow : public QMainWindow {
   QDateTime now() const { return m_clock(); }
 
   // The report of the patient on the forms, made at the clock's time (the system's by
-  // default; tests set a fixed one).
+  // default; tests set a fixed one): every form made, and for a patient opened or saved, every
+  // scale's part of the record, its form made or not.
   PatientReport buildReport() const;
   void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -234,6 +241,9 @@ class MainWindow : public QMainWindow {
   platform::CommandTable m_commands;
   PatientRecord m_patient = StartPatientRecord();
   std::optional<PatientRecord> m_keptPatient;
+  // The patient on the forms was stored, or shown from a record: the report holds every scale,
+  // also one whose form was never made. A new patient reports only the forms made.
+  bool m_patientStored = false;
   AssessmentCommands* m_assessments = nullptr;
   std::array<FormMaker, kScaleCount> m_makeForms;
   std::array<QWidget*, kScaleCount> m_scaleForms{};

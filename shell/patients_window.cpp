@@ -279,6 +279,13 @@ const CoursePlotModule* LoadCoursePlot(QString* why) {
   return module;
 }
 
+// Where the export's file dialog starts: the documents folder where there is one, else the home
+// folder. A folder that does not exist would send the dialog to the working directory.
+QString ExportFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 PatientsWindow::PatientsWindow(StoreLink& store, const QString& storeName, QWidget* parent)
@@ -619,11 +626,7 @@ void PatientsWindow::exportAll() {
 }
 
 void PatientsWindow::exportTo(const std::optional<QString>& label, const QString& proposedName) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) {
-    folder = QDir::homePath();
-  }
-  QFileDialog dialog(this, Text(res::kExportTitle), QDir(folder).filePath(proposedName),
+  QFileDialog dialog(this, Text(res::kExportTitle), QDir(ExportFolder()).filePath(proposedName),
                      Text(res::kExportFilter));
   platform::PrepareModalWindow(&dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

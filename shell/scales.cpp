@@ -22,12 +22,14 @@ const std::array<ScaleDescription, 2> kScaleDescriptions{{
     {res::kApacheScaleName, res::kApacheResultCaption, res::kInterpretationTitle, OutcomeLines,
      [](float total) { return RowIndex(FindOutcomeRow(total)); }, help::Page::Apache,
      res::ID_APACHE3, res::ID_HELP_APACHE, []() -> ScoreForm* { return new ApacheForm; },
-     ApacheFormTemplate},
+     ApacheFormTemplate, nullptr, nullptr},
     // The MOD total is a whole number of points.
     {res::kModScaleName, res::kModResultCaption, res::kModInterpretationTitle, ModOutcomeLines,
      [](float total) { return RowIndex(FindModOutcomeRow(static_cast<int>(total))); },
      help::Page::Mod, res::ID_MOD, res::ID_HELP_MOD, []() -> ScoreForm* { return new ModForm; },
-     ModFormTemplate},
+     ModFormTemplate,
+     [](const PatientRecord& patient, UnitSystem units) { return ModReport(patient.mod, units); },
+     [](const PatientRecord& patient) { return static_cast<float>(ScoreMod(patient.mod).total); }},
 }};
 
 }  // namespace triagon

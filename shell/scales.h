@@ -27,6 +27,11 @@ struct ScaleDescription {
   ScoreForm* (*makeForm)();  // its form in the lower pane, made when first shown
   // The form's template: a pane of its controls alone stands in where a test makes no form.
   const res::DialogTemplate& (*formTemplate)();
+  // The scale's findings for the report, and its total, made from its part of the record alone:
+  // the report of a stored patient holds them where the form was never made. Null where the form
+  // is made with the window.
+  ReportSection (*recordReport)(const PatientRecord& patient, UnitSystem units);
+  float (*recordTotal)(const PatientRecord& patient);
 };
 
 // In the order of the toolbar's buttons: APACHE III, MOD.

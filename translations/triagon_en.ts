@@ -1105,59 +1105,59 @@
         <translation>&amp;New patient	Ctrl+N</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Пациенты...	Ctrl+O</source>
-        <translation>Patients...	Ctrl+O</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Сохранить оценку...	Ctrl+S</source>
-        <translation>Save assessment...	Ctrl+S</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Копировать отчёт	Ctrl+Shift+C</source>
-        <translation>Copy report	Ctrl+Shift+C</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Печать...	Ctrl+P</source>
-        <translation>Print...	Ctrl+P</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>В&amp;ыход</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>Баллы по показателям</source>
-        <translation>Points per variable</translation>
+        <location line="-6"/>
+        <source>П&amp;ациенты...	Ctrl+O</source>
+        <translation>P&amp;atients...	Ctrl+O</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Единицы: СИ / традиционные</source>
-        <translation>Units: SI / conventional</translation>
+        <source>&amp;Сохранить оценку...	Ctrl+S</source>
+        <translation>&amp;Save assessment...	Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Копировать отчёт	Ctrl+Shift+C</source>
+        <translation>&amp;Copy report	Ctrl+Shift+C</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Язык / Language</source>
-        <translation>Язык / Language</translation>
+        <source>&amp;Печать...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Баллы по показателям</source>
+        <translation>&amp;Points per variable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ед&amp;иницы: СИ / традиционные</source>
+        <translation>&amp;Units: SI / conventional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Язык / &amp;Language</source>
+        <translation>Язык / &amp;Language</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Справка	F1</source>
-        <translation>Help Contents	F1</translation>
+        <source>&amp;Справка	F1</source>
+        <translation>&amp;Help Contents	F1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>О шкале APACHE III</source>
-        <translation>About the APACHE III score</translation>
+        <source>О шкале APACHE &amp;III</source>
+        <translation>About the APACHE &amp;III score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>О шкале MOD</source>
-        <translation>About the MOD score</translation>
+        <source>О шкале &amp;MOD</source>
+        <translation>About the &amp;MOD score</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -20,6 +20,7 @@
 #include "forms/mod_form.h"
 #include "platform/track_bar.h"
 #include "res/resource.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/result_bar.h"
 #include "tests/gui/app_fixture.h"
@@ -252,6 +253,48 @@ class AccessibilityTest : public triagon::testing::AppFixture {
         });
     QVERIFY(after.seen && after.closedInTime);
     QCOMPARE(shown, title);
+  }
+
+  // Every top-level window reaches a screen reader as a window or a dialog (a frame or a dialog
+  // on the accessibility bus), named by its title.
+  void windowsAreAnnouncedAsWindows_data() {
+    QTest::addColumn<int>("command");  // the command that opens the window; 0: the main window
+    QTest::addColumn<QString>("title");
+    QTest::newRow("main window") << 0 << "Triagon";
+    QTest::newRow("help window") << res::ID_HELP_APACHE << "Справка Triagon";
+    QTest::newRow("patients window") << res::ID_PATIENTS << "Пациенты";
+    QTest::newRow("save dialog") << res::ID_SAVE_ASSESSMENT << "Сохранить оценку";
+    QTest::newRow("About box") << res::ID_APP_ABOUT << "О программе \"Triagon\"";
+  }
+  void windowsAreAnnouncedAsWindows() {
+    QFETCH(int, command);
+    QFETCH(QString, title);
+    int checked = 0;
+    const auto check = [&](QWidget* window) {
+      QVERIFY(window != nullptr && window->isWindow());
+      QAccessibleInterface* accessible = Accessible(window);
+      QVERIFY(accessible != nullptr);
+      QVERIFY2(
+          accessible->role() == QAccessible::Window || accessible->role() == QAccessible::Dialog,
+          qPrintable(QStringLiteral("role 0x%1").arg(accessible->role(), 0, 16)));
+      QCOMPARE(accessible->text(QAccessible::Name), title);
+      ++checked;
+    };
+    if (command == 0) {
+      check(frame());
+    } else if (command == res::ID_HELP_APACHE) {
+      this->command(command)->trigger();
+      check(frame()->helpWindow());
+      frame()->helpWindow()->close();
+    } else {
+      const auto run = WithModal([this, command] { this->command(command)->trigger(); },
+                                 [&check](QDialog* dialog) {
+                                   check(dialog);
+                                   dialog->done(QDialog::Rejected);
+                                 });
+      QVERIFY(run.seen && run.closedInTime);
+    }
+    QCOMPARE(checked, 1);
   }
 
   // Qt's own buttons and the print dialog speak Russian, as the program does.

@@ -8,11 +8,15 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -244,6 +248,8 @@ QList<QPointF> Points(const QChartView* plot, int series) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(triagon::PatientRecord)
 
 class AssessmentsTest : public triagon::testing::AppFixture {
   Q_OBJECT
@@ -499,6 +505,89 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QCOMPARE(total(), QStringLiteral("10"));
   }
 
+  // The report of an opened assessment covers both scales as they were stored, also where the
+  // MOD form was never shown and where its findings were left at their start; the MOD form is
+  // not made for it. A new patient afterwards reports as a fresh start does: APACHE III alone.
+  void reportOfAnOpenedAssessmentHoldsBothScales_data() {
+    QTest::addColumn<PatientRecord>("record");
+    QTest::addColumn<QString>("modSection");
+    QTest::newRow("MOD entered")
+        << Mixed()
+        << QStringLiteral(
+               "Шкала: MOD\n"
+               "PaO2: 70 мм рт. ст.\n"
+               "FiO2: 50 %\n"
+               "Креатинин: 180 мкмоль/л (1 балл)\n"
+               "Билирубин: не измерено (0 баллов)\n"
+               "ЧСС: 120 уд./мин.\n"
+               "ЦВД: 12 мм рт. ст.\n"
+               "САД: 65 мм рт. ст.\n"
+               "Тромбоциты: 60 тыс./мкл (2 балла)\n"
+               "PaO2/FiO2: 140 (3 балла)\n"
+               "ЧСС x ЦВД / САД: 22.2 (3 балла)\n"
+               "Шкала комы Глазго: 13 (1 балл)\n"
+               "Итого (MOD): 10\n"
+               "Прогноз: 9 - 12 баллов - летальность в РАО 25%, в стационаре 50% - в РАО 10 "
+               "дней\n");
+    PatientRecord apacheOnly = StartPatientRecord();
+    apacheOnly.apache.physiology[0] = {FindingSource::Typed,
+                                       NearestPosition(VariableId::HeartRate, 40), 40};
+    QTest::newRow("MOD at its start")
+        << apacheOnly
+        << QStringLiteral(
+               "Шкала: MOD\n"
+               "PaO2: 95 мм рт. ст. (исходное значение, не введено)\n"
+               "FiO2: 21 % (исходное значение, не введено)\n"
+               "Креатинин: 80 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
+               "Билирубин: 10 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
+               "ЧСС: 70 уд./мин. (исходное значение, не введено)\n"
+               "ЦВД: 5 мм рт. ст. (исходное значение, не введено)\n"
+               "САД: 85 мм рт. ст. (исходное значение, не введено)\n"
+               "Тромбоциты: 250 тыс./мкл (исходное значение, не введено) (0 баллов)\n"
+               "PaO2/FiO2: 452 (0 баллов)\n"
+               "ЧСС x ЦВД / САД: 4.1 (0 баллов)\n"
+               "Шкала комы Глазго: 15 (0 баллов)\n"
+               "Итого (MOD): 0\n"
+               "Прогноз: 0 баллов - летальность в РАО 0%, в стационаре 0% - в РАО 2 дня\n");
+  }
+  void reportOfAnOpenedAssessmentHoldsBothScales() {
+    QFETCH(PatientRecord, record);
+    QFETCH(QString, modSection);
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      QCOMPARE(store->save({QStringLiteral("Койка 4"), 1, At(14, 8, 0), record}).outcome,
+               SaveResult::Outcome::Saved);
+    }
+    const auto report = [this] {
+      press(res::ID_COPY_REPORT);
+      return QGuiApplication::clipboard()->text();
+    };
+    const auto open = [this] {
+      InPatientsWindow([](PatientsWindow* window) { Click(window, QStringLiteral("Открыть")); });
+    };
+    const auto modPart = [](const QString& text) {
+      return text.mid(text.indexOf(QStringLiteral("Шкала: MOD\n")));
+    };
+    open();
+    QVERIFY(frame()->patient() == record);
+    QString text = report();
+    QVERIFY2(text.contains(QStringLiteral("\nШкала: Apache III\n")), qPrintable(text));
+    QCOMPARE(modPart(text), modSection);
+    QVERIFY(modForm() == nullptr);
+
+    const ModalsRun run = WithModals([this] { press(res::ID_NEW_PATIENT); }, {});
+    QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
+    text = report();
+    QVERIFY2(text.contains(QStringLiteral("\nШкала: Apache III\n")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("MOD")), qPrintable(text));
+
+    // Shown, the form reports the same.
+    open();
+    frame()->selectScale(MainWindow::kMod);
+    QCOMPARE(modPart(report()), modSection);
+  }
+
   // Opening over inputs that are not saved asks first: Нет keeps them and the window.
   void openAsksBeforeInputsAreLost() {
     const auto store = openStore();
@@ -647,6 +736,42 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                                                    "65 мм рт. ст.,60 тыс./мкл,3,4,6,140,22.2,13,"
                                                    "3,1,0,3,2,1,10")),
              qPrintable(everything[2]));
+  }
+
+  // The export's file dialog opens in the documents folder, or in the home folder where there
+  // is none; never in the folder the program was started from.
+  void exportStartsInTheDocumentsFolder_data() {
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("a documents folder") << true;
+    QTest::newRow("none") << false;
+  }
+  void exportStartsInTheDocumentsFolder() {
+    QFETCH(bool, documents);
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      QCOMPARE(store->save({QStringLiteral("Койка 5"), 1, At(15, 8, 30), Mixed()}).outcome,
+               SaveResult::Outcome::Saved);
+    }
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    if (!documents) {
+      QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Documents")));
+    }
+    const QByteArray userHome = qgetenv("HOME");
+    const auto homeBack = qScopeGuard([&userHome] { qputenv("HOME", userHome); });
+    qputenv("HOME", home.path().toLocal8Bit());
+    QString folder;
+    InPatientsWindow(
+        [](PatientsWindow* window) { Click(window, QStringLiteral("Экспорт всех в CSV...")); },
+        {[&folder](QDialog* dialog) {
+          auto* files = qobject_cast<QFileDialog*>(dialog);
+          QVERIFY(files != nullptr);
+          folder = files->directory().absolutePath();
+          files->reject();
+        }});
+    QCOMPARE(folder, documents ? QDir(home.path()).filePath(QStringLiteral("Documents"))
+                               : QDir(home.path()).absolutePath());
   }
 
   // The plot holds each stored day with its totals, APACHE III on the left scale and MOD on

@@ -51,7 +51,8 @@ QStringList CyrillicTexts(const QWidget* root) {
   QStringList found;
   const auto check = [&found](const QObject* owner, const QString& what, const QString& text) {
     // The language command reads the same in both languages.
-    if (text.contains(kCyrillic) && text != QStringLiteral("Язык / Language")) {
+    if (text.contains(kCyrillic) &&
+        QString(text).remove(QLatin1Char('&')) != QStringLiteral("Язык / Language")) {
       found << QStringLiteral("%1 %2 %3: %4")
                    .arg(QString::fromLatin1(owner->metaObject()->className()), owner->objectName(),
                         what, text);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitterHandle>
@@ -208,10 +209,10 @@ class ShellTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("new patient") << 0 << "&Файл" << 0 << "&Новый пациент\tCtrl+N" << true;
-    QTest::newRow("patients") << 0 << "&Файл" << 1 << "Пациенты...\tCtrl+O" << true;
-    QTest::newRow("save") << 0 << "&Файл" << 2 << "Сохранить оценку...\tCtrl+S" << true;
-    QTest::newRow("copy report") << 0 << "&Файл" << 4 << "Копировать отчёт\tCtrl+Shift+C" << true;
-    QTest::newRow("print") << 0 << "&Файл" << 5 << "Печать...\tCtrl+P" << true;
+    QTest::newRow("patients") << 0 << "&Файл" << 1 << "П&ациенты...\tCtrl+O" << true;
+    QTest::newRow("save") << 0 << "&Файл" << 2 << "&Сохранить оценку...\tCtrl+S" << true;
+    QTest::newRow("copy report") << 0 << "&Файл" << 4 << "&Копировать отчёт\tCtrl+Shift+C" << true;
+    QTest::newRow("print") << 0 << "&Файл" << 5 << "&Печать...\tCtrl+P" << true;
     QTest::newRow("exit") << 0 << "&Файл" << 7 << "В&ыход" << true;
     QTest::newRow("undo") << 1 << "&Редактирование" << 0 << "&Undo\tCtrl+Z" << false;
     QTest::newRow("cut") << 1 << "&Редактирование" << 2 << "Cu&t\tCtrl+X" << false;
@@ -219,10 +220,10 @@ class ShellTest : public QObject {
     QTest::newRow("paste") << 1 << "&Редактирование" << 4 << "&Paste\tCtrl+V" << false;
     QTest::newRow("toolbar") << 2 << "&Вид" << 0 << "&Toolbar" << true;
     QTest::newRow("status bar") << 2 << "&Вид" << 1 << "&Status Bar" << true;
-    QTest::newRow("points") << 2 << "&Вид" << 2 << "Баллы по показателям" << true;
-    QTest::newRow("help") << 3 << "&Помощь" << 0 << "Справка\tF1" << true;
-    QTest::newRow("about APACHE III") << 3 << "&Помощь" << 1 << "О шкале APACHE III" << true;
-    QTest::newRow("about MOD") << 3 << "&Помощь" << 2 << "О шкале MOD" << true;
+    QTest::newRow("points") << 2 << "&Вид" << 2 << "&Баллы по показателям" << true;
+    QTest::newRow("help") << 3 << "&Помощь" << 0 << "&Справка\tF1" << true;
+    QTest::newRow("about APACHE III") << 3 << "&Помощь" << 1 << "О шкале APACHE &III" << true;
+    QTest::newRow("about MOD") << 3 << "&Помощь" << 2 << "О шкале &MOD" << true;
     QTest::newRow("about") << 3 << "&Помощь" << 4 << "&О программе..." << true;
   }
   void menu() {
@@ -240,6 +241,57 @@ class ShellTest : public QObject {
     if (popup == 1) {
       QVERIFY(items[1]->isSeparator());
     }
+  }
+
+  // Every item of every menu has an underlined letter, and no two items of a menu (nor two menus
+  // of the bar) share its key, in either language. A Cyrillic letter and the Latin one on the
+  // same key of the ЙЦУКЕН and QWERTY layouts are one key: either chooses (platform/menu_keys.h).
+  void everyMenuItemHasAKeyOfItsOwn_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+  }
+  void everyMenuItemHasAKeyOfItsOwn() {
+    QFETCH(bool, english);
+    const auto russianAgain =
+        qScopeGuard([this] { m_app->switchLanguage(triagon::Language::Russian); });
+    m_app->switchLanguage(english ? triagon::Language::English : triagon::Language::Russian);
+    // The key of the text's underlined letter, named by its Latin letter; null for none.
+    const auto keyOf = [](const QAction* action) {
+      static const QString cyrillic = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбю");
+      static const QString latin = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.");
+      const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+      const qsizetype at = text.indexOf(QLatin1Char('&'));
+      if (at < 0 || at + 1 >= text.size() || text.indexOf(QLatin1Char('&'), at + 1) >= 0) {
+        return QChar();
+      }
+      const QChar letter = text[at + 1].toLower();
+      const qsizetype onKey = cyrillic.indexOf(letter);
+      return onKey >= 0 ? latin[onKey] : letter;
+    };
+    const auto check = [&keyOf](const QList<QAction*>& actions) {
+      QStringList faults;
+      QHash<QChar, QString> taken;
+      for (const QAction* action : actions) {
+        if (action->isSeparator()) {
+          continue;
+        }
+        const QChar key = keyOf(action);
+        if (key.isNull()) {
+          faults << QStringLiteral("no underlined letter: ") + action->text();
+        } else if (taken.contains(key)) {
+          faults << QStringLiteral("one key for %1 and %2").arg(taken[key], action->text());
+        } else {
+          taken.insert(key, action->text());
+        }
+      }
+      return faults;
+    };
+    QStringList faults = check(frame()->menuBar()->actions());
+    for (const QAction* popup : frame()->menuBar()->actions()) {
+      faults << check(popup->menu()->actions());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
   }
 
   // Keys whose command has no handler reach nothing; the others act.
