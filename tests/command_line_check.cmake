@@ -21,6 +21,7 @@ set(cases
   "stray argument|patient.txt|2|^$|^triagon: unexpected argument 'patient.txt'\n$"
   "database with a password|--database postgresql://nurse:secret@ward/triagon|2|^$|^triagon: --database: [^\n]+\n$"
   "database without its value|--database|2|^$|${one_line}"
+  "database refused in English|--lang en --database postgresql://nurse:secret@ward/triagon|2|^$|^triagon: --database: do not put the password in the connection string: libpq takes it from ~/.pgpass or PGPASSWORD\n$"
   "unknown language|--lang de|2|^$|^triagon: --lang: 'de' is not a language of the program \\(ru, en\\)\n$"
   "language without its value|--lang|2|^$|${one_line}"
   "no display||1|^$|^Triagon needs a graphical display[^\n]+\n$"

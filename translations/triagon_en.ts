@@ -2021,12 +2021,12 @@ About the MOD score</translation>
         <translation>Assessment store</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Введённые данные остаются на формах; «Отмена» прекращает ожидание.</source>
         <translation>What was entered stays on the forms; “Cancel” stops the wait.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Открывается база оценок %1…</source>
         <translation>Opening the assessment store %1…</translation>
     </message>

@@ -12,26 +12,32 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <csignal>
 #include <functional>
 
 #include "forms/apache_form.h"
@@ -43,6 +49,7 @@
 #include "shell/main_window.h"
 #include "shell/patients_window.h"
 #include "shell/save_assessment_dialog.h"
+#include "shell/store_link.h"
 #include "store/assessment_store.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
@@ -75,7 +82,10 @@ ModalsRun WithModals(const std::function<void()>& open, const QList<Act>& acts) 
   QObject::connect(&poll, &QTimer::timeout, [&] {
     busy.removeIf([](const QPointer<QDialog>& d) { return d.isNull() || !d->isVisible(); });
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) {
+    // The store's wait (shell/store_link.h) comes and goes by itself: a test that means it
+    // meets it with WhileWaiting.
+    if (dialog == nullptr || !dialog->isVisible() ||
+        dialog->objectName() == QLatin1String("storeWait")) {
       return;
     }
     if (busy.contains(dialog)) {
@@ -101,6 +111,46 @@ ModalsRun WithModals(const std::function<void()>& open, const QList<Act>& acts) 
   poll.stop();
   return run;
 }
+
+// Counts the window's timer ticks while a command runs, and hands the store's wait dialog,
+// once it shows, to `act` (none: left alone): a window that waits on the store keeps ticking.
+struct WaitSeen {
+  int ticks = 0;         // 20 ms ticks of the window's event loop in all
+  int ticksAtWait = -1;  // when the wait dialog first showed
+  QString text;          // what it said
+};
+class WhileWaiting {
+ public:
+  explicit WhileWaiting(std::function<void(QProgressDialog*)> act = {}) : m_act(std::move(act)) {
+    QObject::connect(&m_tick, &QTimer::timeout, [this] {
+      ++m_seen.ticks;
+      auto* wait = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (wait == nullptr || wait->objectName() != QLatin1String("storeWait") ||
+          !wait->isVisible() || m_acted == wait) {
+        return;
+      }
+      if (m_seen.ticksAtWait < 0) {
+        m_seen.ticksAtWait = m_seen.ticks;
+        m_seen.text = wait->labelText();
+      }
+      // Acted on once the window has ticked on a while beside it.
+      if (m_seen.ticks >= m_seen.ticksAtWait + 5) {
+        m_acted = wait;
+        if (m_act) {
+          QTimer::singleShot(0, wait, [this, wait] { m_act(wait); });
+        }
+      }
+    });
+    m_tick.start(20);
+  }
+  const WaitSeen& seen() const { return m_seen; }
+
+ private:
+  std::function<void(QProgressDialog*)> m_act;
+  QTimer m_tick;
+  WaitSeen m_seen;
+  QPointer<QProgressDialog> m_acted;
+};
 
 // Types `text` into `widget` key by key, Cyrillic letters too (QTest::keyClicks takes ASCII
 // only).
@@ -166,6 +216,15 @@ Act SaveAs(const QString& label, int day = 0) {
     }
     Click(save, QStringLiteral("Сохранить"));
   };
+}
+
+// Puts a file that is not a store of assessments at `path`.
+bool WriteOtherFile(const QString& path) {
+  QFile other(path);
+  return other.open(QIODevice::WriteOnly) &&
+         other.write(
+             "not a store of assessments, and long enough to look like a file of some "
+             "kind") > 0;
 }
 
 // The time of an assessment, in local time.
@@ -859,10 +918,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
   }
   void storeThatCannotBeOpenedIsSaid() {
     QFETCH(int, command);
-    QFile other(storeFile());
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write("not a store of assessments, and long enough to look like a file of some kind");
-    other.close();
+    QVERIFY(WriteOtherFile(storeFile()));
     form()->slider(VariableId::Glucose)->setValue(14);
     const QString before = total();
     QString said;
@@ -873,6 +929,209 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                        .arg(storeFile()));
     QVERIFY(frame()->isVisible());
     QCOMPARE(total(), before);
+  }
+
+  // A server that accepts the connection and never answers: the window goes on answering
+  // while it waits, says what it waits for after a moment, and a cancel or the server's
+  // connect_timeout ends the wait with a message; the findings stay on the forms.
+  void serverThatNeverAnswers_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("connect_timeout") << false;
+  }
+  void serverThatNeverAnswers() {
+    QFETCH(bool, cancel);
+    QTcpServer silent;  // the kernel takes the connection; nothing ever answers on it
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QString server =
+        QStringLiteral("PostgreSQL 127.0.0.1:%1/triagon").arg(silent.serverPort());
+    frame()->assessments()->setDatabase(
+        QStringLiteral("postgresql://127.0.0.1:%1/triagon?connect_timeout=%2")
+            .arg(silent.serverPort())
+            .arg(cancel ? 60 : 2));
+    form()->slider(VariableId::Glucose)->setValue(14);
+    const QString before = total();
+    QElapsedTimer clock;
+    clock.start();
+    WhileWaiting waiting(cancel ? std::function<void(QProgressDialog*)>(
+                                      [](QProgressDialog* wait) { Click(wait, "Отмена"); })
+                                : nullptr);
+    QString said;
+    const ModalsRun run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {Warning(&said)});
+    QCOMPARE(run.acted, 1);
+    QCOMPARE(waiting.seen().text,
+             QStringLiteral("Открывается база оценок %1…\nВведённые данные остаются на формах; "
+                            "«Отмена» прекращает ожидание.")
+                 .arg(server));
+    // The window's loop ran all along: ticks before the wait showed (300 ms of 20 ms ticks)
+    // and after.
+    QVERIFY2(waiting.seen().ticksAtWait >= 10,
+             qPrintable(QString::number(waiting.seen().ticksAtWait)));
+    QVERIFY(waiting.seen().ticks > waiting.seen().ticksAtWait);
+    const QString opening = QStringLiteral("Не удалось открыть базу оценок %1: ").arg(server);
+    if (cancel) {
+      QCOMPARE(said, opening + QStringLiteral("ожидание прервано"));
+      QVERIFY(clock.elapsed() < 5000);
+    } else {
+      QVERIFY2(said.startsWith(opening) && said.contains(QStringLiteral("timeout")),
+               qPrintable(said));
+      QVERIFY(clock.elapsed() < 10000);
+    }
+    QCOMPARE(total(), before);
+    QVERIFY(frame()->isVisible());
+  }
+
+  // A real server stopped (SIGSTOP) while an assessment is saved: the wait is cancelled, the
+  // message says the save may or may not have been written, the findings stay; once the server
+  // goes on, the next save opens the connection again and saves.
+  void serverStoppedMidSave() {
+#ifdef Q_OS_UNIX
+    const QString state = qEnvironmentVariable("TRIAGON_TEST_POSTGRESQL_STATE");
+    if (state.isEmpty()) {
+      QSKIP("no PostgreSQL server for the test (TRIAGON_TEST_POSTGRESQL_STATE)");
+    }
+    QFile connection(state + QStringLiteral("/connection"));
+    QFile tmpdir(state + QStringLiteral("/tmpdir"));
+    QVERIFY(connection.open(QIODevice::ReadOnly) && tmpdir.open(QIODevice::ReadOnly));
+    QFile pidFile(QString::fromUtf8(tmpdir.readAll().trimmed()) +
+                  QStringLiteral("/data/postmaster.pid"));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 postmaster = pidFile.readLine().trimmed().toLongLong();
+    QVERIFY(postmaster > 1);
+    // The server and every process it started.
+    const auto signalServer = [postmaster](int signal) {
+      QList<qint64> pids{postmaster};
+      QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+      while (proc.hasNext()) {
+        QFile stat(proc.next() + QStringLiteral("/stat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+          const QByteArray text = stat.readAll();
+          const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+          if (fields.size() > 1 && fields[1].toLongLong() == postmaster) {
+            pids << QFileInfo(stat).dir().dirName().toLongLong();
+          }
+        }
+      }
+      for (const qint64 pid : pids) {
+        ::kill(static_cast<pid_t>(pid), signal);
+      }
+    };
+    auto resume = qScopeGuard([&] { signalServer(SIGCONT); });
+    frame()->assessments()->setDatabase(QString::fromUtf8(connection.readAll().trimmed()));
+    const QString label =
+        QStringLiteral("Койка %1").arg(QRandomGenerator::global()->bounded(1 << 30));
+    ModalsRun run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {SaveAs(label, 1)});
+    QCOMPARE(run.acted, 1);
+    QVERIFY2(status().startsWith(QStringLiteral("Оценка сохранена")), qPrintable(status()));
+
+    form()->slider(VariableId::Glucose)->setValue(14);
+    const QString before = total();
+    WhileWaiting waiting([](QProgressDialog* wait) { Click(wait, "Отмена"); });
+    QString said;
+    run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {[&](QDialog* dialog) {
+                                                                    signalServer(SIGSTOP);
+                                                                    SaveAs(label, 2)(dialog);
+                                                                  },
+                                                                  Warning(&said)});
+    QCOMPARE(run.acted, 2);
+    QVERIFY(waiting.seen().ticksAtWait >= 0);
+    QVERIFY(waiting.seen().ticks > waiting.seen().ticksAtWait);
+    QVERIFY2(said.startsWith(QStringLiteral("Ожидание прервано: неизвестно, успела ли оценка "
+                                            "сохраниться в PostgreSQL")),
+             qPrintable(said));
+    QCOMPARE(total(), before);
+
+    signalServer(SIGCONT);
+    run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {SaveAs(label, 3)});
+    QCOMPARE(run.acted, 1);
+    QCOMPARE(status(), QStringLiteral("Оценка сохранена: «%1», день 3").arg(label));
+#else
+    QSKIP("the server is stopped with POSIX signals");
+#endif
+  }
+
+  // A label is the user's text, never a pattern: "%2" in it stays "%2" in every message that
+  // names the patient (saved, replace, open, delete), in both languages.
+  void labelsAreNeverPatterns_data() {
+    QTest::addColumn<QString>("label");
+    for (const char* label : {"Койка %1", "Койка %2", "%L1 и %3", "100%%", "Койка 5 %"}) {
+      QTest::newRow(label) << QString::fromUtf8(label);
+    }
+  }
+  void labelsAreNeverPatterns() {
+    QFETCH(QString, label);
+    ModalsRun run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {SaveAs(label)});
+    QCOMPARE(run.acted, 1);
+    QCOMPARE(status(), QStringLiteral("Оценка сохранена: «") + label + QStringLiteral("», день 1"));
+    run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); },
+                     {SaveAs(label, 1),
+                      Answer(QStringLiteral("Оценка пациента «") + label +
+                                 QStringLiteral("» за день 1 уже сохранена (15.12.2026 08:30). "
+                                                "Заменить её?"),
+                             false),
+                      [](QDialog* dialog) { Click(dialog, QStringLiteral("Отмена")); }});
+    QCOMPARE(run.acted, 3);
+    InPatientsWindow([](PatientsWindow* window) { Click(window, QStringLiteral("Открыть")); });
+    QCOMPARE(status(), QStringLiteral("Открыта оценка: «") + label +
+                           QStringLiteral("», день 1 (15.12.2026 08:30)"));
+    QString asked;
+    InPatientsWindow([](PatientsWindow* window) { window->deleteChosenPatient(); },
+                     {[&asked](QDialog* dialog) {
+                       auto* box = qobject_cast<QMessageBox*>(dialog);
+                       QVERIFY(box != nullptr);
+                       asked = box->text();
+                       Click(box, QStringLiteral("Нет"));
+                     }});
+    QCOMPARE(asked, QStringLiteral("Удалить пациента «") + label +
+                        QStringLiteral("» и все его оценки (1)? Удалённые оценки не вернуть."));
+
+    // In English, the same.
+    app().switchLanguage(Language::English);
+    InPatientsWindow([](PatientsWindow* window) { window->deleteChosenDay(); },
+                     {[&asked](QDialog* dialog) {
+                       auto* box = qobject_cast<QMessageBox*>(dialog);
+                       QVERIFY(box != nullptr);
+                       asked = box->text();
+                       box->reject();
+                     }});
+    QCOMPARE(asked, QStringLiteral("Delete the assessment of patient \u201C") + label +
+                        QStringLiteral("\u201D for day 1 (2026-12-15 08:30)? A deleted assessment "
+                                       "cannot be restored."));
+    app().switchLanguage(Language::Russian);
+  }
+
+  // In English the store speaks English: the refusal of a label, shown whole in a dialog that
+  // grows for it, and a store that cannot be opened.
+  void storeSpeaksTheLanguageShown() {
+    app().switchLanguage(Language::English);
+    const auto back = qScopeGuard([this] { app().switchLanguage(Language::Russian); });
+    QVERIFY(WriteOtherFile(storeFile()));
+    QString said;
+    ModalsRun run = WithModals([this] { press(res::ID_PATIENTS); }, {Warning(&said)});
+    QCOMPARE(run.acted, 1);
+    QCOMPARE(said, QStringLiteral("Could not open the assessment database %1: the file is "
+                                  "damaged or is not a Triagon assessment database; it has been "
+                                  "left as it is")
+                       .arg(storeFile()));
+
+    QVERIFY(QFile::remove(storeFile()));
+    run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {[&](QDialog* dialog) {
+                       auto* save = qobject_cast<SaveAssessmentDialog*>(dialog);
+                       QVERIFY(save != nullptr);
+                       save->labelField()->clear();
+                       save->accept();
+                       QCOMPARE(save->refusal()->text(),
+                                QStringLiteral("Enter a patient label: bed number or medical "
+                                               "record number"));
+                       QCoreApplication::processEvents();
+                       // Every line of the reason in the window.
+                       QLabel* refusal = save->refusal();
+                       QVERIFY(refusal->height() >= refusal->heightForWidth(refusal->width()));
+                       QVERIFY(save->rect().contains(
+                           QRect(refusal->mapTo(save, QPoint(0, 0)), refusal->size())));
+                       save->reject();
+                     }});
+    QCOMPARE(run.acted, 1);
   }
 };
 
