@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QList>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -46,10 +47,10 @@ StoreLink::~StoreLink() {
     return;
   }
   // Still held by a server: the thread, its worker and its store are left to the process's end
-  // rather than torn from under it.
+  // rather than torn from under it, and kept where they can be found.
   disconnect(m_worker, nullptr, this, nullptr);
-  (void)m_thread.release();
-  (void)m_store.release();
+  static QList<std::pair<QThread*, AssessmentStore*>> left;
+  left.append({m_thread.release(), m_store.release()});
 }
 
 void StoreLink::jobFinished() {

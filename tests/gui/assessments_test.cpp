@@ -948,7 +948,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     frame()->assessments()->setDatabase(
         QStringLiteral("postgresql://127.0.0.1:%1/triagon?connect_timeout=%2")
             .arg(silent.serverPort())
-            .arg(cancel ? 60 : 2));
+            .arg(cancel ? 4 : 2));
     form()->slider(VariableId::Glucose)->setValue(14);
     const QString before = total();
     QElapsedTimer clock;
