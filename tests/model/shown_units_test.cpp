@@ -382,9 +382,11 @@ TEST(ShownUnits, EveryTypedValueNearAnEdgeShownAsTypedOrRoundedToTheNearest) {
     if (decimals == 0) {
       return text;
     }
-    text.insert(0, std::max<int>(0, decimals + 1 - static_cast<int>(text.size())), '0');
-    text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
-    return text;
+    const auto places = static_cast<std::size_t>(decimals);
+    if (text.size() <= places) {
+      text = std::string(places + 1 - text.size(), '0') + text;
+    }
+    return text.substr(0, text.size() - places) + "." + text.substr(text.size() - places);
   };
   for (const UnitSystem system : {UnitSystem::Si, UnitSystem::Conventional}) {
     const int s = system == UnitSystem::Si ? 0 : 1;
