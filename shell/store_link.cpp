@@ -38,10 +38,15 @@ StoreLink::StoreLink(QObject* parent)
 
 StoreLink::~StoreLink() {
   m_store->interrupt();
-  // The connection belongs to the store's thread: closed there.
+  // The connection belongs to the store's thread: closed there, after the work before it, and
+  // then the thread ends.
   QMetaObject::invokeMethod(
-      m_worker, [store = m_store.get()] { store->close(); }, Qt::QueuedConnection);
-  m_thread->quit();
+      m_worker,
+      [store = m_store.get(), thread = m_thread.get()] {
+        store->close();
+        thread->quit();
+      },
+      Qt::QueuedConnection);
   if (m_thread->wait(kEndWaitMs)) {
     delete m_worker;
     return;
