@@ -57,7 +57,7 @@ const DatabaseTarget& LargeStore() {
   static const DatabaseTarget target = [] {
     const DatabaseTarget file = TemporaryStore("large.sqlite");
     AssessmentStore store;
-    if (!store.open(file).isEmpty()) {
+    if (!store.open(file).ok()) {
       std::abort();
     }
     QSqlQuery(QSqlDatabase::database(store.connectionName()))

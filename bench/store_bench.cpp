@@ -19,7 +19,7 @@ using bench::LargeStore;
 
 void BM_Save(benchmark::State& state) {
   AssessmentStore store;
-  if (!store.open(bench::TemporaryStore("save.sqlite")).isEmpty()) {
+  if (!store.open(bench::TemporaryStore("save.sqlite")).ok()) {
     state.SkipWithError("cannot open");
     return;
   }
@@ -40,7 +40,7 @@ void BM_OpenAndListPatients(benchmark::State& state) {
   const DatabaseTarget& target = LargeStore();
   for (auto _ : state) {
     AssessmentStore store;
-    if (!store.open(target).isEmpty()) {
+    if (!store.open(target).ok()) {
       state.SkipWithError("cannot open");
       return;
     }
@@ -76,7 +76,7 @@ void BM_ExportAll(benchmark::State& state) {
   for (auto _ : state) {
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
-    if (!store.exportCsv(csv).isEmpty()) {
+    if (!store.exportCsv(csv).ok()) {
       state.SkipWithError("export failed");
       return;
     }
