@@ -40,7 +40,6 @@ void AssessmentCommands::setDatabase(std::optional<QString> commandLine) {
   delete m_link;
   m_link = nullptr;
   m_open = false;
-  m_storeName.clear();
 }
 
 StoreLink* AssessmentCommands::store(QWidget* owner) {
@@ -74,18 +73,14 @@ StoreLink* AssessmentCommands::store(QWidget* owner) {
     m_link = new StoreLink(this);
   }
   const DatabaseTarget target = *choice.target;
-  StoreError stopped;
-  const std::optional<StoreError> error = m_link->call<StoreError>(
-      owner, platform::Translated("Texts", res::kStoreWaitOpen).arg(target.name()),
-      [target](AssessmentStore& store) { return store.open(target); }, &stopped);
-  if (!error || *error) {
-    ShowWarning(
-        owner,
-        StoreErrorText(error ? *error : Failed(StoreError::Action::Open, target.name(), stopped)));
+  m_link->setStoreName(target.name());
+  if (const StoreError error = m_link->call<StoreError>(
+          owner, StoreError::Action::Open,
+          [target](AssessmentStore& store) { return store.open(target); })) {
+    ShowWarning(owner, StoreErrorText(error));
     return nullptr;
   }
   m_open = true;
-  m_storeName = target.name();
   return m_link;
 }
 
@@ -95,35 +90,23 @@ void AssessmentCommands::saveAssessment() {
   if (link == nullptr) {
     return;
   }
-  StoreError stopped;
-  const QString reading = platform::Translated("Texts", res::kStoreWaitRead).arg(m_storeName);
-  const std::optional<StoreAnswer<QList<PatientSummary>>> patients =
+  const StoreAnswer<QList<PatientSummary>> patients =
       link->call<StoreAnswer<QList<PatientSummary>>>(
-          m_frame, reading, [](AssessmentStore& store) { return store.patients(); }, &stopped);
-  if (!patients || !patients->ok()) {
-    ShowWarning(m_frame,
-                StoreErrorText(patients ? patients->error
-                                        : Failed(StoreError::Action::Read, m_storeName, stopped)));
+          m_frame, StoreError::Action::Read,
+          [](AssessmentStore& store) { return store.patients(); });
+  if (!patients.ok()) {
+    ShowWarning(m_frame, StoreErrorText(patients.error));
     return;
   }
   // Now to the minute, as the dialog shows it and the assessment keeps it.
   QDateTime now = m_frame->now();
   now.setTime(QTime(now.time().hour(), now.time().minute()));
-  SaveAssessmentDialog dialog(patients->value, m_labelOnScreen, now, m_frame);
-  const QString saving = platform::Translated("Texts", res::kStoreWaitSave).arg(m_storeName);
+  SaveAssessmentDialog dialog(patients.value, m_labelOnScreen, now, m_frame);
   const auto save = [&](const Assessment& assessment, std::optional<qint64> replacing) {
-    const std::optional<SaveResult> result = link->call<SaveResult>(
-        m_frame, saving,
-        [assessment, replacing](AssessmentStore& store) {
-          return store.save(assessment, replacing);
-        },
-        &stopped);
-    if (result) {
-      return *result;
-    }
-    SaveResult unknown;
-    unknown.error = Failed(StoreError::Action::Save, m_storeName, stopped);
-    return unknown;
+    return link->call<SaveResult>(m_frame, StoreError::Action::Save,
+                                  [assessment, replacing](AssessmentStore& store) {
+                                    return store.save(assessment, replacing);
+                                  });
   };
   // Нет to replacing goes back to the dialog, to choose another day or patient.
   while (dialog.exec() == QDialog::Accepted) {
@@ -162,7 +145,7 @@ void AssessmentCommands::showPatients() {
   if (link == nullptr) {
     return;
   }
-  PatientsWindow window(*link, m_storeName, m_frame);
+  PatientsWindow window(*link, m_frame);
   window.setOpenAssessment([this, &window](const QString& label, int day) {
     return openAssessment(label, day, &window);
   });
@@ -181,24 +164,21 @@ bool AssessmentCommands::openAssessment(const QString& label, int day, QWidget* 
   if (link == nullptr) {
     return false;
   }
-  StoreError stopped;
-  const std::optional<StoreAnswer<std::optional<Assessment>>> loaded =
+  const StoreAnswer<std::optional<Assessment>> loaded =
       link->call<StoreAnswer<std::optional<Assessment>>>(
-          owner, platform::Translated("Texts", res::kStoreWaitRead).arg(m_storeName),
-          [label, day](AssessmentStore& store) { return store.load(label, day); }, &stopped);
-  if (!loaded || !loaded->ok()) {
-    ShowWarning(owner,
-                StoreErrorText(loaded ? loaded->error
-                                      : Failed(StoreError::Action::Read, m_storeName, stopped)));
+          owner, StoreError::Action::Read,
+          [label, day](AssessmentStore& store) { return store.load(label, day); });
+  if (!loaded.ok()) {
+    ShowWarning(owner, StoreErrorText(loaded.error));
     return false;
   }
-  if (!loaded->value) {
+  if (!loaded.value) {
     ShowWarning(
         owner,
         platform::Translated("Texts", res::kAssessmentGone).arg(label, QString::number(day)));
     return false;
   }
-  const Assessment& assessment = *loaded->value;
+  const Assessment& assessment = *loaded.value;
   m_frame->showPatient(assessment.record);
   m_frame->keepPatient();
   m_labelOnScreen = assessment.label;

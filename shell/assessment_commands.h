@@ -46,8 +46,6 @@ class AssessmentCommands : public QObject {
   // The link to the store, opened on the first call. Null where it cannot be opened, after a
   // message over `owner` (the frame where null) that names it and says why.
   StoreLink* store(QWidget* owner = nullptr);
-  // The store's name, as the messages give it; empty until it is open.
-  QString storeName() const { return m_storeName; }
 
   void saveAssessment();
   void showPatients();
@@ -64,7 +62,6 @@ class AssessmentCommands : public QObject {
   std::optional<QString> m_commandLine;
   StoreLink* m_link = nullptr;
   bool m_open = false;
-  QString m_storeName;
   QString m_labelOnScreen;
 };
 

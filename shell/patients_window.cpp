@@ -288,10 +288,9 @@ QString ExportFolder() {
 
 }  // namespace
 
-PatientsWindow::PatientsWindow(StoreLink& store, const QString& storeName, QWidget* parent)
+PatientsWindow::PatientsWindow(StoreLink& store, QWidget* parent)
     : QDialog(parent),
       m_store(store),
-      m_storeName(storeName),
       m_patients(new PatientListModel(this)),
       m_course(new CourseModel(this)) {
   setObjectName(QStringLiteral("patientsWindow"));
@@ -357,7 +356,7 @@ PatientsWindow::PatientsWindow(StoreLink& store, const QString& storeName, QWidg
   split->setStretchFactor(1, 1);
   split->setSizes({1, 1});
 
-  auto* storeLine = new QLabel(Text(res::kStoreShown).arg(m_storeName));
+  auto* storeLine = new QLabel(Text(res::kStoreShown).arg(store.storeName()));
   storeLine->setObjectName(QStringLiteral("storeName"));
   storeLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
   storeLine->setToolTip(storeLine->text());
@@ -438,16 +437,12 @@ void PatientsWindow::fitScreen() {
 QString PatientsWindow::reload(const QString& label) {
   const QString keep = !label.isEmpty() ? label : chosenPatient().value_or(QString());
   const int keptRow = std::max(0, m_patientsView->currentIndex().row());
-  StoreError stopped;
-  const std::optional<StoreAnswer<QList<PatientSummary>>> read =
+  const StoreAnswer<QList<PatientSummary>> answer =
       m_store.call<StoreAnswer<QList<PatientSummary>>>(
-          this, Text(res::kStoreWaitRead).arg(m_storeName),
-          [](AssessmentStore& store) { return store.patients(); }, &stopped);
-  if (!read || !read->ok()) {
-    return StoreErrorText(read ? read->error
-                               : Failed(StoreError::Action::Read, m_storeName, stopped));
+          this, StoreError::Action::Read, [](AssessmentStore& store) { return store.patients(); });
+  if (!answer.ok()) {
+    return StoreErrorText(answer.error);
   }
-  const StoreAnswer<QList<PatientSummary>>& answer = *read;
   m_patients->setRows(answer.value);
   m_empty->setVisible(answer.value.isEmpty());
   const auto found = std::find_if(answer.value.cbegin(), answer.value.cend(),
@@ -467,17 +462,11 @@ void PatientsWindow::showCourse() {
   const std::optional<QString> patient = chosenPatient();
   QList<CourseDay> days;
   if (patient) {
-    StoreError stopped;
-    std::optional<StoreAnswer<QList<CourseDay>>> answer =
-        m_store.call<StoreAnswer<QList<CourseDay>>>(
-            this, Text(res::kStoreWaitRead).arg(m_storeName),
-            [label = *patient](AssessmentStore& store) { return store.course(label); }, &stopped);
-    if (!answer) {
-      reportError(StoreErrorText(Failed(StoreError::Action::Read, m_storeName, stopped)));
-    } else if (!answer->ok()) {
-      reportError(StoreErrorText(answer->error));
-    } else {
-      days = std::move(answer->value);
+    StoreAnswer<QList<CourseDay>> answer = m_store.call<StoreAnswer<QList<CourseDay>>>(
+        this, StoreError::Action::Read,
+        [label = *patient](AssessmentStore& store) { return store.course(label); });
+    if (reportError(StoreErrorText(answer.error))) {
+      days = std::move(answer.value);
     }
   }
   m_course->setRows(days);
@@ -546,13 +535,8 @@ void PatientsWindow::chooseDay(int day) {
 }
 
 QString PatientsWindow::change(std::function<StoreError(AssessmentStore&)> work) {
-  StoreError stopped;
-  const std::optional<StoreError> error = m_store.call<StoreError>(
-      this, Text(res::kStoreWaitChange).arg(m_storeName), std::move(work), &stopped);
-  if (!error) {
-    return StoreErrorText(Failed(StoreError::Action::Change, m_storeName, stopped));
-  }
-  return *error ? StoreErrorText(*error) : QString();
+  return StoreErrorText(
+      m_store.call<StoreError>(this, StoreError::Action::Change, std::move(work)));
 }
 
 bool PatientsWindow::reportError(const QString& error) {
@@ -647,9 +631,8 @@ bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>
   // The file is written on the store's thread, under a passing name beside the one chosen,
   // which it takes only once whole: a failed or cancelled export leaves no file of that name,
   // and an earlier file there stays as it was.
-  StoreError stopped;
-  const std::optional<StoreError> error = m_store.call<StoreError>(
-      this, Text(res::kStoreWaitExport).arg(m_storeName),
+  StoreError why = m_store.call<StoreError>(
+      this, StoreError::Action::Export,
       [path, label](AssessmentStore& store, StoreProgress& progress) {
         QSaveFile file(path);
         const auto fileFailed = [&file] {
@@ -664,14 +647,9 @@ bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>
           return error;
         }
         return file.commit() ? StoreError() : fileFailed();
-      },
-      &stopped);
-  if (!error) {
-    return fail(StoreErrorText(Failed(StoreError::Action::Read, m_storeName, stopped)));
-  }
-  if (*error) {
-    StoreError why = *error;
-    // A file that could not be written is said by its own reason, after its name.
+      });
+  if (why) {
+    // A file not written (or an export stopped) is said by its own reason, after its name.
     if (why.action == StoreError::Action::Export) {
       why.action = StoreError::Action::None;
     }

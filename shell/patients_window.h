@@ -44,8 +44,8 @@ class PatientsWindow : public QDialog {
   // Puts the assessment of `label` on `day` on the forms; true when it did.
   using OpenAssessment = std::function<bool(const QString& label, int day)>;
 
-  // `store` runs the window's reads and changes; `storeName` is shown at the top.
-  PatientsWindow(StoreLink& store, const QString& storeName, QWidget* parent = nullptr);
+  // `store` runs the window's reads and changes; its name is shown at the top.
+  explicit PatientsWindow(StoreLink& store, QWidget* parent = nullptr);
   ~PatientsWindow() override;
 
   void setOpenAssessment(OpenAssessment open) { m_open = std::move(open); }
@@ -89,7 +89,6 @@ class PatientsWindow : public QDialog {
   bool reportError(const QString& error);
 
   StoreLink& m_store;
-  QString m_storeName;
   OpenAssessment m_open;
   PatientListModel* m_patients;
   CourseModel* m_course;

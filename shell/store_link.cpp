@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <string_view>
 
 #include "platform/qt_text.h"
 #include "res/texts.h"
@@ -16,6 +17,24 @@ namespace {
 // How long the window waits for the store's thread to end when it closes: a connection under
 // way ends within its connect_timeout.
 constexpr unsigned long kEndWaitMs = 7000;
+
+// What the wait's dialog says the window waits for.
+std::string_view WaitingFor(StoreError::Action action) {
+  switch (action) {
+    case StoreError::Action::Open:
+      return res::kStoreWaitOpen;
+    case StoreError::Action::Save:
+      return res::kStoreWaitSave;
+    case StoreError::Action::Change:
+      return res::kStoreWaitChange;
+    case StoreError::Action::Export:
+      return res::kStoreWaitExport;
+    case StoreError::Action::None:
+    case StoreError::Action::Read:
+      break;
+  }
+  return res::kStoreWaitRead;
+}
 
 }  // namespace
 
@@ -64,7 +83,7 @@ void StoreLink::jobFinished() {
   }
 }
 
-bool StoreLink::wait(QWidget* owner, const QString& waitingFor,
+bool StoreLink::wait(QWidget* owner, StoreError::Action action,
                      std::function<void(AssessmentStore&, StoreProgress&)> work,
                      StoreError* stopped) {
   auto job = std::make_shared<Job>();
@@ -98,8 +117,8 @@ bool StoreLink::wait(QWidget* owner, const QString& waitingFor,
     QProgressDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("storeWait"));
     dialog.setWindowTitle(platform::Translated("Texts", res::kStoreWaitTitle));
-    dialog.setLabelText(waitingFor + QLatin1Char('\n') +
-                        platform::Translated("Texts", res::kStoreWaitNote));
+    dialog.setLabelText(platform::Translated("Texts", WaitingFor(action)).arg(m_storeName) +
+                        QLatin1Char('\n') + platform::Translated("Texts", res::kStoreWaitNote));
     dialog.setCancelButtonText(platform::Translated("Texts", res::kCancelButton));
     dialog.setRange(0, 0);
     dialog.setMinimumDuration(0);
@@ -120,7 +139,7 @@ bool StoreLink::wait(QWidget* owner, const QString& waitingFor,
       if (now != steps) {
         steps = now;
         quiet.restart();
-      } else if (quiet.elapsed() >= m_answerBoundMs) {
+      } else if (quiet.elapsed() >= kAnswerBoundMs) {
         silent = true;
         loop.quit();
       }
@@ -139,8 +158,8 @@ bool StoreLink::wait(QWidget* owner, const QString& waitingFor,
   // Stopped: the statement under way fails at once, and its answer is not waited for.
   m_store->interrupt();
   StoreError why = ErrorOf(silent ? StoreError::Kind::NoAnswer : StoreError::Kind::Cancelled);
-  why.number = (m_answerBoundMs + 999) / 1000;
-  *stopped = why;
+  why.number = kAnswerBoundMs / 1000;
+  *stopped = Failed(action, m_storeName, why);
   return false;
 }
 

@@ -14,7 +14,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "store/assessment_store.h"
 
@@ -39,6 +38,20 @@ class StoreWorker : public QObject {
   void finished();
 };
 
+// A piece of work's answer where its wait was stopped: the failure in place of what it would
+// have answered.
+inline void SetStopped(StoreError& answer, StoreError why) {
+  answer = std::move(why);
+}
+template <typename T>
+void SetStopped(StoreAnswer<T>& answer, StoreError why) {
+  answer.error = std::move(why);
+}
+inline void SetStopped(SaveResult& answer, StoreError why) {
+  answer.outcome = SaveResult::Outcome::Failed;
+  answer.error = std::move(why);
+}
+
 class StoreLink : public QObject {
   Q_OBJECT
 
@@ -46,45 +59,50 @@ class StoreLink : public QObject {
   explicit StoreLink(QObject* parent = nullptr);
   ~StoreLink() override;
 
-  // Runs `work` on the store's thread and returns its answer; none where the wait was stopped,
-  // with `*stopped` saying why (StoreError::Kind::Cancelled or NoAnswer, the action left for
-  // the caller to name). `work` must hold copies of what it reads: it may outlive the call.
-  // Over `owner` the wait's dialog says `waitingFor`.
+  // The store's name, as the wait and the messages give it: set before it is opened.
+  void setStoreName(const QString& name) { m_storeName = name; }
+  const QString& storeName() const { return m_storeName; }
+
+  // Runs `work`, which does `action` on the store, on the store's thread and returns its
+  // answer. Where the wait was stopped the answer is that failure (StoreError::Kind::Cancelled
+  // or NoAnswer, as `action` on the store named). `work` must hold copies of what it reads: it
+  // may outlive the call. Over `owner` the wait's dialog says what the action waits for.
   template <typename Answer>
-  std::optional<Answer> call(QWidget* owner, const QString& waitingFor,
-                             std::function<Answer(AssessmentStore&, StoreProgress&)> work,
-                             StoreError* stopped) {
-    auto answer = std::make_shared<std::optional<Answer>>();
+  Answer call(QWidget* owner, StoreError::Action action,
+              std::function<Answer(AssessmentStore&, StoreProgress&)> work) {
+    auto answer = std::make_shared<Answer>();
+    StoreError stopped;
     if (!wait(
-            owner, waitingFor,
+            owner, action,
             [answer, work = std::move(work)](AssessmentStore& store, StoreProgress& progress) {
               *answer = work(store, progress);
             },
-            stopped)) {
-      return std::nullopt;
+            &stopped)) {
+      Answer failed{};
+      SetStopped(failed, std::move(stopped));
+      return failed;
     }
     return std::move(*answer);
   }
 
   // The same for work that needs no word of progress.
   template <typename Answer>
-  std::optional<Answer> call(QWidget* owner, const QString& waitingFor,
-                             std::function<Answer(AssessmentStore&)> work, StoreError* stopped) {
+  Answer call(QWidget* owner, StoreError::Action action,
+              std::function<Answer(AssessmentStore&)> work) {
     return call<Answer>(
-        owner, waitingFor,
-        [work = std::move(work)](AssessmentStore& store, StoreProgress&) { return work(store); },
-        stopped);
+        owner, action,
+        [work = std::move(work)](AssessmentStore& store, StoreProgress&) { return work(store); });
   }
 
   // How long the window waits before it says so, and how long work may go without a sign of
-  // progress before the wait is given up (tests shorten it).
+  // progress before the wait is given up.
   static constexpr int kWaitShownMs = 300;
   static constexpr int kAnswerBoundMs = 20000;
-  void setAnswerBound(int ms) { m_answerBoundMs = ms; }
 
  private:
   struct Job;
-  bool wait(QWidget* owner, const QString& waitingFor,
+  // True where `work` finished; else false with `*stopped` saying why.
+  bool wait(QWidget* owner, StoreError::Action action,
             std::function<void(AssessmentStore&, StoreProgress&)> work, StoreError* stopped);
   void jobFinished();
 
@@ -92,8 +110,8 @@ class StoreLink : public QObject {
   StoreWorker* m_worker;
   // Used on the store's thread alone, but for interrupt().
   std::unique_ptr<AssessmentStore> m_store;
+  QString m_storeName;
   QEventLoop* m_loop = nullptr;
-  int m_answerBoundMs = kAnswerBoundMs;
 };
 
 }  // namespace triagon

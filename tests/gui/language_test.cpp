@@ -202,11 +202,12 @@ class LanguageTest : public triagon::testing::AppFixture {
     StoreLink store;
     DatabaseTarget target;
     target.file = storeFile();
-    StoreError stopped;
-    const std::optional<StoreError> opened = store.call<StoreError>(
-        frame(), QString(), [target](AssessmentStore& s) { return s.open(target); }, &stopped);
-    QVERIFY(opened && opened->ok());
-    PatientsWindow patients(store, target.name(), frame());
+    store.setStoreName(target.name());
+    QVERIFY(store
+                .call<StoreError>(frame(), StoreError::Action::Open,
+                                  [target](AssessmentStore& s) { return s.open(target); })
+                .ok());
+    PatientsWindow patients(store, frame());
     found << CyrillicTexts(&patients);
     for (const QString& text :
          QStringList{frame()->resultBar()->tableTitle()} + frame()->resultBar()->tableLines() +
