@@ -255,6 +255,16 @@ LivingLimits GetLivingLimits(ModInput input, UnitSystem system) {
   return IsValidModInput(input) ? ModLivingLimits(input, system) : LivingLimits{0, 0};
 }
 
+namespace {
+
+// The decimals a number text is written with: "41.44" has 2, "42" none.
+int DecimalsOf(const std::string& number) {
+  const std::size_t dot = number.find('.');
+  return dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+}
+
+}  // namespace
+
 std::string FormatShownValue(VariableId id, double value, float points, UnitSystem system) {
   const ShownUnit& unit = GetShownUnit(id, system);
   const double shown = value * unit.factor;
@@ -283,9 +293,7 @@ std::string FormatShownValue(VariableId id, double value, float points, UnitSyst
   for (int extra = kMostExtraDecimals; extra >= 0; --extra) {
     ApplyFixedFormat(unit.format, shown, extra, &number);
     if (!namesTheBand(number, &read)) {
-      const std::size_t dot = number.find('.');
-      const int decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
-      const double step = std::pow(10.0, -decimals);
+      const double step = std::pow(10.0, -DecimalsOf(number));
       std::string cut;
       const std::string text =
           ApplyFixedFormat(unit.format, read < shown ? read + step : read - step, extra, &cut);
@@ -308,8 +316,7 @@ std::string FormatShownBound(VariableId id, double bound, UnitSystem system) {
   }
   std::string number;
   ApplyFixedFormat(unit.format, shown, 0, &number);
-  const std::size_t dot = number.find('.');
-  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+  const int decimals = DecimalsOf(number);
   const double step = std::pow(10.0, -decimals);
   // Whether a number with the format's digits, read as typed, lies at or above the bound.
   const auto from = [&](const std::string& text) {
@@ -324,7 +331,7 @@ std::string FormatShownBound(VariableId id, double bound, UnitSystem system) {
     std::from_chars(number.data(), number.data() + number.size(), read);
     number = FormatFixed(read + step, decimals);
   }
-  if (dot != std::string::npos) {
+  if (decimals > 0) {
     number.erase(number.find_last_not_of('0') + 1);
     if (number.back() == '.') {
       number.pop_back();
