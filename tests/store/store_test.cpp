@@ -704,6 +704,51 @@ class StoreTest : public QObject {
     QVERIFY(StoreErrorText(store.open(folderTarget)).contains(folder->path()));
   }
 
+  // A table page damaged in the middle of the file, its header intact: a list, a course or an
+  // export that stops on it is a failure, never a shorter answer reported whole.
+  void damagedPageFailsTheRead() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      openFresh(store);
+      for (int patient = 0; patient < 50; ++patient) {
+        for (int day = 1; day <= 10; ++day) {
+          QCOMPARE(store.save(Taken(QString("Койка %1").arg(patient), day, Generated(patient, day)))
+                       .outcome,
+                   SaveResult::Outcome::Saved);
+        }
+      }
+    }
+    QFile file(target.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 pages = file.size() / 4096;
+    QVERIFY(pages > 20);
+    // A leaf page halfway through the assessments, past its page header.
+    QVERIFY(file.seek((pages / 2) * 4096 + 8));
+    QVERIFY(file.write(QByteArray(4000, '\xff')) == 4000);
+    file.close();
+
+    AssessmentStore store;
+    QVERIFY(store.open(target).ok());
+    const auto patients = store.patients();
+    QCOMPARE(patients.error.kind, StoreError::Kind::Corrupt);
+    QCOMPARE(patients.error.action, StoreError::Action::Read);
+    QVERIFY(patients.value.isEmpty());
+    QBuffer csv;
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    const StoreError exported = store.exportCsv(csv);
+    QCOMPARE(exported.kind, StoreError::Kind::Corrupt);
+    QCOMPARE(exported.action, StoreError::Action::Read);
+    // Every course either whole or said to be damaged.
+    for (int patient = 0; patient < 50; ++patient) {
+      const auto course = store.course(QString("Койка %1").arg(patient));
+      QVERIFY(course.ok() ? course.value.size() == 10 : course.value.isEmpty());
+    }
+  }
+
   void lockedFile() {
     if (onPostgresql()) {
       QSKIP("SQLite only");
