@@ -73,7 +73,7 @@ StoreLink* AssessmentCommands::store(QWidget* owner) {
     m_link = new StoreLink(this);
   }
   const DatabaseTarget target = *choice.target;
-  m_link->setStoreName(target.name());
+  m_link->setTarget(target);
   if (const StoreError error = m_link->call<StoreError>(
           owner, StoreError::Action::Open,
           [target](AssessmentStore& store) { return store.open(target); })) {

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 #include <string_view>
+#include <utility>
 
 #include "platform/qt_text.h"
 #include "res/texts.h"
@@ -44,37 +45,54 @@ struct StoreLink::Job {
   std::atomic<bool> done{false};
 };
 
-StoreLink::StoreLink(QObject* parent)
-    : QObject(parent),
-      m_thread(std::make_unique<QThread>()),
-      m_worker(new StoreWorker),
-      m_store(std::make_unique<AssessmentStore>()) {
-  m_thread->setObjectName(QStringLiteral("store"));
-  m_worker->moveToThread(m_thread.get());
-  connect(m_worker, &StoreWorker::finished, this, &StoreLink::jobFinished, Qt::QueuedConnection);
-  m_thread->start();
-}
+StoreLink::StoreLink(QObject* parent) : QObject(parent), m_lane(startLane()) {}
 
 StoreLink::~StoreLink() {
-  m_store->interrupt();
+  for (std::unique_ptr<Lane>& lane : m_stopped) {
+    endLane(std::move(lane));
+  }
+  endLane(std::move(m_lane));
+}
+
+std::unique_ptr<StoreLink::Lane> StoreLink::startLane() {
+  auto lane = std::make_unique<Lane>();
+  lane->thread = std::make_unique<QThread>();
+  lane->thread->setObjectName(QStringLiteral("store"));
+  lane->worker = new StoreWorker;
+  lane->worker->moveToThread(lane->thread.get());
+  lane->store = std::make_unique<AssessmentStore>();
+  connect(lane->worker, &StoreWorker::finished, this, &StoreLink::jobFinished,
+          Qt::QueuedConnection);
+  lane->thread->start();
+  return lane;
+}
+
+void StoreLink::stopLane(Lane& lane) {
+  if (!lane.thread->isRunning()) {
+    return;
+  }
+  lane.store->interrupt();
   // The connection belongs to the store's thread: closed there, after the work before it, and
   // then the thread ends.
   QMetaObject::invokeMethod(
-      m_worker,
-      [store = m_store.get(), thread = m_thread.get()] {
+      lane.worker,
+      [store = lane.store.get(), thread = lane.thread.get()] {
         store->close();
         thread->quit();
       },
       Qt::QueuedConnection);
-  if (m_thread->wait(kEndWaitMs)) {
-    delete m_worker;
+}
+
+void StoreLink::endLane(std::unique_ptr<Lane> lane) {
+  stopLane(*lane);
+  if (lane->thread->wait(kEndWaitMs)) {
+    delete lane->worker;
     return;
   }
   // Still held by a server: the thread, its worker and its store are left to the process's end
   // rather than torn from under it, and kept where they can be found.
-  disconnect(m_worker, nullptr, this, nullptr);
-  static QList<std::pair<QThread*, AssessmentStore*>> left;
-  left.append({m_thread.release(), m_store.release()});
+  static std::vector<std::unique_ptr<Lane>> left;
+  left.push_back(std::move(lane));
 }
 
 void StoreLink::jobFinished() {
@@ -89,8 +107,11 @@ bool StoreLink::wait(QWidget* owner, StoreError::Action action,
   auto job = std::make_shared<Job>();
   job->work = std::move(work);
   QMetaObject::invokeMethod(
-      m_worker,
-      [job, store = m_store.get(), worker = m_worker] {
+      m_lane->worker,
+      [job, store = m_lane->store.get(), worker = m_lane->worker, target = m_target] {
+        if (target) {
+          store->openWhenNeeded(*target);
+        }
         job->work(*store, job->progress);
         job->done.store(true);
         emit worker->finished();
@@ -155,8 +176,20 @@ bool StoreLink::wait(QWidget* owner, StoreError::Action action,
   if (job->done.load()) {
     return true;
   }
-  // Stopped: the statement under way fails at once, and its answer is not waited for.
-  m_store->interrupt();
+  // Stopped: the statement under way fails at once, and its answer is not waited for. Work that
+  // no interrupt reaches (a connection under way) goes on to its end on its own thread; what
+  // comes next runs on a new one.
+  std::unique_ptr<Lane> stoppedLane = std::exchange(m_lane, startLane());
+  disconnect(stoppedLane->worker, nullptr, this, nullptr);
+  stopLane(*stoppedLane);
+  std::erase_if(m_stopped, [](const std::unique_ptr<Lane>& lane) {
+    if (!lane->thread->isFinished()) {
+      return false;
+    }
+    delete lane->worker;
+    return true;
+  });
+  m_stopped.push_back(std::move(stoppedLane));
   StoreError why = ErrorOf(silent ? StoreError::Kind::NoAnswer : StoreError::Kind::Cancelled);
   why.number = kAnswerBoundMs / 1000;
   *stopped = Failed(action, m_storeName, why);

@@ -14,6 +14,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "store/assessment_store.h"
 
@@ -59,8 +61,12 @@ class StoreLink : public QObject {
   explicit StoreLink(QObject* parent = nullptr);
   ~StoreLink() override;
 
-  // The store's name, as the wait and the messages give it: set before it is opened.
-  void setStoreName(const QString& name) { m_storeName = name; }
+  // The store the work is done on, set before it is opened: its name is what the wait and the
+  // messages give, and a thread started after a stop opens it again when its work needs it.
+  void setTarget(const DatabaseTarget& target) {
+    m_target = target;
+    m_storeName = target.name();
+  }
   const QString& storeName() const { return m_storeName; }
 
   // Runs `work`, which does `action` on the store, on the store's thread and returns its
@@ -101,15 +107,28 @@ class StoreLink : public QObject {
 
  private:
   struct Job;
+  // A thread of the store's, its worker and its store (used on that thread alone, but for
+  // interrupt()).
+  struct Lane {
+    std::unique_ptr<QThread> thread;
+    StoreWorker* worker = nullptr;
+    std::unique_ptr<AssessmentStore> store;
+  };
+  std::unique_ptr<Lane> startLane();
+  // Interrupts the lane's work and has its thread end once that work has.
+  static void stopLane(Lane& lane);
+  // The same, waiting a bounded time for the end.
+  static void endLane(std::unique_ptr<Lane> lane);
   // True where `work` finished; else false with `*stopped` saying why.
   bool wait(QWidget* owner, StoreError::Action action,
             std::function<void(AssessmentStore&, StoreProgress&)> work, StoreError* stopped);
   void jobFinished();
 
-  std::unique_ptr<QThread> m_thread;
-  StoreWorker* m_worker;
-  // Used on the store's thread alone, but for interrupt().
-  std::unique_ptr<AssessmentStore> m_store;
+  std::unique_ptr<Lane> m_lane;
+  // Lanes whose work was stopped and still runs (a connection under way ends only with its
+  // connect_timeout): each ends by itself, and is waited for when the link ends.
+  std::vector<std::unique_ptr<Lane>> m_stopped;
+  std::optional<DatabaseTarget> m_target;
   QString m_storeName;
   QEventLoop* m_loop = nullptr;
 };

@@ -387,7 +387,8 @@ struct AssessmentStore::Interrupts {
 
 namespace {
 
-// The handle of type `Handle` under a driver's handle(), or null.
+// The handle under a driver's handle(), or null: Qt names its type as the driver declared it,
+// "sqlite3*" for SQLite and "pg_conn*" (the struct behind libpq's PGconn) for PostgreSQL.
 template <typename Handle>
 Handle* DriverHandle(const QSqlDatabase& db, const char* typeName) {
   const QVariant handle = db.driver() != nullptr ? db.driver()->handle() : QVariant();
@@ -395,6 +396,10 @@ Handle* DriverHandle(const QSqlDatabase& db, const char* typeName) {
     return nullptr;
   }
   return *static_cast<Handle* const*>(handle.constData());
+}
+
+const PGconn* ServerHandle(const QSqlDatabase& db) {
+  return DriverHandle<PGconn>(db, "pg_conn*");
 }
 
 // Seconds a server may take to accept a connection, where the connection text names none.
@@ -448,12 +453,20 @@ void AssessmentStore::interrupt() {
 #endif
 }
 
+void AssessmentStore::openWhenNeeded(const DatabaseTarget& target,
+                                     std::span<const SchemaStep> steps) {
+  if (!connection) {
+    m_opened = target;
+    m_steps = steps;
+  }
+}
+
 StoreError AssessmentStore::restore() {
   if (connection && connection->sqlite) {
     return {};
   }
   if (connection) {
-    const PGconn* server = DriverHandle<PGconn>(connection->db, "PGconn*");
+    const PGconn* server = ServerHandle(connection->db);
     if (server != nullptr && PQstatus(server) == CONNECTION_OK) {
       return {};
     }
@@ -540,7 +553,7 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
     const QMutexLocker lock(&interrupts->mutex);
     if (sqlite) {
       interrupts->sqlite = DriverHandle<sqlite3>(db, "sqlite3*");
-    } else if (const PGconn* server = DriverHandle<PGconn>(db, "PGconn*")) {
+    } else if (const PGconn* server = ServerHandle(db)) {
       interrupts->socket = PQsocket(server);
     }
   }

@@ -105,6 +105,9 @@ class AssessmentStore {
                   std::span<const SchemaStep> steps = ProgramSchemaSteps());
   // Ends the connection; the store is then as before open().
   void close();
+  // Where the store is not open: the next call opens `target`, and says so where that fails.
+  void openWhenNeeded(const DatabaseTarget& target,
+                      std::span<const SchemaStep> steps = ProgramSchemaSteps());
   bool isOpen() const;
   // Stops the statement under way, from any thread: it fails at once (a server's connection is
   // cut, and opened again by the next call). Nothing where none runs.

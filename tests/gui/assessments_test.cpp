@@ -51,8 +51,10 @@
 #include "shell/save_assessment_dialog.h"
 #include "shell/store_link.h"
 #include "store/assessment_store.h"
+#include "store/database_target.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/store/server_signals.h"
 
 using namespace triagon;
 
@@ -991,32 +993,11 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       QSKIP("no PostgreSQL server for the test (TRIAGON_TEST_POSTGRESQL_STATE)");
     }
     QFile connection(state + QStringLiteral("/connection"));
-    QFile tmpdir(state + QStringLiteral("/tmpdir"));
-    QVERIFY(connection.open(QIODevice::ReadOnly) && tmpdir.open(QIODevice::ReadOnly));
-    QFile pidFile(QString::fromUtf8(tmpdir.readAll().trimmed()) +
-                  QStringLiteral("/data/postmaster.pid"));
-    QVERIFY(pidFile.open(QIODevice::ReadOnly));
-    const qint64 postmaster = pidFile.readLine().trimmed().toLongLong();
-    QVERIFY(postmaster > 1);
-    // The server and every process it started.
-    const auto signalServer = [postmaster](int signal) {
-      QList<qint64> pids{postmaster};
-      QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-      while (proc.hasNext()) {
-        QFile stat(proc.next() + QStringLiteral("/stat"));
-        if (stat.open(QIODevice::ReadOnly)) {
-          const QByteArray text = stat.readAll();
-          const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-          if (fields.size() > 1 && fields[1].toLongLong() == postmaster) {
-            pids << QFileInfo(stat).dir().dirName().toLongLong();
-          }
-        }
-      }
-      for (const qint64 pid : pids) {
-        ::kill(static_cast<pid_t>(pid), signal);
-      }
+    QVERIFY(connection.open(QIODevice::ReadOnly));
+    const auto signalServer = [&state](int signal) {
+      QVERIFY(triagon::testing::SignalServer(state, signal));
     };
-    auto resume = qScopeGuard([&] { signalServer(SIGCONT); });
+    auto resume = qScopeGuard([&state] { triagon::testing::SignalServer(state, SIGCONT); });
     frame()->assessments()->setDatabase(QString::fromUtf8(connection.readAll().trimmed()));
     const QString label =
         QStringLiteral("Койка %1").arg(QRandomGenerator::global()->bounded(1 << 30));
@@ -1132,6 +1113,32 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                        save->reject();
                      }});
     QCOMPARE(run.acted, 1);
+  }
+
+  // A wait stopped while a connection is under way (which no interrupt reaches) leaves that
+  // connection to end on its own: the next piece of work does not wait behind it.
+  void workAfterAStoppedConnectionIsNotHeldUp() {
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const DatabaseTarget target =
+        *ParseDatabase(QStringLiteral("postgresql://127.0.0.1:%1/triagon?connect_timeout=3")
+                           .arg(silent.serverPort()))
+             .target;
+    StoreLink link;
+    link.setTarget(target);
+    {
+      WhileWaiting waiting([](QProgressDialog* wait) { Click(wait, "Отмена"); });
+      const StoreError opened =
+          link.call<StoreError>(frame(), StoreError::Action::Open,
+                                [target](AssessmentStore& store) { return store.open(target); });
+      QCOMPARE(opened.kind, StoreError::Kind::Cancelled);
+      QCOMPARE(opened.action, StoreError::Action::Open);
+    }
+    WhileWaiting waiting;
+    const StoreError next = link.call<StoreError>(frame(), StoreError::Action::Read,
+                                                  [](AssessmentStore&) { return StoreError(); });
+    QVERIFY(next.ok());
+    QCOMPARE(waiting.seen().ticksAtWait, -1);  // answered before the wait would show
   }
 };
 

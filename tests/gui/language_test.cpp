@@ -202,7 +202,7 @@ class LanguageTest : public triagon::testing::AppFixture {
     StoreLink store;
     DatabaseTarget target;
     target.file = storeFile();
-    store.setStoreName(target.name());
+    store.setTarget(target);
     QVERIFY(store
                 .call<StoreError>(frame(), StoreError::Action::Open,
                                   [target](AssessmentStore& s) { return s.open(target); })

@@ -13,7 +13,6 @@ class PlotModuleTest : public QObject {
   void foundFromTheProgramsFolder() {
     // The window reads its store only when asked to: none is opened.
     triagon::StoreLink store;
-    store.setStoreName(QStringLiteral("assessments.sqlite"));
     triagon::PatientsWindow window(store);
     QVERIFY2(window.plot()->inherits("QChartView"),
              qPrintable(window.plot()->property("text").toString()));

@@ -6,14 +6,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <atomic>
 #include <barrier>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -23,6 +26,7 @@
 #include "store/assessment_csv.h"
 #include "store/assessment_store.h"
 #include "store/database_target.h"
+#include "tests/store/server_signals.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -30,6 +34,7 @@
 #endif
 
 using namespace triagon;
+using triagon::testing::SignalServer;
 
 Q_DECLARE_METATYPE(triagon::PatientRecord)
 Q_DECLARE_METATYPE(triagon::DatabaseTarget)
@@ -625,6 +630,53 @@ class StoreTest : public QObject {
   }
 
   // -- SQLite files ---------------------------------------------------------------------
+
+  // On a server the store keeps its one connection from call to call; a save that waits on a
+  // server that stopped answering is ended at once by interrupt() from another thread, and the
+  // next call, once the server answers again, opens a new connection and works.
+  void serverConnectionKeptAndInterrupted() {
+    if (!onPostgresql()) {
+      QSKIP("needs the test server");
+    }
+    const QString state = QFileInfo(qEnvironmentVariable("TRIAGON_TEST_POSTGRESQL")).path();
+    AssessmentStore store;
+    openFresh(store);
+    const auto backend = [&store] {
+      QSqlQuery query(QSqlDatabase::database(store.connectionName(), false));
+      return query.exec("SELECT pg_backend_pid()") && query.next() ? query.value(0).toLongLong()
+                                                                   : -1;
+    };
+    const qint64 first = backend();
+    QVERIFY(first > 0);
+    QVERIFY(store.patients().ok());
+    QCOMPARE(store.save(Taken("A", 1, Generated(0, 1))).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(backend(), first);
+
+    QVERIFY(SignalServer(state, SIGSTOP));
+    auto resume = qScopeGuard([&state] { SignalServer(state, SIGCONT); });
+    std::atomic<bool> done{false};
+    SaveResult result;
+    std::thread saver([&] {
+      result = store.save(Taken("A", 2, Generated(0, 2)));
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QVERIFY(!done);
+    store.interrupt();
+    for (int waited = 0; !done && waited < 3000; waited += 10) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const bool ended = done;
+    SignalServer(state, SIGCONT);
+    saver.join();
+    QVERIFY(ended);
+    QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
+    QCOMPARE(result.error.action, StoreError::Action::Save);
+
+    QVERIFY(store.patients().ok());
+    QVERIFY(backend() != first);
+    QCOMPARE(store.course("A").value.size(), 1);
+  }
 
   void newFileIsPrivateAndInWalMode() {
     if (onPostgresql()) {
