@@ -9,6 +9,10 @@
 // form comes back.
 #pragma once
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
 #include "model/lab_units.h"
 #include "model/patient_record.h"
 #include "platform/form_view.h"
@@ -23,8 +27,15 @@ class ScoreForm : public platform::FormView {
   explicit ScoreForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr)
       : FormView(dialogTemplate, parent) {
     // A click on the form between its controls takes the focus there, so a box being typed
-    // in is left and selects the entry its text names.
+    // in is left and selects the entry its text names. The keys typed next go back to the
+    // control that had the focus, where they are seen, not to the bare form.
+    // (The scroll area watches the form's events already: eventFilter below.)
     form()->setFocusPolicy(Qt::ClickFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+      if (now == form() && before != nullptr && form()->isAncestorOf(before)) {
+        m_beforeClick = before;
+      }
+    });
     connect(this, &ScoreForm::totalChanged, this, [this](float total) { m_total = total; });
   }
 
@@ -77,11 +88,24 @@ class ScoreForm : public platform::FormView {
   // Every value text, unit and note that names a unit written anew in units().
   virtual void showUnits() {}
 
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form() && event->type() == QEvent::KeyPress && m_beforeClick != nullptr &&
+        m_beforeClick->isVisible() && m_beforeClick->isEnabled() && form()->hasFocus()) {
+      QWidget* control = m_beforeClick;
+      control->setFocus(Qt::OtherFocusReason);
+      QCoreApplication::sendEvent(control, event);
+      return true;
+    }
+    return FormView::eventFilter(watched, event);
+  }
+
  private:
   float m_total = 0;
   UnitSystem m_units = UnitSystem::Si;
   PatientRecord m_own = StartPatientRecord();
   PatientRecord* m_patient = &m_own;
+  // The control the focus left for the bare form, on a click between the controls.
+  QPointer<QWidget> m_beforeClick;
 };
 
 }  // namespace triagon

@@ -429,6 +429,32 @@ class TypingTest : public triagon::testing::AppFixture {
     QCOMPARE(QApplication::focusWidget(), slider);
   }
 
+  // A click on the bare ground of a form (between its controls) takes the focus off a box
+  // being typed in, and the digits typed next go back to the control the focus left: they open
+  // the focused finding's value, not an unseen widget.
+  void clickOnTheGroundKeepsTheKeys_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("APACHE III") << 0;
+    QTest::newRow("MOD") << 1;
+  }
+  void clickOnTheGroundKeepsTheKeys() {
+    QFETCH(int, scale);
+    frame()->selectScale(scale);
+    const auto [slider, field] = finding(scale, scale == 0 ? 1 : 4);
+    slider->setFocus();
+    // A point of the form where no control stands, beside its last row.
+    auto* form = qobject_cast<ScoreForm*>(frame()->scaleForm(scale))->form();
+    QPoint ground(form->width() - 2, 2);
+    while (ground.y() < form->height() && form->childAt(ground) != nullptr) {
+      ground.ry() += 4;
+    }
+    QVERIFY(form->childAt(ground) == nullptr);
+    QTest::mouseClick(form, Qt::LeftButton, {}, ground);
+    TypeWhereFocused(QStringLiteral("50"));
+    QVERIFY(!field->isReadOnly());
+    QCOMPARE(field->text(), QStringLiteral("50"));
+  }
+
   // Delete on a focused slider, or on its value holding the focus, sets the finding to not
   // measured, as the value's context menu says ("Не измерено  Del"): the heart rate at a
   // position that scores, then not measured and 0 points.
