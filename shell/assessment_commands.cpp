@@ -129,10 +129,13 @@ void AssessmentCommands::saveAssessment() {
         break;
       case SaveResult::Outcome::Exists:  // not when replacing; said as a lost race all the same
       case SaveResult::Outcome::LostRace:
+        // An earlier save's word in the status bar would stand beside this failure.
+        m_frame->statusBar()->clearMessage();
         ShowWarning(m_frame,
                     platform::Translated("Texts", res::kSaveLostRace).arg(assessment.label, day));
         break;
       case SaveResult::Outcome::Failed:
+        m_frame->statusBar()->clearMessage();
         ShowWarning(m_frame, StoreErrorText(result.error));
         break;
     }

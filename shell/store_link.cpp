@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -121,8 +122,9 @@ bool StoreLink::wait(QWidget* owner, StoreError::Action action,
   QEventLoop loop;
   QEventLoop* outer = m_loop;
   m_loop = &loop;
-  // What is typed or clicked in the first moments waits until the answer is there: a quick
-  // answer is then as if there had been no wait.
+  // In the first moments the window takes no input, and then the wait's dialog is modal: a
+  // quick answer is as if there had been no wait, and nothing typed meanwhile half-changes the
+  // forms.
   QTimer shown;
   shown.setSingleShot(true);
   connect(&shown, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -138,9 +140,14 @@ bool StoreLink::wait(QWidget* owner, StoreError::Action action,
     QProgressDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("storeWait"));
     dialog.setWindowTitle(platform::Translated("Texts", res::kStoreWaitTitle));
-    dialog.setLabelText(platform::Translated("Texts", WaitingFor(action)).arg(m_storeName) +
-                        QLatin1Char('\n') + platform::Translated("Texts", res::kStoreWaitNote));
+    const QString waitingFor = platform::Translated("Texts", WaitingFor(action)).arg(m_storeName);
+    dialog.setLabelText(waitingFor + QLatin1Char('\n') +
+                        platform::Translated("Texts", res::kStoreWaitNote));
     dialog.setCancelButtonText(platform::Translated("Texts", res::kCancelButton));
+    // Screen readers name the bar by what is waited for.
+    auto* bar = new QProgressBar(&dialog);
+    bar->setAccessibleName(waitingFor);
+    dialog.setBar(bar);
     dialog.setRange(0, 0);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);

@@ -1,12 +1,13 @@
 // The store of assessments as the window reaches it: every piece of work on the store (open,
 // save, the lists, a course, a delete, an export) runs on a thread of the store's own, on the
 // store's own connection, and its answer comes back to the window's thread. The window never
-// waits on a file or a server: while the work runs it repaints, and what is typed waits for it;
-// after 300 ms a dialog says what it waits for and offers "Отмена". A cancel, or a store that
-// gives no sign of progress for 20 s, stops the wait at once: the statement under way is
-// interrupted (AssessmentStore::interrupt), the caller is told which of the two it was, and
-// nothing on the forms changes. A server that does not answer a new connection is given up
-// after its connect_timeout (5 s unless the connection text says otherwise).
+// waits on a file or a server: while the work runs it repaints, and the forms take no input
+// (what is typed meanwhile is not taken, never half-taken); after 300 ms a dialog says what it
+// waits for and offers "Отмена". A cancel, or a store that gives no sign of progress for 20 s,
+// stops the wait at once: the statement under way is interrupted (AssessmentStore::interrupt), the
+// caller is told which of the two it was, and nothing on the forms changes. A server that does not
+// answer a new connection is given up after its connect_timeout (5 s unless the connection text
+// says otherwise).
 #pragma once
 
 #include <QObject>

@@ -2003,7 +2003,7 @@ About the MOD score</translation>
     <message>
         <location line="+2"/>
         <source>база не ответила за %1 с</source>
-        <translation>the store did not answer within %1 s</translation>
+        <translation>the database did not answer within %1 s</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2018,7 +2018,7 @@ About the MOD score</translation>
     <message>
         <location line="+5"/>
         <source>База оценок</source>
-        <translation>Assessment store</translation>
+        <translation>Assessment database</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2028,12 +2028,12 @@ About the MOD score</translation>
     <message>
         <location line="+2"/>
         <source>Открывается база оценок %1…</source>
-        <translation>Opening the assessment store %1…</translation>
+        <translation>Opening the assessment database %1…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Читается база оценок %1…</source>
-        <translation>Reading the assessment store %1…</translation>
+        <translation>Reading the assessment database %1…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2043,12 +2043,12 @@ About the MOD score</translation>
     <message>
         <location line="+2"/>
         <source>Изменяется база оценок %1…</source>
-        <translation>Changing the assessment store %1…</translation>
+        <translation>Changing the assessment database %1…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Записывается CSV из базы оценок %1…</source>
-        <translation>Writing CSV from the assessment store %1…</translation>
+        <translation>Writing CSV from the assessment database %1…</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -1020,6 +1020,8 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY2(said.startsWith(QStringLiteral("Ожидание прервано: неизвестно, успела ли оценка "
                                             "сохраниться в PostgreSQL")),
              qPrintable(said));
+    // The first save's word is gone from the status bar.
+    QVERIFY2(status().isEmpty(), qPrintable(status()));
     QCOMPARE(total(), before);
 
     signalServer(SIGCONT);
