@@ -10,8 +10,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include "model/lab_units.h"
 #include "model/patient_record.h"
@@ -27,13 +30,14 @@ class ScoreForm : public platform::FormView {
   explicit ScoreForm(const res::DialogTemplate& dialogTemplate, QWidget* parent = nullptr)
       : FormView(dialogTemplate, parent) {
     // A click on the form between its controls takes the focus there, so a box being typed
-    // in is left and selects the entry its text names. The keys typed next go back to the
-    // control that had the focus, where they are seen, not to the bare form.
+    // in is left and selects the entry its text names; then the focus goes back to the
+    // control it came from, where it is seen, and so do keys typed before that.
     // (The scroll area watches the form's events already: eventFilter below.)
     form()->setFocusPolicy(Qt::ClickFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
       if (now == form() && before != nullptr && form()->isAncestorOf(before)) {
         m_beforeClick = before;
+        QTimer::singleShot(0, this, [this] { giveFocusBack(); });
       }
     });
     connect(this, &ScoreForm::totalChanged, this, [this](float total) { m_total = total; });
@@ -89,17 +93,31 @@ class ScoreForm : public platform::FormView {
   virtual void showUnits() {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == form() && event->type() == QEvent::KeyPress && m_beforeClick != nullptr &&
-        m_beforeClick->isVisible() && m_beforeClick->isEnabled() && form()->hasFocus()) {
-      QWidget* control = m_beforeClick;
-      control->setFocus(Qt::OtherFocusReason);
-      QCoreApplication::sendEvent(control, event);
+    if (watched == form() && event->type() == QEvent::KeyPress && giveFocusBack()) {
+      QCoreApplication::sendEvent(QApplication::focusWidget(), event);
       return true;
     }
     return FormView::eventFilter(watched, event);
   }
 
  private:
+  // The focus back to the control a click between the controls took it from, while the form
+  // holds it; a box's text selected, so that what is typed next replaces the entry it took.
+  // False where there is none to go back to.
+  bool giveFocusBack() {
+    QWidget* control = m_beforeClick;
+    m_beforeClick = nullptr;
+    if (control == nullptr || !control->isVisible() || !control->isEnabled() ||
+        !form()->hasFocus()) {
+      return false;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QComboBox*>(control); box != nullptr && box->lineEdit()) {
+      box->lineEdit()->selectAll();
+    }
+    return true;
+  }
+
   float m_total = 0;
   UnitSystem m_units = UnitSystem::Si;
   PatientRecord m_own = StartPatientRecord();

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -381,6 +382,9 @@ struct AssessmentStore::Connection {
 
 struct AssessmentStore::Interrupts {
   QMutex mutex;
+  // Set by interrupt(): a statement that failed since was stopped, not broken, and is not
+  // done again.
+  std::atomic<bool> interrupted{false};
   sqlite3* sqlite = nullptr;  // the open SQLite connection's handle
   int socket = -1;            // the open server connection's socket
 };
@@ -400,6 +404,12 @@ Handle* DriverHandle(const QSqlDatabase& db, const char* typeName) {
 
 const PGconn* ServerHandle(const QSqlDatabase& db) {
   return DriverHandle<PGconn>(db, "pg_conn*");
+}
+
+// Whether `db` is a server connection that has broken (a restart, a cut, a backend ended).
+bool ServerLost(const QSqlDatabase& db) {
+  const PGconn* server = ServerHandle(db);
+  return server != nullptr && PQstatus(server) != CONNECTION_OK;
 }
 
 // Seconds a server may take to accept a connection, where the connection text names none.
@@ -441,6 +451,7 @@ void AssessmentStore::closeConnection() {
 
 void AssessmentStore::interrupt() {
   const QMutexLocker lock(&interrupts->mutex);
+  interrupts->interrupted = true;
   if (interrupts->sqlite != nullptr) {
     sqlite3_interrupt(interrupts->sqlite);
   }
@@ -459,6 +470,14 @@ void AssessmentStore::openWhenNeeded(const DatabaseTarget& target,
     m_opened = target;
     m_steps = steps;
   }
+}
+
+bool AssessmentStore::lost() const {
+  return connection != nullptr && !connection->sqlite && ServerLost(connection->db);
+}
+
+bool AssessmentStore::lostOnItsOwn() {
+  return !interrupts->interrupted.exchange(false) && lost();
 }
 
 StoreError AssessmentStore::restore() {
@@ -647,11 +666,13 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
     result.error = lost;
     return result;
   }
-  Connection& c = *connection;
   StoreError why;
-  if (!c.begin(&why)) {
+  // A connection that broke while idle (a server restarted) is found at the transaction's
+  // start, before anything of the save was sent: opened again once, it is begun again.
+  if (!connection->begin(&why) && (!lostOnItsOwn() || restore() || !connection->begin(&why))) {
     return fail(why);
   }
+  Connection& c = *connection;
   if (!replacing) {
     QSqlQuery existing(c.db);
     existing.prepare(
@@ -720,7 +741,26 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
   return result;
 }
 
+namespace {
+
+// Runs `read` and, where it failed because the server's connection had broken, once more: a
+// read changes nothing, and the store opens the connection again before it.
+template <typename Read>
+auto Reread(AssessmentStore& store, const Read& read) {
+  auto answer = read();
+  if (!answer.ok() && store.lostOnItsOwn()) {
+    answer = read();
+  }
+  return answer;
+}
+
+}  // namespace
+
 StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
+  return Reread(*this, [&] { return patientsOnce(); });
+}
+
+StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   StoreAnswer<QList<PatientSummary>> answer;
   if (StoreError lost = restore()) {
     answer.error = lost;
@@ -766,6 +806,10 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
 }
 
 StoreAnswer<QList<CourseDay>> AssessmentStore::course(const QString& label) {
+  return Reread(*this, [&] { return courseOnce(label); });
+}
+
+StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) {
   StoreAnswer<QList<CourseDay>> answer;
   if (StoreError lost = restore()) {
     answer.error = lost;
@@ -828,6 +872,10 @@ StoreError DamagedRow(const QString& label, int day) {
 }  // namespace
 
 StoreAnswer<std::optional<Assessment>> AssessmentStore::load(const QString& label, int day) {
+  return Reread(*this, [&] { return loadOnce(label, day); });
+}
+
+StoreAnswer<std::optional<Assessment>> AssessmentStore::loadOnce(const QString& label, int day) {
   StoreAnswer<std::optional<Assessment>> answer;
   if (StoreError lost = restore()) {
     answer.error = lost;

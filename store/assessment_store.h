@@ -112,6 +112,10 @@ class AssessmentStore {
   // Stops the statement under way, from any thread: it fails at once (a server's connection is
   // cut, and opened again by the next call). Nothing where none runs.
   void interrupt();
+  // Whether the server's connection has broken (found by the last statement).
+  bool lost() const;
+  // The same, where no interrupt() broke it; forgets an interrupt.
+  bool lostOnItsOwn();
   const DatabaseTarget& target() const;
   // The Qt SQL connection's name, for QSqlDatabase::database().
   QString connectionName() const;
@@ -140,6 +144,10 @@ class AssessmentStore {
   // Opens the target again where the last statement found the server's connection broken;
   // what went wrong where that fails.
   StoreError restore();
+  // The reads as done once; the public ones do them again where the connection had broken.
+  StoreAnswer<QList<PatientSummary>> patientsOnce();
+  StoreAnswer<QList<CourseDay>> courseOnce(const QString& label);
+  StoreAnswer<std::optional<Assessment>> loadOnce(const QString& label, int day);
   void closeConnection();
   std::unique_ptr<Connection> connection;
   // The target last opened and the steps it was opened with, to open it again.

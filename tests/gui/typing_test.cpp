@@ -434,11 +434,15 @@ class TypingTest : public triagon::testing::AppFixture {
   // the focused finding's value, not an unseen widget.
   void clickOnTheGroundKeepsTheKeys_data() {
     QTest::addColumn<int>("scale");
-    QTest::newRow("APACHE III") << 0;
-    QTest::newRow("MOD") << 1;
+    QTest::addColumn<bool>("typedAtOnce");
+    QTest::newRow("APACHE III, typed at once") << 0 << true;
+    QTest::newRow("APACHE III, typed later") << 0 << false;
+    QTest::newRow("MOD, typed at once") << 1 << true;
+    QTest::newRow("MOD, typed later") << 1 << false;
   }
   void clickOnTheGroundKeepsTheKeys() {
     QFETCH(int, scale);
+    QFETCH(bool, typedAtOnce);
     frame()->selectScale(scale);
     const auto [slider, field] = finding(scale, scale == 0 ? 1 : 4);
     slider->setFocus();
@@ -450,6 +454,10 @@ class TypingTest : public triagon::testing::AppFixture {
     }
     QVERIFY(form->childAt(ground) == nullptr);
     QTest::mouseClick(form, Qt::LeftButton, {}, ground);
+    if (!typedAtOnce) {
+      // The focus, and its mark, back on the slider.
+      QTRY_COMPARE(QApplication::focusWidget(), slider);
+    }
     TypeWhereFocused(QStringLiteral("50"));
     QVERIFY(!field->isReadOnly());
     QCOMPARE(field->text(), QStringLiteral("50"));

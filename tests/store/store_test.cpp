@@ -678,6 +678,56 @@ class StoreTest : public QObject {
     QCOMPARE(store.course("A").value.size(), 1);
   }
 
+  // The server ends the store's connection while it is idle (as a restart or an administrator
+  // does): the next read, and the next save, open a new connection and succeed, once each.
+  void serverEndedTheConnection() {
+    if (!onPostgresql()) {
+      QSKIP("needs the test server");
+    }
+    AssessmentStore store;
+    openFresh(store);
+    const auto backend = [&store] {
+      QSqlQuery query(QSqlDatabase::database(store.connectionName(), false));
+      return query.exec("SELECT pg_backend_pid()") && query.next() ? query.value(0).toLongLong()
+                                                                   : -1;
+    };
+    const DatabaseTarget target = freshTarget();
+    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "admin");
+    admin.setHostName(target.host);
+    admin.setPort(target.port);
+    admin.setDatabaseName(target.database);
+    admin.setUserName(target.user);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    const auto endConnection = [&] {
+      const qint64 pid = backend();
+      QSqlQuery end(admin);
+      QVERIFY(end.exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
+      // The backend is gone once the server no longer lists it.
+      for (int tries = 0; tries < 100; ++tries) {
+        QSqlQuery left(admin);
+        QVERIFY(
+            left.exec(
+                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid)) &&
+            left.next());
+        if (left.value(0).toInt() == 0) {
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      QFAIL("the backend did not end");
+    };
+    endConnection();
+    const auto patients = store.patients();
+    QVERIFY2(patients.ok(), qPrintable(StoreErrorText(patients.error)));
+    endConnection();
+    const SaveResult saved = store.save(Taken("A", 1, Generated(0, 1)));
+    QVERIFY2(saved.outcome == SaveResult::Outcome::Saved, qPrintable(StoreErrorText(saved.error)));
+    QCOMPARE(store.course("A").value.size(), 1);
+    admin.close();
+    admin = QSqlDatabase();
+    QSqlDatabase::removeDatabase("admin");
+  }
+
   void newFileIsPrivateAndInWalMode() {
     if (onPostgresql()) {
       QSKIP("SQLite only");
