@@ -164,6 +164,14 @@ void MainWindow::createPanes() {
   activatePane(1);  // the form below is the active view and holds the focus
 }
 
+MainWindow::~MainWindow() {
+  // The window's own parts go first: a value being typed that the closing takes (its field
+  // losing the focus) must not announce its total to a window half gone.
+  for (ScoreForm* form : scoreForms()) {
+    disconnect(form, nullptr, this, nullptr);
+  }
+}
+
 void MainWindow::makeScaleForm(int scale) {
   QWidget* form = m_makeForms[scale] ? m_makeForms[scale]() : nullptr;
   if (form == nullptr) {

@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow {
   // scales.h); the frame takes it over. Without a maker the scale gets its template's controls
   // with nothing behind them.
   explicit MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   platform::CommandTable& commands() { return m_commands; }
   FixedSplitter* splitter() const { return m_splitter; }

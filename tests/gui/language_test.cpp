@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -171,6 +172,8 @@ class LanguageTest : public triagon::testing::AppFixture {
   void cleanup() { StopApp(); }
 
   void switchWithInputsSet() {
+    // The report is compared across the switches: made at one time, not at a passing minute.
+    frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5)); });
     form()->slider(VariableId::HeartRate)->setValue(90);
     form()->ui().age->setCurrentIndex(3);
     form()->ui().chronic->setCurrentIndex(2);
