@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -406,10 +407,20 @@ const PGconn* ServerHandle(const QSqlDatabase& db) {
   return DriverHandle<PGconn>(db, "pg_conn*");
 }
 
+// A function of a client library under Qt's drivers (libpq, SQLite), found in the library the
+// driver has loaded. The program does not link them, so that its start loads neither library
+// nor theirs; null where the library is not there.
+template <typename Function>
+Function* ClientFunction(const char* library, int version, const char* name) {
+  return reinterpret_cast<Function*>(
+      QLibrary::resolve(QString::fromLatin1(library), version, name));
+}
+
 // Whether `db` is a server connection that has broken (a restart, a cut, a backend ended).
 bool ServerLost(const QSqlDatabase& db) {
+  static auto* const status = ClientFunction<decltype(PQstatus)>("pq", 5, "PQstatus");
   const PGconn* server = ServerHandle(db);
-  return server != nullptr && PQstatus(server) != CONNECTION_OK;
+  return server != nullptr && status != nullptr && status(server) != CONNECTION_OK;
 }
 
 // Seconds a server may take to accept a connection, where the connection text names none.
@@ -453,7 +464,11 @@ void AssessmentStore::interrupt() {
   const QMutexLocker lock(&interrupts->mutex);
   interrupts->interrupted = true;
   if (interrupts->sqlite != nullptr) {
-    sqlite3_interrupt(interrupts->sqlite);
+    static auto* const stop =
+        ClientFunction<decltype(sqlite3_interrupt)>("sqlite3", 0, "sqlite3_interrupt");
+    if (stop != nullptr) {
+      stop(interrupts->sqlite);
+    }
   }
 #ifdef Q_OS_UNIX
   // A server that does not answer leaves libpq waiting on its socket: shut, the wait ends with
@@ -484,11 +499,8 @@ StoreError AssessmentStore::restore() {
   if (connection && connection->sqlite) {
     return {};
   }
-  if (connection) {
-    const PGconn* server = ServerHandle(connection->db);
-    if (server != nullptr && PQstatus(server) == CONNECTION_OK) {
-      return {};
-    }
+  if (connection && !ServerLost(connection->db)) {
+    return {};
   }
   if (!m_opened) {
     return Failed(StoreError::Action::Open, QString(), ErrorOf(StoreError::Kind::Unreadable));
@@ -573,7 +585,8 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
     if (sqlite) {
       interrupts->sqlite = DriverHandle<sqlite3>(db, "sqlite3*");
     } else if (const PGconn* server = ServerHandle(db)) {
-      interrupts->socket = PQsocket(server);
+      static auto* const socket = ClientFunction<decltype(PQsocket)>("pq", 5, "PQsocket");
+      interrupts->socket = socket != nullptr ? socket(server) : -1;
     }
   }
   // Until the store is open the handles are those of `opened`: forgotten if it is not.
