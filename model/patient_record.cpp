@@ -34,6 +34,55 @@ PatientRecord StartPatientRecord() {
   return {StartApacheRecord(), StartModRecord()};
 }
 
+namespace {
+
+bool Within(int value, int low, int high) {
+  return value >= low && value <= high;
+}
+
+bool SoundSource(const Finding& finding) {
+  return Within(static_cast<int>(finding.source), static_cast<int>(FindingSource::Start),
+                static_cast<int>(FindingSource::NotMeasured));
+}
+
+// The list sizes as the last index: -1 (nothing chosen) up to it.
+int LastOf(std::size_t size) {
+  return static_cast<int>(size) - 1;
+}
+
+}  // namespace
+
+bool IsSoundRecord(const PatientRecord& record) {
+  const ApacheRecord& apache = record.apache;
+  for (const VariableId id : kAllVariables) {
+    const Finding& f = apache.physiology[static_cast<std::size_t>(VariableIndex(id))];
+    if (!SoundSource(f) || !Within(f.position, 0, 100) ||
+        (f.source == FindingSource::Typed && !IsLivingValue(id, f.typed))) {
+      return false;
+    }
+  }
+  const bool group =
+      apache.group == PatientGroup::NonOperated || apache.group == PatientGroup::Operated;
+  if (!Within(apache.acidBaseCell, -1, kAcidBaseCells - 1) ||
+      !Within(apache.neuroCell, -1, kNeuroCells - 1) ||
+      !Within(apache.ageBand, -1, LastOf(AgeBands.size())) ||
+      !Within(apache.chronicCondition, -1, LastOf(ChronicConditions.size())) || !group ||
+      !Within(apache.diagnosis, -1, LastOf(GetDiagnosisList(apache.group).size()))) {
+    return false;
+  }
+  for (std::size_t k = 0; k < kModInputCount; ++k) {
+    const auto input = static_cast<ModInput>(k);
+    const Finding& f = record.mod.values[k];
+    const ModInputScale& scale = GetModInputScale(input);
+    if (!SoundSource(f) || !Within(f.position, scale.minValue, scale.maxValue) ||
+        (f.source == FindingSource::Typed && !IsLivingValue(input, f.typed))) {
+      return false;
+    }
+  }
+  return Within(record.mod.eyeOpening, 1, 4) && Within(record.mod.verbalResponse, 1, 5) &&
+         Within(record.mod.motorResponse, 1, 6);
+}
+
 std::int32_t NearestPosition(VariableId id, double value) {
   std::int32_t nearest = 0;
   double distance = std::numeric_limits<double>::infinity();

@@ -70,6 +70,11 @@ ApacheRecord StartApacheRecord();
 ModRecord StartModRecord();
 PatientRecord StartPatientRecord();
 
+// Whether `record` is one the forms could have made: each choice within its list, each slider
+// on its scale, each typed value one a typed text gives (IsLivingValue). The store saves no
+// other record and shows none it reads back.
+bool IsSoundRecord(const PatientRecord& record);
+
 // The slider position nearest `value` of variable `id`: at the slider's end for a value beyond
 // its range; a position's own value gives that position back.
 std::int32_t NearestPosition(VariableId id, double value);

@@ -1,5 +1,6 @@
 #include "model/shown_units.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -419,6 +420,35 @@ TypedValue ReadTypedValue(ModInput input, std::string_view text, UnitSystem syst
   TypedValue typed = ReadWithin(text, GetLivingLimits(input, system));
   typed.value = std::round(FromShownUnit(typed.value, ModShownPerKept(input, system)));
   return typed;
+}
+
+namespace {
+constexpr std::array<UnitSystem, 2> kUnitSystems{UnitSystem::Si, UnitSystem::Conventional};
+}  // namespace
+
+bool IsLivingValue(VariableId id, double value) {
+  if (!IsValidVariable(id) || !std::isfinite(value)) {
+    return false;
+  }
+  // The limits as a typed text at each of them gives them: a value between, as typed.
+  return std::any_of(kUnitSystems.begin(), kUnitSystems.end(), [&](UnitSystem system) {
+    const LivingLimits limits = GetLivingLimits(id, system);
+    const double factor = GetShownUnit(id, system).factor;
+    return FromShownUnit(limits.lowest, factor) <= value &&
+           value <= FromShownUnit(limits.highest, factor);
+  });
+}
+
+bool IsLivingValue(ModInput input, double value) {
+  if (!IsValidModInput(input) || !std::isfinite(value) || value != std::round(value)) {
+    return false;
+  }
+  return std::any_of(kUnitSystems.begin(), kUnitSystems.end(), [&](UnitSystem system) {
+    const LivingLimits limits = GetLivingLimits(input, system);
+    const double factor = ModShownPerKept(input, system);
+    return std::round(FromShownUnit(limits.lowest, factor)) <= value &&
+           value <= std::round(FromShownUnit(limits.highest, factor));
+  });
 }
 
 }  // namespace triagon

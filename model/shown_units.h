@@ -73,6 +73,12 @@ std::string FormatShownBound(VariableId id, double bound, UnitSystem system = Un
 // one is and rounded to a whole value, scores the points of `value`.
 std::string FormatShownModValue(ModInput input, int value, UnitSystem system = UnitSystem::Si);
 
+// Whether `value`, in the scale's unit, is one a typed text gives (ReadTypedValue) in either
+// system of units: a finite number within the living limits, and for MOD a whole one. A value
+// read back from the store is checked by it, as a typed one is.
+bool IsLivingValue(VariableId id, double value);
+bool IsLivingValue(ModInput input, double value);
+
 // A number as a clinician types it: digits with at most one decimal separator, a full stop
 // or a comma, an optional sign, spaces around it; "-0" is 0. Anything else (letters, an
 // exponent, "nan", "inf", two separators, nothing) is none.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -670,6 +671,61 @@ TEST(ShownUnits, TypedValuesWithinTheLivingLimits) {
       EXPECT_EQ(typed.value, c.value) << c.text;
     }
   }
+}
+
+// A value read back from the store is living where typing could have given it: at the limits
+// of either system of units, and nowhere beyond them, whole for MOD.
+TEST(ShownUnits, LivingValuesAreThoseTypingGives) {
+  const struct {
+    VariableId id;
+    double value;  // in the scale's unit
+    bool living;
+  } cases[] = {
+      {VariableId::HeartRate, 10, true},
+      {VariableId::HeartRate, 300, true},
+      {VariableId::HeartRate, 300.0001, false},
+      {VariableId::HeartRate, 9.999, false},
+      {VariableId::Temperature, -40, false},
+      {VariableId::Temperature, 24, true},
+      {VariableId::Creatinine, 8 / 88.4, true},     // 8 µmol/l, typed in SI
+      {VariableId::Creatinine, 0.1, true},          // 0.1 mg/dl, typed in conventional units
+      {VariableId::Creatinine, 3000 / 88.4, true},  // 3000 µmol/l
+      {VariableId::Creatinine, 34, false},
+      {VariableId::Creatinine, 0.09, false},
+      {VariableId::Glucose, 0.555, true},  // 10 mg/dl
+      {VariableId::Glucose, 0.5, true},
+      {VariableId::Glucose, 0.49, false},
+      {VariableId::UrineOutput, -0.0, true},
+      {VariableId::Sodium, std::numeric_limits<double>::quiet_NaN(), false},
+      {VariableId::Sodium, std::numeric_limits<double>::infinity(), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsLivingValue(c.id, c.value), c.living) << static_cast<int>(c.id) << " " << c.value;
+  }
+  // Every limit as typed, in both systems, gives a living value.
+  for (const UnitSystem system : {UnitSystem::Si, UnitSystem::Conventional}) {
+    for (const VariableId id : kAllVariables) {
+      const LivingLimits limits = GetLivingLimits(id, system);
+      for (const double limit : {limits.lowest, limits.highest}) {
+        const TypedValue typed = ReadTypedValue(id, std::to_string(limit), system);
+        ASSERT_EQ(typed.problem, TypedValue::Problem::None);
+        EXPECT_TRUE(IsLivingValue(id, typed.value)) << static_cast<int>(id) << " " << limit;
+      }
+    }
+    for (std::size_t k = 0; k < kModInputCount; ++k) {
+      const auto input = static_cast<ModInput>(k);
+      const LivingLimits limits = GetLivingLimits(input, system);
+      for (const double limit : {limits.lowest, limits.highest}) {
+        const TypedValue typed = ReadTypedValue(input, std::to_string(limit), system);
+        ASSERT_EQ(typed.problem, TypedValue::Problem::None);
+        EXPECT_TRUE(IsLivingValue(input, typed.value)) << k << " " << limit;
+      }
+    }
+  }
+  EXPECT_TRUE(IsLivingValue(ModInput::FiO2, 21));
+  EXPECT_FALSE(IsLivingValue(ModInput::FiO2, 20));
+  EXPECT_FALSE(IsLivingValue(ModInput::FiO2, 30.5));
+  EXPECT_FALSE(IsLivingValue(ModInput::Platelets, 2001));
 }
 
 // "-0" is 0: typed, it is taken without its sign and shown, scored and placed as 0 is, in either
