@@ -68,13 +68,13 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
 
   const QString program = QStringLiteral("triagon");
   if (!parser.parse(arguments)) {
-    PrintLine(stderr, program + QStringLiteral(": ") + parser.errorText());
+    PrintLine(stderr, program + QStringLiteral(": ") + WithoutPasswords(parser.errorText()));
     return {kUsageError};
   }
   if (!parser.positionalArguments().isEmpty()) {
     PrintLine(stderr, program + QStringLiteral(": ") +
                           platform::Translated("Texts", res::kUnexpectedArgument)
-                              .arg(parser.positionalArguments().constFirst()));
+                              .arg(WithoutPasswords(parser.positionalArguments().constFirst())));
     return {kUsageError};
   }
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -92,10 +92,9 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
   if (parser.isSet(language)) {
     shown = ParseLanguage(parser.value(language));
     if (!shown) {
-      PrintLine(
-          stderr,
-          program + QStringLiteral(": --lang: ") +
-              platform::Translated("Texts", res::kUnknownLanguage).arg(parser.value(language)));
+      PrintLine(stderr, program + QStringLiteral(": --lang: ") +
+                            platform::Translated("Texts", res::kUnknownLanguage)
+                                .arg(WithoutPasswords(parser.value(language))));
       return {kUsageError};
     }
   }

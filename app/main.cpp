@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QLocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -90,6 +91,11 @@ int main(int argc, char** argv) {
                  triagon::res::kNoDisplay.data());
     return 1;
   }
+#ifdef SIGXFSZ
+  // A file grown past the size limit set for the program (ulimit -f) ends it with SIGXFSZ,
+  // the findings on the forms lost; ignored, the write fails and is reported, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   HoldStartMessages();
   QApplication application(argc, argv);
   PassOnStartMessages();

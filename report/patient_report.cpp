@@ -19,6 +19,32 @@ QString TimeText(const QDateTime& time) {
   return time.toString(Translated("Texts", res::kReportTimeFormat));
 }
 
+// The file under a writer that does not look at what its writes return (QPdfWriter). A write the
+// disk takes only part of (full, or at the file-size limit) comes back from QFileDevice as a
+// short one, not as an error, and the file would be taken as whole: here it is remembered, and
+// every later write refused. The file must be unbuffered, so that each write reaches the disk.
+class WholeWrites : public QIODevice {
+ public:
+  explicit WholeWrites(QSaveFile& file) : m_file(file) {
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+  bool cut() const { return m_cut; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (m_cut || m_file.write(data, size) != size) {
+      m_cut = true;
+      return -1;
+    }
+    return size;
+  }
+
+ private:
+  QSaveFile& m_file;
+  bool m_cut = false;
+};
+
 QString Cell(const QString& tag, const QString& text, const QString& style = {}) {
   const QString attributes =
       style.isEmpty() ? QString() : QStringLiteral(" style=\"%1\"").arg(style);
@@ -116,11 +142,12 @@ bool PrintReport(const PatientReport& report, QPrinter* printer, QString* error)
   // so that a full disk or a missing folder leaves no part of a report behind, and an earlier
   // file of that name as it was. The writer takes the layout chosen in the print dialog.
   QSaveFile file(printer->outputFileName());
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     *error = file.errorString();
     return false;
   }
-  QPdfWriter writer(&file);
+  WholeWrites whole(file);
+  QPdfWriter writer(&whole);
   writer.setPdfVersion(printer->pdfVersion());
   writer.setResolution(printer->resolution());
   writer.setPageLayout(printer->pageLayout());
@@ -128,6 +155,12 @@ bool PrintReport(const PatientReport& report, QPrinter* printer, QString* error)
   writer.setTitle(printer->docName());
   writer.setCreator(printer->creator());
   document.print(&writer);
+  if (whole.cut()) {
+    *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                  : Translated("Texts", res::kFileCut);
+    file.cancelWriting();
+    return false;
+  }
   if (!file.commit()) {
     *error = file.errorString();
     return false;

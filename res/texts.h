@@ -111,6 +111,8 @@ inline constexpr std::string_view kPrintToFileFailed =
     TRIAGON_TR_NOOP("Texts", "Отчёт не записан в файл %1.\n\n%2");
 inline constexpr std::string_view kPrintToPrinterFailed =
     TRIAGON_TR_NOOP("Texts", "Отчёт не отправлен на принтер %1.\n\n%2");
+inline constexpr std::string_view kFileCut = TRIAGON_TR_NOOP(
+    "Texts", "диск принял лишь часть файла: на нём нет места или файл дорос до предела размера");
 inline constexpr std::string_view kPrinterRefused =
     TRIAGON_TR_NOOP("Texts", "Принтер не принял задание.");
 
@@ -119,6 +121,14 @@ inline constexpr std::string_view kPrinterRefused =
 inline constexpr std::string_view kStoreOpenFailed =
     TRIAGON_TR_NOOP("Texts", "Не удалось открыть базу оценок %1: %2");
 inline constexpr std::string_view kStoreNotAFile = TRIAGON_TR_NOOP("Texts", "это не файл");
+inline constexpr std::string_view kStoreLink =
+    TRIAGON_TR_NOOP("Texts", "это символическая ссылка; укажите сам файл базы");
+inline constexpr std::string_view kStoreSharedFolder = TRIAGON_TR_NOOP(
+    "Texts",
+    "в папку %1 могут писать другие пользователи; базу с данными пациентов держат в папке, куда "
+    "пишет только её владелец");
+inline constexpr std::string_view kStoreNotPrivate = TRIAGON_TR_NOOP(
+    "Texts", "в файл могут писать другие пользователи, и закрыть его для них не удалось");
 inline constexpr std::string_view kStoreUnreadable =
     TRIAGON_TR_NOOP("Texts", "нет доступа на чтение");
 inline constexpr std::string_view kStoreCorrupt = TRIAGON_TR_NOOP(
@@ -127,9 +137,15 @@ inline constexpr std::string_view kStoreNewer = TRIAGON_TR_NOOP(
     "Texts",
     "база записана более новой версией Triagon (схема %1, эта версия знает схему %2); "
     "она оставлена как есть");
+inline constexpr std::string_view kStoreSchemaMismatch = TRIAGON_TR_NOOP(
+    "Texts",
+    "таблицы базы изменены не программой Triagon: их столбцы или ключ не те, что в схеме %1; "
+    "база оставлена как есть");
 inline constexpr std::string_view kStoreLocked =
     TRIAGON_TR_NOOP("Texts", "база занята другой программой");
 inline constexpr std::string_view kStoreDiskFull = TRIAGON_TR_NOOP("Texts", "на диске нет места");
+inline constexpr std::string_view kStoreFileSizeLimit = TRIAGON_TR_NOOP(
+    "Texts", "файл дорос до предела размера файлов, заданного программе (%1 байт, ulimit -f)");
 inline constexpr std::string_view kStoreDriverMissing =
     TRIAGON_TR_NOOP("Texts", "нет драйвера Qt %1 (пакет Debian %2)");
 inline constexpr std::string_view kStoreMigrationFailed = TRIAGON_TR_NOOP(
@@ -140,6 +156,14 @@ inline constexpr std::string_view kStoreReadFailed =
     TRIAGON_TR_NOOP("Texts", "Не удалось прочитать базу оценок %1: %2");
 inline constexpr std::string_view kStoreDamagedRow =
     TRIAGON_TR_NOOP("Texts", "запись пациента «%1» за день %2 повреждена");
+inline constexpr std::string_view kStoreRecordInvalid = TRIAGON_TR_NOOP(
+    "Texts",
+    "в оценке есть значение, которого не дают формы: не число или вне пределов, возможных у "
+    "пациента");
+inline constexpr std::string_view kStoreChanged = TRIAGON_TR_NOOP(
+    "Texts",
+    "после показа оценки изменены на другой рабочей станции, ничего не удалено; показано то, что "
+    "в базе сейчас");
 inline constexpr std::string_view kStoreWriteFailed =
     TRIAGON_TR_NOOP("Texts", "Не удалось изменить базу оценок %1: %2");
 inline constexpr std::string_view kStoreExportFailed =
@@ -173,8 +197,8 @@ inline constexpr std::string_view kLabelMissing =
     TRIAGON_TR_NOOP("Texts", "Укажите метку пациента: номер койки или истории болезни");
 inline constexpr std::string_view kLabelTooLong =
     TRIAGON_TR_NOOP("Texts", "Метка пациента длиннее %1 знаков");
-inline constexpr std::string_view kLabelControl =
-    TRIAGON_TR_NOOP("Texts", "В метке пациента есть управляющие знаки");
+inline constexpr std::string_view kLabelControl = TRIAGON_TR_NOOP(
+    "Texts", "В метке пациента есть недопустимые знаки: управляющие, разрывы строк или неполные");
 inline constexpr std::string_view kDayInvalid =
     TRIAGON_TR_NOOP("Texts", "День пребывания должен быть от 1 до %1");
 inline constexpr std::string_view kTimeInvalid =
@@ -182,6 +206,10 @@ inline constexpr std::string_view kTimeInvalid =
 // The database setting or --database: a file or a PostgreSQL connection string.
 inline constexpr std::string_view kDatabaseBadUri =
     TRIAGON_TR_NOOP("Texts", "строка подключения не читается");
+inline constexpr std::string_view kDatabaseNotAFileName = TRIAGON_TR_NOOP(
+    "Texts",
+    "это похоже на адрес сервера, а не на имя файла: сервер PostgreSQL указывают как "
+    "postgresql://сервер/база, файл с таким именем — как ./имя");
 inline constexpr std::string_view kDatabasePassword = TRIAGON_TR_NOOP(
     "Texts",
     "пароль не указывают в строке подключения: libpq берёт его из ~/.pgpass или PGPASSWORD");

@@ -534,9 +534,19 @@ void PatientsWindow::chooseDay(int day) {
   }
 }
 
-QString PatientsWindow::change(std::function<StoreError(AssessmentStore&)> work) {
-  return StoreErrorText(
-      m_store.call<StoreError>(this, StoreError::Action::Change, std::move(work)));
+QString PatientsWindow::change(std::function<StoreError(AssessmentStore&)> work,
+                               const QString& label) {
+  const StoreError error =
+      m_store.call<StoreError>(this, StoreError::Action::Change, std::move(work));
+  // Changed on another workstation since it was shown: what is there now is shown before the
+  // word of it, so that the next choice is made on it.
+  if (error.kind == StoreError::Kind::Changed) {
+    const QString reloaded = reload(label);
+    if (!reloaded.isEmpty()) {
+      return StoreErrorText(error) + QStringLiteral("\n\n") + reloaded;
+    }
+  }
+  return StoreErrorText(error);
 }
 
 bool PatientsWindow::reportError(const QString& error) {
@@ -570,15 +580,16 @@ void PatientsWindow::deleteChosenDay() {
   if (!patient || !day) {
     return;
   }
-  const CourseDay& shown = m_course->rows()[m_courseView->currentIndex().row()];
+  const CourseDay shown = m_course->rows()[m_courseView->currentIndex().row()];
   if (!AskYesNo(this, Text(res::kDeleteAssessmentQuestion)
                           .arg(*patient, QString::number(*day), TimeText(shown.takenAt)))) {
     return;
   }
   const int row = m_courseView->currentIndex().row();
-  if (reportError(change([label = *patient, day = *day](AssessmentStore& store) {
-        return store.remove(label, day);
-      })) &&
+  // The assessment shown, by its revision: one replaced meanwhile is not deleted.
+  if (reportError(change([label = *patient, day = *day, revision = shown.revision](
+                             AssessmentStore& store) { return store.remove(label, day, revision); },
+                         *patient)) &&
       reportError(reload(*patient)) && m_course->rowCount() > 0) {
     m_courseView->setCurrentIndex(m_course->index(std::min(row, m_course->rowCount() - 1), 0));
   }
@@ -589,12 +600,21 @@ void PatientsWindow::deleteChosenPatient() {
   if (!patient) {
     return;
   }
-  const int count = m_patients->rows()[m_patientsView->currentIndex().row()].assessments;
-  if (!AskYesNo(this, Text(res::kDeletePatientQuestion).arg(*patient, QString::number(count)))) {
+  // The course shown is the chosen patient's: what the question counts is what is deleted.
+  QList<qint64> revisions;
+  for (const CourseDay& day : m_course->rows()) {
+    revisions << day.revision;
+  }
+  if (!AskYesNo(
+          this,
+          Text(res::kDeletePatientQuestion).arg(*patient, QString::number(revisions.size())))) {
     return;
   }
   if (reportError(change(
-          [label = *patient](AssessmentStore& store) { return store.removePatient(label); }))) {
+          [label = *patient, revisions](AssessmentStore& store) {
+            return store.removePatient(label, revisions);
+          },
+          *patient))) {
     reportError(reload());
   }
 }
@@ -633,16 +653,27 @@ bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>
   // and an earlier file there stays as it was.
   StoreError why = m_store.call<StoreError>(
       this, StoreError::Action::Export,
-      [path, label](AssessmentStore& store, StoreProgress& progress) {
+      [path, label, cut = Text(res::kFileCut)](AssessmentStore& store, StoreProgress& progress) {
         QSaveFile file(path);
-        const auto fileFailed = [&file] {
-          return Failed(StoreError::Action::Export, QString(),
-                        ErrorOf(StoreError::Kind::Database, file.errorString()));
+        // A write refused says why; one the disk took only part of says nothing, and is a full
+        // disk or the file-size limit where they are found.
+        const auto fileFailed = [&] {
+          return Failed(
+              StoreError::Action::Export, QString(),
+              WhyWriteFailed(
+                  path, file.pos(),
+                  ErrorOf(StoreError::Kind::Database,
+                          file.error() != QFileDevice::NoError ? file.errorString() : cut)));
         };
-        if (!file.open(QIODevice::WriteOnly)) {
+        // Unbuffered, a write the disk takes only part of is seen as short by the export, which
+        // fails; buffered, QFileDevice would let it pass and the file be taken as whole.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
           return fileFailed();
         }
         if (StoreError error = store.exportCsv(file, label, [&progress] { progress.step(); })) {
+          if (error.action == StoreError::Action::Export) {
+            error = fileFailed();
+          }
           file.cancelWriting();
           return error;
         }

@@ -83,8 +83,10 @@ class PatientsWindow : public QDialog {
   void updateButtons();
   void exportTo(const std::optional<QString>& label, const QString& proposedName);
   void fitScreen();
-  // Runs a change of the store; the message where it was not done, else empty.
-  QString change(std::function<StoreError(AssessmentStore&)> work);
+  // Runs a change of the store about the patient `label`; the message where it was not done,
+  // else empty. Where what it was to change had changed since it was shown, what is stored now
+  // is shown before the message.
+  QString change(std::function<StoreError(AssessmentStore&)> work, const QString& label);
   // Shows `error` over the window; false where there was one.
   bool reportError(const QString& error);
 

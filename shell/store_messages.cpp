@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/guidance.h"
 #include "platform/qt_text.h"
 #include "res/texts.h"
 
@@ -20,6 +21,14 @@ QString CauseText(StoreError::Kind kind, const StoreError& error) {
       return {};
     case Kind::NotAFile:
       return Words(res::kStoreNotAFile);
+    case Kind::Link:
+      return Words(res::kStoreLink);
+    case Kind::SharedFolder:
+      return Words(res::kStoreSharedFolder).arg(error.path);
+    case Kind::NotPrivate:
+      return error.detail.isEmpty() ? Words(res::kStoreNotPrivate)
+                                    : Words(res::kStoreNotPrivate) + QStringLiteral(" (") +
+                                          error.detail + QLatin1Char(')');
     case Kind::Unreadable:
       return Words(res::kStoreUnreadable);
     case Kind::Corrupt:
@@ -27,16 +36,25 @@ QString CauseText(StoreError::Kind kind, const StoreError& error) {
     case Kind::Newer:
       return Words(res::kStoreNewer)
           .arg(QString::number(error.number), QString::number(error.limit));
+    case Kind::SchemaMismatch:
+      return Words(res::kStoreSchemaMismatch).arg(QString::number(error.number));
     case Kind::Locked:
       return Words(res::kStoreLocked);
     case Kind::DiskFull:
       return Words(res::kStoreDiskFull);
+    case Kind::FileSizeLimit:
+      return Words(res::kStoreFileSizeLimit).arg(QString::number(error.limit));
     case Kind::DriverMissing:
       return Words(res::kStoreDriverMissing).arg(error.detail, error.path);
     case Kind::MigrationFailed:
       return Words(res::kStoreMigrationFailed).arg(CauseText(error.cause, error), error.path);
     case Kind::DamagedRow:
-      return Words(res::kStoreDamagedRow).arg(error.detail, QString::number(error.number));
+      return Words(res::kStoreDamagedRow)
+          .arg(platform::QuotedTyped(error.detail), QString::number(error.number));
+    case Kind::RecordInvalid:
+      return Words(res::kStoreRecordInvalid);
+    case Kind::Changed:
+      return Words(res::kStoreChanged);
     case Kind::Database:
       return error.detail.isEmpty() ? Words(res::kStoreNoReason) : error.detail;
     case Kind::NoAnswer:
@@ -55,6 +73,8 @@ QString CauseText(StoreError::Kind kind, const StoreError& error) {
       return Words(res::kTimeInvalid);
     case Kind::BadUri:
       return Words(res::kDatabaseBadUri);
+    case Kind::NotAFileName:
+      return Words(res::kDatabaseNotAFileName);
     case Kind::Password:
       return Words(res::kDatabasePassword);
     case Kind::NoName:

@@ -58,10 +58,12 @@ QString NeuroText(int cell) {
       .arg(motor, Text(kNeuroColumnLabels[static_cast<std::size_t>(cell % kNeuroColumns)]));
 }
 
-// A spreadsheet reads a cell starting with one of these as a formula. Only the label is the
-// user's own text; the rest is the program's.
+// A spreadsheet reads a cell starting with one of these as a formula, the full-width forms
+// too (an East Asian spreadsheet takes "＝" for "="). Only the label is the user's own text;
+// the rest is the program's.
 QString Inert(const QString& text) {
-  if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front())) {
+  static const QString kFormulaStarts = QStringLiteral("=+-@\t\r\uFF1D\uFF0B\uFF0D\uFF20");
+  if (!text.isEmpty() && kFormulaStarts.contains(text.front())) {
     return QLatin1Char('\'') + text;
   }
   return text;

@@ -4,21 +4,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string_view>
 
@@ -32,7 +37,9 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -102,17 +109,27 @@ const QStringList& RowColumns() {
 }
 constexpr int kFirstRecordColumn = 6;
 
-QStringList CreateStatements() {
-  QStringList definitions{QStringLiteral("label TEXT NOT NULL"),
-                          QStringLiteral("day INTEGER NOT NULL"),
-                          QStringLiteral("taken_at TEXT NOT NULL"),
-                          QStringLiteral("revision BIGINT NOT NULL"),
-                          QStringLiteral("apache_total DOUBLE PRECISION NOT NULL"),
-                          QStringLiteral("mod_total INTEGER NOT NULL")};
+// Each column of the assessment table with its type as the table is created.
+QList<std::pair<QString, QString>> ColumnTypes() {
+  QList<std::pair<QString, QString>> columns{
+      {QStringLiteral("label"), QStringLiteral("TEXT")},
+      {QStringLiteral("day"), QStringLiteral("INTEGER")},
+      {QStringLiteral("taken_at"), QStringLiteral("TEXT")},
+      {QStringLiteral("revision"), QStringLiteral("BIGINT")},
+      {QStringLiteral("apache_total"), QStringLiteral("DOUBLE PRECISION")},
+      {QStringLiteral("mod_total"), QStringLiteral("INTEGER")}};
   for (const QString& column : RecordColumns()) {
-    definitions << column + (column.endsWith(QStringLiteral("_typed"))
-                                 ? QStringLiteral(" DOUBLE PRECISION NOT NULL")
-                                 : QStringLiteral(" INTEGER NOT NULL"));
+    columns.append({column, column.endsWith(QStringLiteral("_typed"))
+                                ? QStringLiteral("DOUBLE PRECISION")
+                                : QStringLiteral("INTEGER")});
+  }
+  return columns;
+}
+
+QStringList CreateStatements() {
+  QStringList definitions;
+  for (const auto& [column, type] : ColumnTypes()) {
+    definitions << column + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL");
   }
   definitions << QStringLiteral("PRIMARY KEY (label, day)");
   return {
@@ -129,6 +146,25 @@ QString Placeholders(qsizetype count) {
   QStringList marks;
   marks.fill(QStringLiteral("?"), count);
   return marks.join(QStringLiteral(", "));
+}
+
+const QString& InsertStatement() {
+  static const QString statement =
+      QStringLiteral("INSERT INTO assessment (%1) VALUES (%2) ON CONFLICT (label, day) DO NOTHING")
+          .arg(RowColumns().join(QStringLiteral(", ")), Placeholders(RowColumns().size()));
+  return statement;
+}
+
+const QString& UpdateStatement() {
+  static const QString statement =
+      QStringLiteral("UPDATE assessment SET %1 = ? WHERE label = ? AND day = ? AND revision = ?")
+          .arg(RowColumns().mid(2).join(QStringLiteral(" = ?, ")));
+  return statement;
+}
+
+QString SelectRows(const QString& where) {
+  return QStringLiteral("SELECT %1 FROM assessment %2 ORDER BY label, day")
+      .arg(RowColumns().join(QStringLiteral(", ")), where);
 }
 
 void BindFinding(QSqlQuery& query, const Finding& finding) {
@@ -156,28 +192,70 @@ void BindRecord(QSqlQuery& query, const PatientRecord& record) {
   }
 }
 
-bool Within(int value, int low, int high) {
+bool Within(qint64 value, qint64 low, qint64 high) {
   return value >= low && value <= high;
 }
 
+// A whole number as the database gave it: none for text, a fraction or nothing, which a
+// column of whole numbers holds only where something other than a save wrote it.
+std::optional<qint64> WholeOf(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+      return value.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:  // Qt's PostgreSQL driver gives a BIGINT so
+      if (value.toULongLong() <= static_cast<qulonglong>(std::numeric_limits<qint64>::max())) {
+        return value.toLongLong();
+      }
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The same within int's range.
+std::optional<int> IntOf(const QVariant& value) {
+  const std::optional<qint64> whole = WholeOf(value);
+  if (!whole || !Within(*whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*whole);
+}
+
+// A number as the database gave it: none for text (SQLite keeps "inf" or "abc" as text) or
+// nothing.
+std::optional<double> NumberOf(const QVariant& value) {
+  if (value.typeId() == QMetaType::Double) {
+    return value.toDouble();
+  }
+  const std::optional<qint64> whole = WholeOf(value);
+  return whole ? std::optional(static_cast<double>(*whole)) : std::nullopt;
+}
+
 // Reads the record from the query's columns from `column` on; none where a value could not
-// have been saved.
+// have been saved (IsSoundRecord).
 std::optional<PatientRecord> ReadRecord(const QSqlQuery& query, int column) {
   bool valid = true;
-  const auto integer = [&](int low, int high) {
-    bool ok = false;
-    const int value = query.value(column++).toInt(&ok);
-    valid = valid && ok && Within(value, low, high);
-    return value;
+  const auto integer = [&] {
+    const std::optional<int> value = IntOf(query.value(column++));
+    valid = valid && value.has_value();
+    return value.value_or(0);
   };
   const auto finding = [&] {
     Finding f;
-    f.source = static_cast<FindingSource>(integer(0, 3));
-    bool ok = false;
-    f.position = query.value(column++).toInt(&ok);
-    valid = valid && ok;
-    f.typed = query.value(column++).toDouble(&ok);
-    valid = valid && ok;
+    const int source = integer();
+    valid = valid && Within(source, static_cast<int>(FindingSource::Start),
+                            static_cast<int>(FindingSource::NotMeasured));
+    f.source = valid ? static_cast<FindingSource>(source) : FindingSource::Start;
+    f.position = integer();
+    const std::optional<double> typed = NumberOf(query.value(column++));
+    valid = valid && typed.has_value();
+    f.typed = typed.value_or(0);
     return f;
   };
   PatientRecord record;
@@ -185,19 +263,21 @@ std::optional<PatientRecord> ReadRecord(const QSqlQuery& query, int column) {
     f = finding();
   }
   ApacheRecord& apache = record.apache;
-  apache.acidBaseCell = integer(-1, kAcidBaseCells - 1);
-  apache.neuroCell = integer(-1, kNeuroCells - 1);
-  apache.ageBand = integer(-1, static_cast<int>(AgeBands.size()) - 1);
-  apache.chronicCondition = integer(-1, static_cast<int>(ChronicConditions.size()) - 1);
-  apache.group = static_cast<PatientGroup>(integer(0, 1));
-  apache.diagnosis = integer(-1, static_cast<int>(GetDiagnosisList(apache.group).size()) - 1);
+  apache.acidBaseCell = integer();
+  apache.neuroCell = integer();
+  apache.ageBand = integer();
+  apache.chronicCondition = integer();
+  const int group = integer();
+  valid = valid && Within(group, 0, 1);
+  apache.group = group == 1 ? PatientGroup::Operated : PatientGroup::NonOperated;
+  apache.diagnosis = integer();
   for (Finding& f : record.mod.values) {
     f = finding();
   }
-  record.mod.eyeOpening = integer(1, 4);
-  record.mod.verbalResponse = integer(1, 5);
-  record.mod.motorResponse = integer(1, 6);
-  return valid ? std::optional(record) : std::nullopt;
+  record.mod.eyeOpening = integer();
+  record.mod.verbalResponse = integer();
+  record.mod.motorResponse = integer();
+  return valid && IsSoundRecord(record) ? std::optional(record) : std::nullopt;
 }
 
 QString TimeText(const QDateTime& time) {
@@ -208,7 +288,193 @@ QDateTime ReadTime(const QVariant& value) {
   return QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toLocalTime();
 }
 
+// What a save writes of a row beside the record, read back as it was written: none where the
+// row holds what no save writes (a label it refuses, a day that is not whole, a time that does
+// not read).
+std::optional<QString> LabelOf(const QVariant& value) {
+  if (value.typeId() != QMetaType::QString) {
+    return std::nullopt;
+  }
+  const QString label = value.toString();
+  const StoreAnswer<QString> checked = CheckLabel(label);
+  return checked.ok() && checked.value == label ? std::optional(label) : std::nullopt;
+}
+
+std::optional<int> DayOf(const QVariant& value) {
+  const std::optional<int> day = IntOf(value);
+  return day && Within(*day, 1, kMaxDay) ? day : std::nullopt;
+}
+
+std::optional<QDateTime> TimeOf(const QVariant& value) {
+  const QDateTime time = ReadTime(value);
+  return value.typeId() == QMetaType::QString && time.isValid() ? std::optional(time)
+                                                                : std::nullopt;
+}
+
+// The totals as saved. No record scores anywhere near kTotalCeiling on APACHE III.
+constexpr double kTotalCeiling = 10000;
+std::optional<float> ApacheTotalOf(const QVariant& value) {
+  const std::optional<double> total = NumberOf(value);
+  return total && std::isfinite(*total) && *total >= 0 && *total < kTotalCeiling
+             ? std::optional(static_cast<float>(*total))
+             : std::nullopt;
+}
+
+std::optional<int> ModTotalOf(const QVariant& value) {
+  const std::optional<int> total = IntOf(value);
+  return total && Within(*total, 0, kModMaxTotal) ? total : std::nullopt;
+}
+
+// A damaged row, named by what of its label and day can be read.
+StoreError DamagedRow(const QVariant& label, const QVariant& day) {
+  StoreError error =
+      ErrorOf(StoreError::Kind::DamagedRow, label.typeId() == QMetaType::QString
+                                                ? label.toString().left(kMaxLabelLength + 1)
+                                                : QString());
+  error.number = IntOf(day).value_or(0);
+  return error;
+}
+
 QAtomicInteger<int> connectionCount;
+
+// The size the SQLite file at `file` has grown to: its own or its WAL's, the larger.
+qint64 GrownTo(const QString& file) {
+  return std::max(QFileInfo(file).size(), QFileInfo(file + QStringLiteral("-wal")).size());
+}
+
+// What went wrong in a system call, by its errno.
+StoreError SystemError(int number) {
+#ifdef Q_OS_UNIX
+  if (number == ENOSPC || number == EDQUOT) {
+    return ErrorOf(StoreError::Kind::DiskFull);
+  }
+#endif
+  return ErrorOf(StoreError::Kind::Database, QString::fromLocal8Bit(std::strerror(number)));
+}
+
+// A file grown past the size limit set for the program (ulimit -f) would end it with SIGXFSZ,
+// the findings on the forms lost: ignored, the write fails and is reported.
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+  static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  Q_UNUSED(ignored);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// Whether users other than the owner (and the owner's own group) may write where `mode` is.
+bool OthersMayWrite(const struct stat& status) {
+  return (status.st_mode & S_IWOTH) != 0 ||
+         ((status.st_mode & S_IWGRP) != 0 && status.st_gid != ::getegid());
+}
+
+// Makes the file at `path`, which must be a file of the user's, readable and writable by the
+// user alone; absent is fine where `mayBeAbsent`. The file is opened without following a
+// symbolic link, so that what is checked and changed is the file itself.
+StoreError MakePrivate(const QByteArray& path, bool mayBeAbsent, bool* absent) {
+  *absent = false;
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int number = errno;
+    if (number == ENOENT && mayBeAbsent) {
+      *absent = true;
+      return {};
+    }
+    if (number == ELOOP) {
+      return ErrorOf(StoreError::Kind::Link);
+    }
+    if (number == EACCES) {
+      return ErrorOf(StoreError::Kind::Unreadable);
+    }
+    return SystemError(number);
+  }
+  const auto closing = qScopeGuard([fd] { ::close(fd); });
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    return SystemError(errno);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return ErrorOf(StoreError::Kind::NotAFile);
+  }
+  if (status.st_uid != ::geteuid()) {
+    // Another user's file: used only where nobody but its owner may write it.
+    return OthersMayWrite(status) ? ErrorOf(StoreError::Kind::NotPrivate) : StoreError();
+  }
+  if ((status.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0) {
+    StoreError why = ErrorOf(StoreError::Kind::NotPrivate);
+    why.detail = QString::fromLocal8Bit(std::strerror(errno));
+    return why;
+  }
+  return {};
+}
+#endif
+
+// Makes the folder `path` and those above it that are missing, each the user's alone.
+bool MakeFolders(const QString& path) {
+#ifdef Q_OS_UNIX
+  const QFileInfo folder(path);
+  if (folder.isDir()) {
+    return true;
+  }
+  if (folder.isRoot() || !MakeFolders(folder.absolutePath())) {
+    return false;
+  }
+  return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+#else
+  return QDir().mkpath(path);
+#endif
+}
+
+// Findings about patients are the user's alone: the store's folder must be one others cannot
+// write (where they could put a link or a file of their own in the store's place), and the
+// file, with its WAL and shared memory beside it, is made private, or created so (0600).
+// `created`: the file was made here.
+StoreError TakePrivateFile(const QString& file, bool* created) {
+  *created = false;
+#ifdef Q_OS_UNIX
+  const QString folder = QFileInfo(file).absolutePath();
+  struct stat place {};
+  if (::stat(QFile::encodeName(folder).constData(), &place) != 0) {
+    return SystemError(errno);
+  }
+  if (OthersMayWrite(place)) {
+    StoreError why = ErrorOf(StoreError::Kind::SharedFolder);
+    why.path = QDir::toNativeSeparators(folder);
+    return why;
+  }
+  bool absent = false;
+  if (StoreError why = MakePrivate(QFile::encodeName(file), true, &absent)) {
+    return why;
+  }
+  if (absent) {
+    const int fd = ::open(QFile::encodeName(file).constData(),
+                          O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      return SystemError(errno);
+    }
+    ::close(fd);
+    *created = true;
+    return {};
+  }
+  for (const char* beside : {"-wal", "-shm"}) {
+    if (StoreError why =
+            MakePrivate(QFile::encodeName(file + QLatin1String(beside)), true, &absent)) {
+      return why;
+    }
+  }
+  return {};
+#else
+  const QFileInfo info(file);
+  if (info.exists() && !info.isFile()) {
+    return ErrorOf(StoreError::Kind::NotAFile);
+  }
+  if (info.exists() && !info.isReadable()) {
+    return ErrorOf(StoreError::Kind::Unreadable);
+  }
+  *created = !info.exists();
+  return {};
+#endif
+}
 
 }  // namespace
 
@@ -216,19 +482,55 @@ std::span<const SchemaStep> ProgramSchemaSteps() {
   return {};
 }
 
+namespace {
+
+// The characters a label is counted in: what the eye takes for one (QTextBoundaryFinder's
+// graphemes). However a label is made up, it is held to kLabelCodeUnits code units as well.
+constexpr qsizetype kLabelCodeUnits = 4 * kMaxLabelLength;
+
+qsizetype SeenCharacters(const QString& text) {
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  qsizetype count = 0;
+  while (graphemes.toNextBoundary() > 0) {
+    ++count;
+  }
+  return count;
+}
+
+// A character no label may hold: unseen, or one a database keeps as another (SQLite writes
+// half a surrogate pair as U+FFFD, PostgreSQL as "?"), so that two labels would name one
+// patient.
+bool RefusedInLabel(char32_t c) {
+  switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+      return true;
+    default:
+      return QChar::isNonCharacter(c);
+  }
+}
+
+}  // namespace
+
 StoreAnswer<QString> CheckLabel(const QString& label) {
   const QString trimmed = label.trimmed();
   if (trimmed.isEmpty()) {
     return {{}, ErrorOf(StoreError::Kind::LabelMissing)};
   }
-  if (trimmed.size() > kMaxLabelLength) {
+  if (trimmed.size() > kLabelCodeUnits || SeenCharacters(trimmed) > kMaxLabelLength) {
     StoreError error = ErrorOf(StoreError::Kind::LabelTooLong);
     error.limit = kMaxLabelLength;
     return {{}, error};
   }
-  if (std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
-      })) {
+  if (!trimmed.isValidUtf16()) {
+    return {{}, ErrorOf(StoreError::Kind::LabelControl)};
+  }
+  const QList<uint> characters = trimmed.toUcs4();
+  if (std::any_of(characters.begin(), characters.end(),
+                  [](uint c) { return RefusedInLabel(static_cast<char32_t>(c)); })) {
     return {{}, ErrorOf(StoreError::Kind::LabelControl)};
   }
   return {trimmed, {}};
@@ -258,15 +560,29 @@ struct AssessmentStore::Connection {
         case 26:  // SQLITE_NOTADB
           return ErrorOf(StoreError::Kind::Corrupt);
         case 13:  // SQLITE_FULL
-          return ErrorOf(StoreError::Kind::DiskFull);
+          return WhyWriteFailed(target.file, GrownTo(target.file),
+                                ErrorOf(StoreError::Kind::DiskFull));
+        case 10:  // SQLITE_IOERR: a write the system refused, "disk I/O error"
+        case 14:  // SQLITE_CANTOPEN: the WAL could not be made
+          return WhyWriteFailed(target.file, GrownTo(target.file), DatabaseWords(error));
         default:
           break;
       }
     } else if (code == QLatin1String("53100")) {  // disk_full
       return ErrorOf(StoreError::Kind::DiskFull);
     }
-    const QString text = error.databaseText().trimmed();
-    return ErrorOf(StoreError::Kind::Database, text.isEmpty() ? error.text() : text);
+    return DatabaseWords(error);
+  }
+
+  // The database's own reason: its first line, which says what went wrong. What follows on a
+  // server (the statement, with the row's values, and where in it) is neither for the user
+  // nor for a message that may be copied elsewhere.
+  static StoreError DatabaseWords(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+      text = error.driverText().trimmed();
+    }
+    return ErrorOf(StoreError::Kind::Database, text.section(QLatin1Char('\n'), 0, 0).trimmed());
   }
 
   bool exec(QSqlQuery& query, StoreError* why) {
@@ -325,6 +641,68 @@ struct AssessmentStore::Connection {
     const int version = query.value(0).toInt();
     query.finish();
     return version;
+  }
+
+  // Whether the assessment table is as this program makes it: every column of its type and NOT
+  // NULL, none missing and none more, the key label and day, and the statements of a save and
+  // a read compile on it. A store changed by other hands would otherwise fail every save with
+  // words of the database's. `why` is set where a query itself failed.
+  bool tablesMatch(StoreError* why) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString columns =
+        sqlite ? QStringLiteral(
+                     "SELECT name, type, \"notnull\", pk FROM pragma_table_info('assessment')")
+               : QStringLiteral(
+                     "SELECT c.column_name, c.data_type, "
+                     "CASE c.is_nullable WHEN 'NO' THEN 1 ELSE 0 END, "
+                     "COALESCE((SELECT k.ordinal_position "
+                     "FROM information_schema.key_column_usage k "
+                     "JOIN information_schema.table_constraints t "
+                     "ON t.constraint_name = k.constraint_name "
+                     "AND t.table_schema = k.table_schema "
+                     "WHERE t.constraint_type = 'PRIMARY KEY' AND k.table_name = c.table_name "
+                     "AND k.table_schema = c.table_schema AND k.column_name = c.column_name), 0) "
+                     "FROM information_schema.columns c "
+                     "WHERE c.table_name = 'assessment' AND c.table_schema = current_schema()");
+    if (!query.exec(columns)) {
+      *why = cause(query.lastError());
+      return false;
+    }
+    struct Column {
+      QString type;
+      int notNull;
+      int key;
+    };
+    QHash<QString, Column> found;
+    while (query.next()) {
+      found.insert(
+          query.value(0).toString().toLower(),
+          {query.value(1).toString().toUpper(), query.value(2).toInt(), query.value(3).toInt()});
+    }
+    if (query.lastError().isValid()) {
+      *why = cause(query.lastError());
+      return false;
+    }
+    const QList<std::pair<QString, QString>> expected = ColumnTypes();
+    if (found.size() != expected.size()) {
+      return false;
+    }
+    for (const auto& [name, type] : expected) {
+      const auto column = found.constFind(name);
+      const int key = name == QLatin1String("label") ? 1 : name == QLatin1String("day") ? 2 : 0;
+      if (column == found.cend() || column->type != type || column->notNull != 1 ||
+          column->key != key) {
+        return false;
+      }
+    }
+    for (const QString& statement : {InsertStatement(), UpdateStatement(), SelectRows({})}) {
+      QSqlQuery probe(db);
+      if (!probe.prepare(statement)) {
+        return false;
+      }
+    }
+    return true;
   }
 
   // A consistent copy of the SQLite file beside it, made before the schema changes.
@@ -526,28 +904,13 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
 
   bool created = false;
   if (sqlite) {
+    IgnoreFileSizeSignal();
     const QFileInfo file(target.file);
-    if (file.exists() && !file.isFile()) {
-      return failed(ErrorOf(StoreError::Kind::NotAFile));
-    }
-    if (file.exists() && !file.isReadable()) {
+    if (!file.exists() && !MakeFolders(file.absolutePath())) {
       return failed(ErrorOf(StoreError::Kind::Unreadable));
     }
-    if (!file.exists()) {
-      if (!QDir().mkpath(file.absolutePath())) {
-        return failed(ErrorOf(StoreError::Kind::Unreadable));
-      }
-#ifdef Q_OS_UNIX
-      // Findings about a patient: the file, and so its WAL beside it, is the user's alone.
-      const int fd = ::open(QFile::encodeName(target.file).constData(),
-                            O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-      if (fd < 0) {
-        return failed(
-            ErrorOf(StoreError::Kind::Database, QString::fromLocal8Bit(std::strerror(errno))));
-      }
-      ::close(fd);
-#endif
-      created = true;
+    if (StoreError why = TakePrivateFile(target.file, &created)) {
+      return failed(why);
     }
   }
 
@@ -649,6 +1012,17 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
       return forget(migration);
     }
   }
+  // Checked against the program's own schema; a store opened with other steps (a test's) is
+  // taken as they make it.
+  const bool ownSchema =
+      steps.data() == ProgramSchemaSteps().data() && steps.size() == ProgramSchemaSteps().size();
+  if (ownSchema && !opened->tablesMatch(&why)) {
+    if (why.ok()) {
+      why = ErrorOf(StoreError::Kind::SchemaMismatch);
+      why.number = known;
+    }
+    return forget(why);
+  }
   connection = std::move(opened);
   m_opened = target;
   return {};
@@ -673,6 +1047,11 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
   }
   if (!assessment.takenAt.isValid()) {
     result.error = ErrorOf(StoreError::Kind::TimeInvalid);
+    return result;
+  }
+  // What a read would refuse as damaged is not written.
+  if (!IsSoundRecord(assessment.record)) {
+    result.error = ErrorOf(StoreError::Kind::RecordInvalid);
     return result;
   }
   if (StoreError lost = restore()) {
@@ -715,14 +1094,8 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
       static_cast<qint64>(QRandomGenerator::global()->bounded(Q_UINT64_C(1) << 62)) + 1;
   const ApacheScore apacheScore = ScoreApache(assessment.record.apache);
   const ModScore modScore = ScoreMod(assessment.record.mod);
-  static const QString kInsert =
-      QStringLiteral("INSERT INTO assessment (%1) VALUES (%2) ON CONFLICT (label, day) DO NOTHING")
-          .arg(RowColumns().join(QStringLiteral(", ")), Placeholders(RowColumns().size()));
-  static const QString kUpdate =
-      QStringLiteral("UPDATE assessment SET %1 = ? WHERE label = ? AND day = ? AND revision = ?")
-          .arg(RowColumns().mid(2).join(QStringLiteral(" = ?, ")));
   QSqlQuery write(c.db);
-  write.prepare(replacing ? kUpdate : kInsert);
+  write.prepare(replacing ? UpdateStatement() : InsertStatement());
   if (!replacing) {
     write.addBindValue(label.value);
     write.addBindValue(assessment.day);
@@ -796,12 +1169,24 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   }
   while (query.next()) {
     PatientSummary patient;
-    patient.label = query.value(0).toString();
-    patient.last.day = query.value(1).toInt();
-    patient.last.takenAt = ReadTime(query.value(2));
-    patient.last.apacheTotal = static_cast<float>(query.value(3).toDouble());
-    patient.last.modTotal = query.value(4).toInt();
-    patient.assessments = query.value(5).toInt();
+    const std::optional<QString> label = LabelOf(query.value(0));
+    const std::optional<int> day = DayOf(query.value(1));
+    const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
+    const std::optional<float> apacheTotal = ApacheTotalOf(query.value(3));
+    const std::optional<int> modTotal = ModTotalOf(query.value(4));
+    const std::optional<int> count = DayOf(query.value(5));
+    if (!label || !day || !takenAt || !apacheTotal || !modTotal || !count) {
+      answer.value.clear();
+      answer.error = Failed(StoreError::Action::Read, target().name(),
+                            DamagedRow(query.value(0), query.value(1)));
+      return answer;
+    }
+    patient.label = *label;
+    patient.last.day = *day;
+    patient.last.takenAt = *takenAt;
+    patient.last.apacheTotal = *apacheTotal;
+    patient.last.modTotal = *modTotal;
+    patient.assessments = *count;
     answer.value.append(std::move(patient));
   }
   // A read that stopped on an error is no list of every patient.
@@ -837,7 +1222,7 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
   query.prepare(
-      QStringLiteral("SELECT day, taken_at, apache_total, mod_total FROM assessment "
+      QStringLiteral("SELECT day, taken_at, apache_total, mod_total, revision FROM assessment "
                      "WHERE label = ? ORDER BY day"));
   query.addBindValue(label.trimmed());
   if (!query.exec()) {
@@ -845,10 +1230,22 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
   }
   while (query.next()) {
     CourseDay day;
-    day.day = query.value(0).toInt();
-    day.takenAt = ReadTime(query.value(1));
-    day.apacheTotal = static_cast<float>(query.value(2).toDouble());
-    day.modTotal = query.value(3).toInt();
+    const std::optional<int> number = DayOf(query.value(0));
+    const std::optional<QDateTime> takenAt = TimeOf(query.value(1));
+    const std::optional<float> apacheTotal = ApacheTotalOf(query.value(2));
+    const std::optional<int> modTotal = ModTotalOf(query.value(3));
+    const std::optional<qint64> revision = WholeOf(query.value(4));
+    if (!number || !takenAt || !apacheTotal || !modTotal || !revision) {
+      answer.value.clear();
+      answer.error = Failed(StoreError::Action::Read, target().name(),
+                            DamagedRow(label.trimmed(), query.value(0)));
+      return answer;
+    }
+    day.day = *number;
+    day.takenAt = *takenAt;
+    day.apacheTotal = *apacheTotal;
+    day.modTotal = *modTotal;
+    day.revision = *revision;
     if (!answer.value.isEmpty() && answer.value.constLast().day == day.day - 1) {
       day.modChange = day.modTotal - answer.value.constLast().modTotal;
     }
@@ -862,24 +1259,18 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
 
 namespace {
 
-QString SelectRows(const QString& where) {
-  return QStringLiteral("SELECT %1 FROM assessment %2 ORDER BY label, day")
-      .arg(RowColumns().join(QStringLiteral(", ")), where);
-}
-
 std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
+  const std::optional<QString> label = LabelOf(query.value(0));
+  const std::optional<int> day = DayOf(query.value(1));
+  const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
   const std::optional<PatientRecord> record = ReadRecord(query, kFirstRecordColumn);
-  if (!record) {
+  // The totals as saved are not read, the record is scored anew; but a row with totals no
+  // save writes was not written by a save.
+  if (!label || !day || !takenAt || !record || !ApacheTotalOf(query.value(4)) ||
+      !ModTotalOf(query.value(5))) {
     return std::nullopt;
   }
-  return Assessment{query.value(0).toString(), query.value(1).toInt(), ReadTime(query.value(2)),
-                    *record};
-}
-
-StoreError DamagedRow(const QString& label, int day) {
-  StoreError error = ErrorOf(StoreError::Kind::DamagedRow, label);
-  error.number = day;
-  return error;
+  return Assessment{*label, *day, *takenAt, *record};
 }
 
 }  // namespace
@@ -918,29 +1309,72 @@ StoreAnswer<std::optional<Assessment>> AssessmentStore::loadOnce(const QString& 
   return answer;
 }
 
-StoreError AssessmentStore::remove(const QString& label, int day) {
+StoreError AssessmentStore::remove(const QString& label, int day, qint64 revision) {
   if (StoreError lost = restore()) {
     return lost;
   }
+  const auto failed = [&](StoreError why) {
+    return Failed(StoreError::Action::Change, target().name(), std::move(why));
+  };
   QSqlQuery query(connection->db);
-  query.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ? AND day = ?"));
+  query.prepare(
+      QStringLiteral("DELETE FROM assessment WHERE label = ? AND day = ? AND revision = ?"));
   query.addBindValue(label.trimmed());
   query.addBindValue(day);
+  query.addBindValue(revision);
   StoreError why;
-  return connection->exec(query, &why) ? StoreError()
-                                       : Failed(StoreError::Action::Change, target().name(), why);
+  if (!connection->exec(query, &why)) {
+    return failed(why);
+  }
+  // Replaced or deleted on another workstation since it was shown: that one's stays.
+  return query.numRowsAffected() == 1 ? StoreError() : failed(ErrorOf(StoreError::Kind::Changed));
 }
 
-StoreError AssessmentStore::removePatient(const QString& label) {
+StoreError AssessmentStore::removePatient(const QString& label, QList<qint64> revisions) {
   if (StoreError lost = restore()) {
     return lost;
   }
-  QSqlQuery query(connection->db);
-  query.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
-  query.addBindValue(label.trimmed());
+  const auto failed = [&](StoreError why) {
+    return Failed(StoreError::Action::Change, target().name(), std::move(why));
+  };
+  Connection& c = *connection;
   StoreError why;
-  return connection->exec(query, &why) ? StoreError()
-                                       : Failed(StoreError::Action::Change, target().name(), why);
+  if (!c.begin(&why)) {
+    return failed(why);
+  }
+  // Within the transaction, what is stored is what the delete removes: it must be what was
+  // shown, no day added, replaced or deleted since.
+  QSqlQuery stored(c.db);
+  stored.setForwardOnly(true);
+  stored.prepare(QStringLiteral("SELECT revision FROM assessment WHERE label = ?"));
+  stored.addBindValue(label.trimmed());
+  if (!c.exec(stored, &why)) {
+    c.rollback();
+    return failed(why);
+  }
+  QList<qint64> found;
+  while (stored.next()) {
+    found << stored.value(0).toLongLong();
+  }
+  if (stored.lastError().isValid()) {
+    why = c.cause(stored.lastError());
+    c.rollback();
+    return failed(why);
+  }
+  std::sort(found.begin(), found.end());
+  std::sort(revisions.begin(), revisions.end());
+  if (found != revisions) {
+    c.rollback();
+    return failed(ErrorOf(StoreError::Kind::Changed));
+  }
+  QSqlQuery remove(c.db);
+  remove.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
+  remove.addBindValue(label.trimmed());
+  if (!c.exec(remove, &why)) {
+    c.rollback();
+    return failed(why);
+  }
+  return c.commit(&why) ? StoreError() : failed(why);
 }
 
 StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QString>& label,
@@ -972,7 +1406,7 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
   while (query.next()) {
     const std::optional<Assessment> assessment = ReadAssessment(query);
     if (!assessment) {
-      return readFailed(DamagedRow(query.value(0).toString(), query.value(1).toInt()));
+      return readFailed(DamagedRow(query.value(0), query.value(1)));
     }
     if (!write(CsvLine(*assessment))) {
       return writeFailed();
@@ -986,6 +1420,27 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     return readFailed(connection->cause(query.lastError()));
   }
   return {};
+}
+
+StoreError WhyWriteFailed(const QString& file, qint64 written, StoreError otherwise) {
+  constexpr qint64 kNearlyFull = 1 << 20;
+  const QStorageInfo storage(QFileInfo(file).absolutePath());
+  if (storage.isValid() && storage.bytesAvailable() < kNearlyFull) {
+    return ErrorOf(StoreError::Kind::DiskFull);
+  }
+#ifdef Q_OS_UNIX
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    // Within a few pages of the limit: the next page was beyond it.
+    constexpr qint64 kPages = 1 << 16;
+    if (written + kPages >= static_cast<qint64>(limit.rlim_cur)) {
+      StoreError why = ErrorOf(StoreError::Kind::FileSizeLimit);
+      why.limit = static_cast<long long>(limit.rlim_cur);
+      return why;
+    }
+  }
+#endif
+  return otherwise;
 }
 
 }  // namespace triagon

@@ -48,6 +48,7 @@ struct CourseDay {
   float apacheTotal = 0;
   int modTotal = 0;
   std::optional<int> modChange;
+  qint64 revision = 0;  // the stored assessment's, which a delete names
 };
 
 // A patient in the list: the number of assessments and the last day's.
@@ -87,8 +88,16 @@ struct SchemaStep {
 // The steps this program knows; its schema version is 1 plus their number.
 std::span<const SchemaStep> ProgramSchemaSteps();
 
-// The label as stored (trimmed), or why it cannot be one: empty, too long, control characters.
+// The label as stored (trimmed), or why it cannot be one: empty, longer than kMaxLabelLength
+// characters as seen (an emoji or a letter with its accents is one), or holding a character
+// that no database keeps as it is or that is not seen: a control or format character, a line
+// or paragraph separator, half of a surrogate pair, a noncharacter (U+FFFF).
 StoreAnswer<QString> CheckLabel(const QString& label);
+
+// Why a write of the file at `file`, grown to `written` bytes, failed where the system refused
+// it: its disk (nearly) full, or the file-size limit set for the program (ulimit -f) reached;
+// `otherwise` where neither.
+StoreError WhyWriteFailed(const QString& file, qint64 written, StoreError otherwise);
 
 class AssessmentStore {
  public:
@@ -130,9 +139,12 @@ class AssessmentStore {
   // The assessment of that patient and day, none where it is not stored.
   StoreAnswer<std::optional<Assessment>> load(const QString& label, int day);
 
-  // Both return no error when done (also when there was nothing to remove).
-  StoreError remove(const QString& label, int day);
-  StoreError removePatient(const QString& label);
+  // Deletes the assessment of that patient and day of `revision`, as it was shown. Where it was
+  // replaced or deleted since (on another workstation), nothing is deleted: kind Changed.
+  StoreError remove(const QString& label, int day, qint64 revision);
+  // Deletes the patient's assessments, which must be those of `revisions`, the ones shown: where
+  // one was added, replaced or deleted since, nothing is deleted (kind Changed).
+  StoreError removePatient(const QString& label, QList<qint64> revisions);
 
   // Writes the assessments of `label`, or of every patient, as CSV, calling `onRow` after each
   // row written. Returns what went wrong on failure.

@@ -37,14 +37,25 @@ DatabaseChoice Refuse(StoreError::Kind why, const QString& parameter = QString()
   return {std::nullopt, ErrorOf(why, parameter)};
 }
 
+// A NUL would cut the text where libpq reads it: the rest would be dropped unseen.
+bool HoldsNul(const QString& text) {
+  return text.contains(QChar(0));
+}
+
 DatabaseChoice ParsePostgresql(const QString& text) {
   const QUrl url(text, QUrl::StrictMode);
   // The text is not repeated in the message: it may hold a password.
   if (!url.isValid()) {
     return Refuse(StoreError::Kind::BadUri);
   }
-  if (url.userInfo().contains(QLatin1Char(':'))) {
+  // "nurse:secret@", and "nurse%3Asecret@" too, which would reach libpq as the user's name.
+  if (url.userInfo().contains(QLatin1Char(':')) ||
+      url.userName(QUrl::FullyDecoded).contains(QLatin1Char(':'))) {
     return Refuse(StoreError::Kind::Password);
+  }
+  if (HoldsNul(url.userName(QUrl::FullyDecoded)) || HoldsNul(url.host(QUrl::FullyDecoded)) ||
+      HoldsNul(url.path(QUrl::FullyDecoded)) || HoldsNul(url.query(QUrl::FullyDecoded))) {
+    return Refuse(StoreError::Kind::BadUri);
   }
   DatabaseTarget target;
   target.engine = DatabaseTarget::Engine::Postgresql;
@@ -107,9 +118,20 @@ QString DefaultDatabaseFile() {
 
 DatabaseChoice ParseDatabase(const QString& text) {
   const QString trimmed = text.trimmed();
+  if (HoldsNul(trimmed)) {
+    return Refuse(StoreError::Kind::BadUri);
+  }
   if (trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
       trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
     return ParsePostgresql(trimmed);
+  }
+  // A mistyped server ("postgresq://", "postgresql:/", "pgsql://") or libpq's "host=... dbname=..."
+  // would otherwise become a file in the working folder, which no other workstation sees. A
+  // scheme of one letter is a Windows drive.
+  static const QRegularExpression kAddress(
+      QStringLiteral("^(?:[A-Za-z][A-Za-z0-9+.-]+:|[A-Za-z_]+\\s*=)"));
+  if (kAddress.match(trimmed).hasMatch()) {
+    return Refuse(StoreError::Kind::NotAFileName);
   }
   DatabaseTarget target;
   target.file = QFileInfo(trimmed.isEmpty() ? DefaultDatabaseFile() : trimmed).absoluteFilePath();
@@ -118,6 +140,20 @@ DatabaseChoice ParseDatabase(const QString& text) {
 
 DatabaseChoice ChooseDatabase(const std::optional<QString>& commandLine, const QString& setting) {
   return ParseDatabase(commandLine ? *commandLine : setting);
+}
+
+QString WithoutPasswords(const QString& text) {
+  // The user part of an address: all after its first ':' (or "%3A") up to the last '@', a '/'
+  // typed in a password too.
+  static const QRegularExpression kUserPart(QStringLiteral("(://[^/@\\s:]*?)(:|%3[Aa])\\S*@"));
+  // A password parameter, in an address or in libpq's key=value form, quoted or not.
+  static const QRegularExpression kParameter(
+      QStringLiteral("(password\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^\\s&;]*)"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString hidden = text;
+  hidden.replace(kUserPart, QStringLiteral("\\1\\2***@"));
+  hidden.replace(kParameter, QStringLiteral("\\1***"));
+  return hidden;
 }
 
 }  // namespace triagon

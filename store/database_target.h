@@ -39,10 +39,17 @@ struct DatabaseChoice {
 QString DefaultDatabaseFile();
 
 // `text`: "postgresql://[user@]host[:port]/dbname[?param=value&...]" (or "postgres://") for a
-// server, anything else the path of a SQLite file, empty for the default file. A password in
-// the string is refused, as is a parameter other than the ones listed in the .cpp or a value
-// that could carry another parameter.
+// server, empty for the default file, else the path of a SQLite file. A password in the string
+// is refused (also with its colon written "%3A"), as is a parameter other than the ones listed
+// in the .cpp, a value that could carry another parameter, or a NUL. A text that looks like
+// another address ("postgresq://", "postgresql:/", "host=... dbname=...") is refused, not
+// taken as a file: "./" before it names a file.
 DatabaseChoice ParseDatabase(const QString& text);
+
+// `text` with any password it may hold replaced by "***": in the user part of an address
+// ("nurse:secret@", "nurse%3Asecret@") and as a password parameter. For messages that repeat
+// what was given.
+QString WithoutPasswords(const QString& text);
 
 // The command line's --database, when given, else the setting.
 DatabaseChoice ChooseDatabase(const std::optional<QString>& commandLine, const QString& setting);

@@ -22,15 +22,22 @@ struct StoreError {
   enum class Kind {
     None,
     NotAFile,
+    Link,          // a symbolic link stands where the file is named
+    SharedFolder,  // path: a folder others may write
+    NotPrivate,    // a file others may write, which could not be made private; detail: why
     Unreadable,
     Corrupt,
-    Newer,  // number: the store's schema; limit: the one this program knows
+    Newer,           // number: the store's schema; limit: the one this program knows
+    SchemaMismatch,  // the tables are not those of schema `number`: changed by other hands
     Locked,
     DiskFull,
+    FileSizeLimit,    // limit: the size in bytes no file of the program may pass (ulimit -f)
     DriverMissing,    // detail: Qt's driver; path: the Debian package
     MigrationFailed,  // cause: why; detail: the database's words, where cause is Database; path:
                       // the copy
-    DamagedRow,       // detail: the label; number: the day
+    DamagedRow,       // detail: the label; number: the day, 0 where it does not read
+    RecordInvalid,    // a save's findings hold what no form gives (a NaN, a slider off its scale)
+    Changed,          // what a delete was to remove changed since it was shown
     Database,         // detail: the database's or the system's own words
     NoAnswer,         // the server did not answer within `number` seconds
     Cancelled,        // the user stopped the wait
@@ -40,6 +47,7 @@ struct StoreError {
     DayInvalid,  // limit: the last day
     TimeInvalid,
     BadUri,
+    NotAFileName,  // a text that looks like a server's address, not postgresql://
     Password,
     NoName,
     BadParameter,  // detail: the parameter's name

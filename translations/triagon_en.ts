@@ -1787,12 +1787,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+121"/>
+        <location line="+149"/>
         <source>%1, баллы</source>
         <translation>%1, points</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-148"/>
         <source>Вес диагноза</source>
         <translation>Diagnosis weight</translation>
     </message>
@@ -1823,12 +1823,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+145"/>
+        <location line="+173"/>
         <source>Дата и время</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-172"/>
         <source>dd.MM.yyyy HH:mm</source>
         <translation>yyyy-MM-dd HH:mm</translation>
     </message>
@@ -1921,7 +1921,12 @@ About the MOD score</translation>
 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>диск принял лишь часть файла: на нём нет места или файл дорос до предела размера</source>
+        <translation>the disk took only part of the file: it is full, or the file reached its size limit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Принтер не принял задание.</source>
         <translation>The printer did not accept the job.</translation>
     </message>
@@ -1937,6 +1942,21 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>это символическая ссылка; укажите сам файл базы</source>
+        <translation>it is a symbolic link; name the database file itself</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>в папку %1 могут писать другие пользователи; базу с данными пациентов держат в папке, куда пишет только её владелец</source>
+        <translation>other users may write in the folder %1; a database of patients&apos; findings is kept in a folder only its owner writes in</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>в файл могут писать другие пользователи, и закрыть его для них не удалось</source>
+        <translation>other users may write the file, and it could not be closed to them</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>нет доступа на чтение</source>
         <translation>no read access</translation>
     </message>
@@ -1951,6 +1971,11 @@ About the MOD score</translation>
         <translation>the database was written by a newer version of Triagon (schema %1, this version knows schema %2); it has been left as it is</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>таблицы базы изменены не программой Triagon: их столбцы или ключ не те, что в схеме %1; база оставлена как есть</source>
+        <translation>the database&apos;s tables were changed by something other than Triagon: their columns or key are not those of schema %1; the database is left as it is</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>база занята другой программой</source>
         <translation>the database is in use by another program</translation>
@@ -1961,7 +1986,12 @@ About the MOD score</translation>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>файл дорос до предела размера файлов, заданного программе (%1 байт, ulimit -f)</source>
+        <translation>the file has reached the file size limit set for the program (%1 bytes, ulimit -f)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>нет драйвера Qt %1 (пакет Debian %2)</source>
         <translation>the Qt %1 driver is missing (Debian package %2)</translation>
     </message>
@@ -1986,7 +2016,17 @@ About the MOD score</translation>
         <translation>the record of patient “%1” for day %2 is damaged</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>в оценке есть значение, которого не дают формы: не число или вне пределов, возможных у пациента</source>
+        <translation>the assessment holds a value the forms never give: not a number, or beyond what a patient can show</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>после показа оценки изменены на другой рабочей станции, ничего не удалено; показано то, что в базе сейчас</source>
+        <translation>the assessments were changed on another workstation after they were shown, nothing was deleted; what the database holds now is shown</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Не удалось изменить базу оценок %1: %2</source>
         <translation>Could not change the assessment database %1: %2</translation>
     </message>
@@ -2061,12 +2101,12 @@ About the MOD score</translation>
         <translation>The patient label is longer than %1 characters</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>В метке пациента есть управляющие знаки</source>
-        <translation>The patient label contains control characters</translation>
+        <location line="+1"/>
+        <source>В метке пациента есть недопустимые знаки: управляющие, разрывы строк или неполные</source>
+        <translation>The patient label holds characters that cannot be kept: control characters, line breaks or broken ones</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>День пребывания должен быть от 1 до %1</source>
         <translation>The day of stay must be from 1 to %1</translation>
     </message>
@@ -2082,6 +2122,11 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>это похоже на адрес сервера, а не на имя файла: сервер PostgreSQL указывают как postgresql://сервер/база, файл с таким именем — как ./имя</source>
+        <translation>this looks like a server address, not a file name: a PostgreSQL server is given as postgresql://server/database, a file of such a name as ./name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>пароль не указывают в строке подключения: libpq берёт его из ~/.pgpass или PGPASSWORD</source>
         <translation>do not put the password in the connection string: libpq takes it from ~/.pgpass or PGPASSWORD</translation>
     </message>
@@ -2408,7 +2453,7 @@ About the MOD score</translation>
         <translation>%1.1f µmol/L</translation>
     </message>
     <message>
-        <location filename="../model/shown_units.cpp" line="+26"/>
+        <location filename="../model/shown_units.cpp" line="+27"/>
         <source>%1.0f мкмоль/л</source>
         <translation>%1.0f µmol/L</translation>
     </message>

@@ -40,6 +40,10 @@
 #include <csignal>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
 #include "model/patient_record.h"
@@ -289,6 +293,11 @@ PatientRecord Totals(double pulse, double creatinine, double platelets) {
   record.mod.values[static_cast<std::size_t>(ModInput::Platelets)] = {
       FindingSource::Typed, NearestPosition(ModInput::Platelets, platelets), platelets};
   return record;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The texts of a table's cells, row by row, columns joined by " | ".
@@ -732,6 +741,56 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QCOMPARE(patients.value[0].label, QStringLiteral("Койка 2"));
   }
 
+  // Another workstation changes what the window shows: a delete of it deletes nothing, says
+  // so, and the window shows what is stored now.
+  void deleteOfWhatChangedMeanwhile() {
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      QCOMPARE(
+          store->save({QStringLiteral("Койка 1"), 1, At(13, 8, 0), Totals(69, 80, 250)}).outcome,
+          SaveResult::Outcome::Saved);
+    }
+    QString dayRefused;
+    QString patientRefused;
+    InPatientsWindow(
+        [this](PatientsWindow* window) {
+          QCOMPARE(Rows(window->courseView()->model()),
+                   QStringList({"1 | 13.12.2026 08:00 | 0 | 0 | —"}));
+          {
+            const auto other = openStore();
+            const qint64 shown = other->course(QStringLiteral("Койка 1")).value[0].revision;
+            QCOMPARE(other
+                         ->save({QStringLiteral("Койка 1"), 1, At(13, 9, 0), Totals(40, 180, 250)},
+                                shown)
+                         .outcome,
+                     SaveResult::Outcome::Saved);
+          }
+          Click(window, QStringLiteral("Удалить оценку"));  // Да, then the warning
+          QCOMPARE(Rows(window->courseView()->model()),
+                   QStringList({"1 | 13.12.2026 09:00 | 5 | 1 | —"}));
+          QCOMPARE(openStore()
+                       ->save({QStringLiteral("Койка 1"), 2, At(14, 8, 0), Totals(69, 80, 250)})
+                       .outcome,
+                   SaveResult::Outcome::Saved);
+          Click(window, QStringLiteral("Удалить пациента"));  // Да (1), then the warning
+          QCOMPARE(window->courseView()->model()->rowCount(), 2);
+        },
+        {Answer(QStringLiteral("Удалить оценку пациента «Койка 1» за день 1 (13.12.2026 08:00)? "
+                               "Удалённую оценку не вернуть."),
+                true),
+         Warning(&dayRefused),
+         Answer(QStringLiteral("Удалить пациента «Койка 1» и все его оценки (1)? Удалённые "
+                               "оценки не вернуть."),
+                true),
+         Warning(&patientRefused)});
+    for (const QString& said : {dayRefused, patientRefused}) {
+      QVERIFY2(said.contains(QStringLiteral("на другой рабочей станции, ничего не удалено")),
+               qPrintable(said));
+    }
+    QCOMPARE(openStore()->course(QStringLiteral("Койка 1")).value.size(), 2);
+  }
+
   // One patient's course, or everything, goes to a CSV file: a byte order mark, the header
   // line, a line per assessment. A file that cannot be written is said, naming it.
   void exportWritesTheCourse() {
@@ -750,6 +809,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     const QString all = folder.filePath(QStringLiteral("all.csv"));
     const QString absent = folder.filePath(QStringLiteral("absent/x.csv"));
     QString failure;
+    QString limited;
     InPatientsWindow(
         [&](PatientsWindow* window) {
           QVERIFY(window->exportCsv(one, QStringLiteral("Койка 5")));
@@ -757,11 +817,30 @@ class AssessmentsTest : public triagon::testing::AppFixture {
           QCOMPARE(window->findChild<QLabel*>(QStringLiteral("note"))->text(),
                    QStringLiteral("Записан файл ") + QDir::toNativeSeparators(all));
           QVERIFY(!window->exportCsv(absent, std::nullopt));
+#ifdef Q_OS_UNIX
+          // Under a file-size limit smaller than the file, as on a disk that fills: the file
+          // written before stays byte for byte, and no part of the new one is left.
+          const QByteArray before = ReadAll(all);
+          struct rlimit limit {};
+          QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+          const struct rlimit small { 512, limit.rlim_max };
+          QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+          const bool written = window->exportCsv(all, std::nullopt);
+          QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+          QVERIFY(!written);
+          QCOMPARE(ReadAll(all), before);
+          QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"all.csv", "one.csv"}));
+#endif
         },
-        {Warning(&failure)});
+        {Warning(&failure), Warning(&limited)});
     QVERIFY2(failure.startsWith(QStringLiteral("Файл %1 не записан: ").arg(absent)),
              qPrintable(failure));
     QVERIFY(!QFileInfo::exists(absent));
+#ifdef Q_OS_UNIX
+    QCOMPARE(limited, QStringLiteral("Файл %1 не записан: файл дорос до предела размера файлов, "
+                                     "заданного программе (512 байт, ulimit -f)")
+                          .arg(all));
+#endif
 
     const auto lines = [](const QString& path) {
       QFile file(path);

@@ -735,9 +735,10 @@ class BedsideTest : public triagon::testing::AppFixture {
     // Qt says what it knows in Russian; the system's own reasons come as the system gives them.
     QTest::newRow("folder missing")
         << true << false << QStringLiteral("Файл или каталог не существует");
-    QTest::newRow("disk full") << false << false << QStringLiteral("File too large");
+    // The disk takes part of a write and then none: said so, never taken as a whole file.
+    QTest::newRow("disk full") << false << false << QStringLiteral("диск принял лишь часть файла");
     QTest::newRow("disk full, an earlier report of that name")
-        << false << true << QStringLiteral("File too large");
+        << false << true << QStringLiteral("диск принял лишь часть файла");
   }
   void failedPrintIsReported() {
     QFETCH(bool, folderMissing);

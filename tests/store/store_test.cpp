@@ -3,7 +3,9 @@
 // string). Tests of a file's faults, its mode, migration and of a save killed midway run on
 // SQLite only. Run with "--save-loop FILE LABEL", the program saves until it is killed.
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -18,6 +20,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <thread>
 
@@ -29,6 +32,7 @@
 #include "tests/store/server_signals.h"
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -68,14 +72,20 @@ Finding& At(PatientRecord& record, ModInput input) {
 }
 
 // A record every field of which follows from (n, day): a save cut in half could not pass for
-// one of these.
+// one of these. Typed values lie on their sliders' scales, MOD ones whole.
 PatientRecord Generated(int n, int day) {
   PatientRecord record = StartPatientRecord();
   for (std::size_t k = 0; k < record.apache.physiology.size(); ++k) {
-    record.apache.physiology[k] = Typed(day + 0.1 * static_cast<double>(k) + n / 7.0, day % 101);
+    const PhysiologyVariable& v = GetPhysiologyVariable(kAllVariables[k]);
+    const double share = ((day * 7 + n * 3 + static_cast<int>(k)) % 97) / 97.0 + n / 7000.0;
+    record.apache.physiology[k] =
+        Typed(v.minValue + (static_cast<double>(v.maxValue) - v.minValue) * share, day % 101);
   }
   for (std::size_t k = 0; k < record.mod.values.size(); ++k) {
-    record.mod.values[k] = Typed(20 + day + n / 3.0 + static_cast<double>(k), day);
+    const ModInputScale& scale = kModInputScales[k];
+    record.mod.values[k] = Typed(
+        scale.minValue + (day + n + static_cast<int>(k)) % (scale.maxValue - scale.minValue + 1),
+        scale.minValue + day % (scale.maxValue - scale.minValue + 1));
   }
   record.apache.acidBaseCell = (n + day) % 108;
   record.apache.neuroCell = day % 16;
@@ -137,6 +147,7 @@ int SaveLoop(const QString& file, const QString& label, int n) {
   for (int day = 1; day <= kMaxDay; ++day) {
     const SaveResult saved = store.save(Taken(label, day, Generated(n, day)));
     if (saved.outcome != SaveResult::Outcome::Saved) {
+      std::fprintf(stderr, "%s\n", StoreErrorText(saved.error).toUtf8().constData());
       return 1;
     }
   }
@@ -204,12 +215,12 @@ class StoreTest : public QObject {
     At(typed, VariableId::Creatinine) = Typed(150.3 / 88.4);
     At(typed, VariableId::WhiteCells) = Typed(0.1);
     At(typed, VariableId::Temperature) = Typed(std::nextafter(37.0, 38.0));
-    At(typed, VariableId::Glucose) = Typed(1.0 / 3.0);
+    At(typed, VariableId::Glucose) = Typed(10.0 / 3.0);
     At(typed, VariableId::HeartRate) = Typed(154.6, 89);
     At(typed, VariableId::Bilirubin) = Typed(10.0000001);
     At(typed, VariableId::UrineOutput) = Typed(9000, 100);  // beyond the slider's end
-    At(typed, ModInput::FiO2) = Typed(0.1 + 0.2);
-    At(typed, ModInput::Platelets) = Typed(1e-7 + 5);
+    At(typed, ModInput::FiO2) = Typed(35, 35);
+    At(typed, ModInput::Platelets) = Typed(1500, 500);  // beyond the slider's end
     QTest::newRow("typed values, bit for bit") << "ИБ 2024/117" << typed;
 
     PatientRecord mixed = StartPatientRecord();
@@ -221,8 +232,6 @@ class StoreTest : public QObject {
     At(mixed, ModInput::PaO2) = OnSlider(31);
     // A slider moved after a value was typed keeps that value in the record.
     At(mixed, VariableId::Urea) = {FindingSource::Slider, 40, 12.5};
-    At(mixed, VariableId::Protein) = {FindingSource::Slider,
-                                      std::numeric_limits<std::int32_t>::min(), 0};
     QTest::newRow("sliders and not measured") << "12" << mixed;
 
     PatientRecord grids = StartPatientRecord();
@@ -341,10 +350,14 @@ class StoreTest : public QObject {
     QCOMPARE(patients.value[2].label, "C");
     QCOMPARE(patients.value[2].last.modTotal, 2);
 
-    QVERIFY(store.remove("A", 5).ok());
+    QVERIFY(store.remove("A", 5, course.value[3].revision).ok());
     QCOMPARE(store.course("A").value.size(), 3);
     QVERIFY(!store.load("A", 5).value.has_value());
-    QVERIFY(store.removePatient("A").ok());
+    QList<qint64> shown;
+    for (const CourseDay& day : store.course("A").value) {
+      shown << day.revision;
+    }
+    QVERIFY(store.removePatient("A", shown).ok());
     QVERIFY(store.course("A").value.isEmpty());
     QCOMPARE(store.patients().value.size(), 2);
   }
@@ -374,7 +387,7 @@ class StoreTest : public QObject {
              SaveResult::Outcome::LostRace);
     QVERIFY(store.load("7", 1).value->record == second);
     // Replacing a day that was removed meanwhile is refused too.
-    QVERIFY(store.remove("7", 1).ok());
+    QVERIFY(store.remove("7", 1, replaced.revision).ok());
     QCOMPARE(store.save(Taken("7", 1, first), replaced.revision).outcome,
              SaveResult::Outcome::LostRace);
     QVERIFY(!store.load("7", 1).value.has_value());
@@ -387,6 +400,34 @@ class StoreTest : public QObject {
     QTest::newRow("empty label") << "   " << 1 << "2024-03-05T08:30:00Z";
     QTest::newRow("label too long") << QString(65, 'x') << 1 << "2024-03-05T08:30:00Z";
     QTest::newRow("control character") << "4\nb" << 1 << "2024-03-05T08:30:00Z";
+    // Characters as seen: 65 beds are too many, 64 are not (below).
+    QString beds;
+    for (int i = 0; i < 65; ++i) {
+      beds += QString::fromUtf8("🛏");
+    }
+    QTest::newRow("65 emoji") << beds << 1 << "2024-03-05T08:30:00Z";
+    // Stored as another character (U+FFFD, "?"), they would put two labels on one patient.
+    QTest::newRow("lone high surrogate")
+        << QStringView(u"Койка \xD83D").toString() << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("lone low surrogate")
+        << QStringView(u"\xDECF 2").toString() << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("noncharacter U+FFFF")
+        << QStringView(u"Койка\xFFFF").toString() << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("line separator") << QStringView(
+                                           u"4\u2028"
+                                           u"b")
+                                           .toString()
+                                    << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("paragraph separator") << QStringView(
+                                                u"4\u2029"
+                                                u"b")
+                                                .toString()
+                                         << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("zero-width space") << QStringView(
+                                             u"4\u200B"
+                                             u"b")
+                                             .toString()
+                                      << 1 << "2024-03-05T08:30:00Z";
     QTest::newRow("day 0") << "4" << 0 << "2024-03-05T08:30:00Z";
     QTest::newRow("no time") << "4" << 1 << "";
   }
@@ -402,6 +443,98 @@ class StoreTest : public QObject {
     QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
     QVERIFY(!result.error.ok());
     QVERIFY(store.patients().value.isEmpty());
+  }
+
+  // Labels counted as they are seen, and kept exactly: 64 emoji, accents, a flag.
+  void labelsKeptAsTyped() {
+    AssessmentStore store;
+    openFresh(store);
+    QString beds;
+    for (int i = 0; i < 64; ++i) {
+      beds += QString::fromUtf8("🛏");
+    }
+    const QString labels[] = {beds, QString::fromUtf8("Койка 🇷🇺 ё́"), QStringLiteral("ＩＢ 12")};
+    for (const QString& label : labels) {
+      const SaveResult saved = store.save(Taken(label, 1, StartPatientRecord()));
+      QVERIFY2(saved.outcome == SaveResult::Outcome::Saved,
+               qPrintable(StoreErrorText(saved.error)));
+      QCOMPARE(store.load(label, 1).value->label, label);
+    }
+    QCOMPARE(store.patients().value.size(), std::size(labels));
+  }
+
+  // A save writes no record that a read would refuse: not a number, a value no patient shows,
+  // a slider off its scale, a MOD value that is not whole.
+  void saveRefusesWhatNoFormGives_data() {
+    QTest::addColumn<PatientRecord>("record");
+    const auto with = [](auto where, Finding finding) {
+      PatientRecord record = StartPatientRecord();
+      At(record, where) = finding;
+      return record;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("NaN pulse") << with(VariableId::HeartRate, Typed(nan));
+    QTest::newRow("infinite glucose")
+        << with(VariableId::Glucose, Typed(std::numeric_limits<double>::infinity()));
+    QTest::newRow("pulse 1e308") << with(VariableId::HeartRate, Typed(1e308, 100));
+    QTest::newRow("-40 °C") << with(VariableId::Temperature, Typed(-40, 0));
+    QTest::newRow("slider at 5000") << with(VariableId::HeartRate, OnSlider(5000));
+    QTest::newRow("MOD FiO2 20.5") << with(ModInput::FiO2, Typed(20.5, 21));
+    QTest::newRow("MOD slider below its scale") << with(ModInput::Platelets, OnSlider(4));
+    QTest::newRow("source 7") << with(VariableId::Sodium, {static_cast<FindingSource>(7), 50, 0});
+    PatientRecord grid = StartPatientRecord();
+    grid.apache.acidBaseCell = 108;
+    QTest::newRow("acid-base cell 108") << grid;
+    PatientRecord glasgow = StartPatientRecord();
+    glasgow.mod.motorResponse = 7;
+    QTest::newRow("motor response 7") << glasgow;
+  }
+
+  void saveRefusesWhatNoFormGives() {
+    QFETCH(PatientRecord, record);
+    AssessmentStore store;
+    openFresh(store);
+    const SaveResult result = store.save(Taken("P", 1, record));
+    QCOMPARE(result.outcome, SaveResult::Outcome::Failed);
+    QCOMPARE(result.error.kind, StoreError::Kind::RecordInvalid);
+    QVERIFY(store.patients().value.isEmpty());
+  }
+
+  // Two workstations on one store: A shows a patient, B changes it, A's delete of what it
+  // showed deletes nothing and says so; shown anew, it deletes.
+  void deletesByWhatWasShown() {
+    AssessmentStore a;
+    AssessmentStore b;
+    openFresh(a);
+    openFresh(b);
+    QCOMPARE(a.save(Taken("P", 1, Generated(1, 1), "2024-03-05T08:00:00Z")).outcome,
+             SaveResult::Outcome::Saved);
+    const QList<CourseDay> shownByA = a.course("P").value;
+    QCOMPARE(shownByA.size(), 1);
+
+    const SaveResult replacedByB =
+        b.save(Taken("P", 1, Generated(2, 1), "2024-03-05T09:00:00Z"), shownByA[0].revision);
+    QCOMPARE(replacedByB.outcome, SaveResult::Outcome::Saved);
+    const StoreError removed = a.remove("P", 1, shownByA[0].revision);
+    QCOMPARE(removed.kind, StoreError::Kind::Changed);
+    QCOMPARE(removed.action, StoreError::Action::Change);
+    QVERIFY(a.load("P", 1).value->record == Generated(2, 1));
+
+    // The patient as A shows it now, then B adds a day: deleting the patient deletes nothing.
+    const QList<qint64> patientShown{a.course("P").value[0].revision};
+    QCOMPARE(b.save(Taken("P", 2, Generated(2, 2))).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(a.removePatient("P", patientShown).kind, StoreError::Kind::Changed);
+    QCOMPARE(a.course("P").value.size(), 2);
+    // One day fewer than stored, or one deleted by B meanwhile, is no match either.
+    const QList<CourseDay> both = a.course("P").value;
+    QVERIFY(b.remove("P", 2, both[1].revision).ok());
+    QCOMPARE(a.removePatient("P", {both[0].revision, both[1].revision}).kind,
+             StoreError::Kind::Changed);
+    QCOMPARE(a.course("P").value.size(), 1);
+
+    QVERIFY(a.removePatient("P", {both[0].revision}).ok());
+    QVERIFY(b.course("P").value.isEmpty());
+    QCOMPARE(StoreErrorText(removed).contains("ничего не удалено"), true);
   }
 
   // Two workstations save the same patient and day at once, then both replace it having been
@@ -487,13 +620,19 @@ class StoreTest : public QObject {
              SaveResult::Outcome::Saved);
     QCOMPARE(store.save(Taken("Койка 4, слева", 1, StartPatientRecord())).outcome,
              SaveResult::Outcome::Saved);
+    // A full-width equals sign starts a formula too.
+    QCOMPARE(store.save(Taken("＝СУММ(1)", 1, StartPatientRecord())).outcome,
+             SaveResult::Outcome::Saved);
 
     QBuffer all;
     all.open(QIODevice::WriteOnly);
     QVERIFY(store.exportCsv(all).ok());
     QVERIFY(all.data().startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(all.data().mid(3)));
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [](const QStringList& line) {
+      return line.value(0) == QStringLiteral("'＝СУММ(1)");
+    }));
     const QStringList& header = lines[0];
     for (const QStringList& line : lines) {
       QCOMPARE(line.size(), header.size());
@@ -587,6 +726,20 @@ class StoreTest : public QObject {
         << "postgresql://ward-db/triagon?krbsrvname=x" << false << DatabaseTarget{};
     QTest::newRow("no database") << "postgresql://ward-db/" << false << DatabaseTarget{};
     QTest::newRow("bad port") << "postgresql://ward-db/triagon?port=0" << false << DatabaseTarget{};
+    QTest::newRow("password after an encoded colon")
+        << "postgresql://nurse%3Asecret@ward-db/triagon" << false << DatabaseTarget{};
+    QTest::newRow("encoded NUL") << "postgresql://ward-db/tri%00agon" << false << DatabaseTarget{};
+    QTest::newRow("NUL in a file name")
+        << QString("/var/lib/ward/a.sqlite") + QChar(0) + "x" << false << DatabaseTarget{};
+    // Addresses mistyped, which would have become files in the working folder.
+    for (const char* mistyped :
+         {"postgresq://ward-db/triagon", "postgresql:/ward-db/triagon", "pgsql://ward-db/triagon",
+          "ward-db:5432/triagon", "host=ward-db dbname=triagon", "dbname = triagon"}) {
+      QTest::newRow(mistyped) << mistyped << false << DatabaseTarget{};
+    }
+    DatabaseTarget dotted;
+    dotted.file = QDir::current().absoluteFilePath("host=x.sqlite");
+    QTest::newRow("a file named like a parameter, after ./") << "./host=x.sqlite" << true << dotted;
   }
 
   void databaseOption() {
@@ -607,6 +760,32 @@ class StoreTest : public QObject {
       QVERIFY(!choice.error.ok());
       QVERIFY(!StoreErrorText(choice.error).contains("secret"));
     }
+  }
+
+  // Whatever repeats a given text leaves out a password in it, wherever it was written.
+  void passwordsLeftOut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("user part") << "postgresql://nurse:secret@ward-db/triagon"
+                               << "postgresql://nurse:***@ward-db/triagon";
+    QTest::newRow("encoded colon") << "postgres://nurse%3Asecret@ward-db/triagon"
+                                   << "postgres://nurse%3A***@ward-db/triagon";
+    QTest::newRow("slash and @ in the password") << "pgsql://nurse:se/c@ret@ward-db/t"
+                                                 << "pgsql://nurse:***@ward-db/t";
+    QTest::newRow("parameter") << "postgresql://ward-db/t?sslmode=require&password=secret&x=1"
+                               << "postgresql://ward-db/t?sslmode=require&password=***&x=1";
+    QTest::newRow("key=value, quoted") << "host=ward-db password='sec ret' dbname=t"
+                                       << "host=ward-db password=*** dbname=t";
+    QTest::newRow("key=value, spaced") << "PASSWORD = secret dbname=t"
+                                       << "PASSWORD = *** dbname=t";
+    QTest::newRow("no password") << "postgresql://nurse@ward-db:5433/triagon"
+                                 << "postgresql://nurse@ward-db:5433/triagon";
+  }
+
+  void passwordsLeftOut() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(WithoutPasswords(text), shown);
   }
 
   void databaseChoice() {
@@ -748,6 +927,121 @@ class StoreTest : public QObject {
     QCOMPARE(mode.value(0).toString(), "wal");
   }
 
+#ifdef Q_OS_UNIX
+  // The store is the user's alone whatever stood there before: an empty file others may write
+  // is made private, as is a copy put back with its WAL; a symbolic link, or a folder others
+  // may write (where they could put one), is refused and what it leads to left alone.
+  void filesOthersMayWrite() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    const auto mode = [](const QString& path) {
+      struct stat status {};
+      return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777
+                                                                        : 01000u;
+    };
+    const auto make = [](const QString& path, const QByteArray& bytes, mode_t mode) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+      file.close();
+      QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    DatabaseTarget target;
+
+    // An empty file others may write, taken over as a new store.
+    target.file = folder->filePath("empty.sqlite");
+    make(target.file, {}, 0666);
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).ok());
+      QCOMPARE(store.save(Taken("1", 1, StartPatientRecord())).outcome, SaveResult::Outcome::Saved);
+      QCOMPARE(mode(target.file), 0600u);
+    }
+
+    // A copy restored as a backup is, 0644 with its WAL and shared memory.
+    const QString restored = folder->filePath("restored.sqlite");
+    QVERIFY(QFile::copy(target.file, restored));
+    QCOMPARE(::chmod(QFile::encodeName(restored).constData(), 0644), 0);
+    make(restored + "-wal", {}, 0644);
+    make(restored + "-shm", {}, 0644);
+    target.file = restored;
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).ok());
+      QVERIFY(store.load("1", 1).value.has_value());
+      QCOMPARE(mode(restored), 0600u);
+      QCOMPARE(mode(restored + "-wal"), 0600u);
+      QCOMPARE(mode(restored + "-shm"), 0600u);
+    }
+
+    // A link in the store's place to an empty file others may write.
+    const QString planted = folder->filePath("planted.sqlite");
+    make(planted, {}, 0666);
+    target.file = folder->filePath("link.sqlite");
+    QVERIFY(QFile::link(planted, target.file));
+    {
+      AssessmentStore store;
+      const QString said = StoreErrorText(store.open(target));
+      QVERIFY2(said.contains("символическая ссылка"), qPrintable(said));
+      QVERIFY(!store.isOpen());
+    }
+    QCOMPARE(QFileInfo(planted).size(), 0);
+    QCOMPARE(mode(planted), 0666u);
+
+    // A folder every user may write.
+    const QString shared = folder->filePath("shared");
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    target.file = shared + "/assessments.sqlite";
+    {
+      AssessmentStore store;
+      const QString said = StoreErrorText(store.open(target));
+      QVERIFY2(said.contains(shared) && said.contains("другие пользователи"), qPrintable(said));
+    }
+    QVERIFY(!QFileInfo::exists(target.file));
+  }
+#endif
+
+  // Tables changed by other hands are refused on opening, said without SQL or data, and left as
+  // they are.
+  void changedTables_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("serverOnly");
+    QTest::newRow("a column dropped") << "ALTER TABLE assessment DROP COLUMN mod_total" << false;
+    QTest::newRow("a column added") << "ALTER TABLE assessment ADD COLUMN note TEXT" << false;
+    QTest::newRow("a column renamed")
+        << "ALTER TABLE assessment RENAME COLUMN neuro_cell TO neuro" << false;
+    QTest::newRow("a column of another type")
+        << "ALTER TABLE assessment ALTER COLUMN day TYPE TEXT" << true;
+    QTest::newRow("the key dropped")
+        << "ALTER TABLE assessment DROP CONSTRAINT assessment_pkey" << true;
+    QTest::newRow("NULL let in") << "ALTER TABLE assessment ALTER COLUMN taken_at DROP NOT NULL"
+                                 << true;
+  }
+
+  void changedTables() {
+    QFETCH(QString, change);
+    QFETCH(bool, serverOnly);
+    if (serverOnly && !onPostgresql()) {
+      QSKIP("SQLite changes no type, key or NOT NULL in place");
+    }
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      openFresh(store);
+      QCOMPARE(store.save(Taken("P", 1, Generated(1, 1))).outcome, SaveResult::Outcome::Saved);
+      QSqlQuery alter(QSqlDatabase::database(store.connectionName()));
+      QVERIFY2(alter.exec(change), qPrintable(alter.lastError().text()));
+    }
+    AssessmentStore store;
+    const StoreError error = store.open(target);
+    QCOMPARE(error.kind, StoreError::Kind::SchemaMismatch);
+    const QString said = StoreErrorText(error);
+    QVERIFY2(said.contains(target.name()) && said.contains("схеме 1"), qPrintable(said));
+    QVERIFY(!store.isOpen());
+  }
+
   void faultyFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
@@ -849,6 +1143,69 @@ class StoreTest : public QObject {
       const auto course = store.course(QString("Койка %1").arg(patient));
       QVERIFY(course.ok() ? course.value.size() == 10 : course.value.isEmpty());
     }
+  }
+
+  // Rows that no save could have written, as another program or a hand might leave them: each
+  // is named as damaged by every read that meets it, and nothing of it is shown or scored.
+  void rowsNoSaveMakes_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("inSummary");  // the patients' list reads that column
+    QTest::newRow("day 2.5") << "day = 2.5" << true;
+    QTest::newRow("day as text") << "day = 'abc'" << true;
+    QTest::newRow("day 0") << "day = 0" << true;
+    QTest::newRow("time that does not read") << "taken_at = 'yesterday'" << true;
+    QTest::newRow("a label of 100,000 characters")
+        << "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')" << true;
+    QTest::newRow("a label with a line break") << "label = 'P' || char(10) || '2'" << true;
+    QTest::newRow("an APACHE III total of 1e300") << "apache_total = 1e300" << true;
+    QTest::newRow("a MOD total of 25") << "mod_total = 25" << true;
+    QTest::newRow("typed pulse 1e308")
+        << "apache_heart_rate_source = 2, apache_heart_rate_typed = 1e308" << false;
+    QTest::newRow("typed temperature -40")
+        << "apache_temperature_source = 2, apache_temperature_typed = -40" << false;
+    QTest::newRow("typed glucose as text")
+        << "apache_glucose_source = 2, apache_glucose_typed = 'inf'" << false;
+    QTest::newRow("slider at 5000") << "apache_heart_rate_position = 5000" << false;
+    QTest::newRow("MOD value not whole") << "mod_fio2_source = 2, mod_fio2_typed = 30.5" << false;
+    QTest::newRow("source 9") << "mod_platelets_source = 9" << false;
+    QTest::newRow("Glasgow motor 0") << "motor_response = 0" << false;
+  }
+
+  void rowsNoSaveMakes() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only: the server's column types keep text and fractions out");
+    }
+    QFETCH(QString, change);
+    QFETCH(bool, inSummary);
+    AssessmentStore store;
+    openFresh(store);
+    QCOMPARE(store.save(Taken("P", 1, Generated(1, 1))).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(store.save(Taken("Q", 1, Generated(2, 1))).outcome, SaveResult::Outcome::Saved);
+    {
+      QSqlQuery damage(QSqlDatabase::database(store.connectionName()));
+      QVERIFY2(damage.exec("UPDATE assessment SET " + change + " WHERE label = 'P'"),
+               qPrintable(damage.lastError().text()));
+    }
+    QBuffer csv;
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    const StoreError exported = store.exportCsv(csv);
+    QCOMPARE(exported.kind, StoreError::Kind::DamagedRow);
+    QCOMPARE(exported.action, StoreError::Action::Read);
+    // The message names the row in a few characters, whatever its label holds.
+    const QString said = StoreErrorText(exported);
+    QVERIFY2(said.size() < 300 && said.contains("повреждена"), qPrintable(said));
+
+    const auto patients = store.patients();
+    if (inSummary) {
+      QCOMPARE(patients.error.kind, StoreError::Kind::DamagedRow);
+      QVERIFY(patients.value.isEmpty());
+    } else {
+      QVERIFY(patients.ok());
+      const auto loaded = store.load("P", 1);
+      QCOMPARE(loaded.error.kind, StoreError::Kind::DamagedRow);
+      QVERIFY(!loaded.value.has_value());
+    }
+    QVERIFY(store.load("Q", 1).value->record == Generated(2, 1));
   }
 
   void lockedFile() {
@@ -977,6 +1334,40 @@ class StoreTest : public QObject {
     pragma.finish();
     QCOMPARE(store.save(Taken("full", day, Generated(0, day))).outcome, SaveResult::Outcome::Saved);
   }
+
+#ifdef Q_OS_UNIX
+  // Under a file-size limit (ulimit -f) the save that would pass it is said, and the program
+  // goes on: it is not ended by SIGXFSZ.
+  void fileSizeLimit() {
+    if (onPostgresql()) {
+      QSKIP("SQLite only");
+    }
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      QVERIFY(store.open(target).ok());
+    }
+    QProcess child;
+    child.setChildProcessModifier([] {
+      const struct rlimit limit { 256 * 1024, 256 * 1024 };
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    child.start(QCoreApplication::applicationFilePath(), {"--save-loop", target.file, "limited 1"});
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    const QString said = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(said.contains("ulimit -f") && said.contains("262144") && said.contains(target.file),
+             qPrintable(said));
+    // What was saved before it is whole.
+    AssessmentStore store;
+    QVERIFY(store.open(target).ok());
+    const auto course = store.course("limited 1");
+    QVERIFY(course.ok() && !course.value.isEmpty());
+    QVERIFY(store.load("limited 1", course.value.constLast().day).value->record ==
+            Generated(1, course.value.constLast().day));
+  }
+#endif
 
   // A program killed at random moments while it saves leaves the store as before or after
   // each save: the file passes SQLite's integrity check and every assessment is whole.
