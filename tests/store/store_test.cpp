@@ -141,7 +141,8 @@ int SaveLoop(const QString& file, const QString& label, int n) {
   AssessmentStore store;
   DatabaseTarget target;
   target.file = file;
-  if (!store.open(target).ok()) {
+  if (const StoreError error = store.open(target)) {
+    std::fprintf(stderr, "%s\n", StoreErrorText(error).toUtf8().constData());
     return 1;
   }
   for (int day = 1; day <= kMaxDay; ++day) {
