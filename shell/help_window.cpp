@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -36,7 +37,13 @@ QAccessibleInterface* HelpWindowFactory(const QString& className, QObject* objec
 }  // namespace
 
 HelpWindow::HelpWindow(const PatientRecord* patient, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_patient(patient), m_browser(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window),
+      m_patient(patient),
+      m_browser(new QTextBrowser(this)),
+      m_settle(new QTimer(this)) {
+  m_settle->setSingleShot(true);
+  m_settle->setInterval(kSettleMs);
+  connect(m_settle, &QTimer::timeout, this, &HelpWindow::refresh);
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(HelpWindowFactory);
     return true;
@@ -91,7 +98,16 @@ void HelpWindow::showAt(const QString& anchor) {
   m_browser->setFocus(Qt::OtherFocusReason);
 }
 
+void HelpWindow::follow() {
+  if (isVisible()) {
+    m_settle->start();
+  }
+}
+
 void HelpWindow::refresh() {
+  // Made now, for the patient as it is: a remake waiting for the changes to settle is not
+  // needed any more.
+  m_settle->stop();
   if (!isVisible()) {
     return;
   }

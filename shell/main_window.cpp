@@ -191,7 +191,7 @@ void MainWindow::makeScaleForm(int scale) {
         resultBar()->setScore(total);
       }
       if (m_help != nullptr) {
-        m_help->refresh();
+        m_help->follow();
       }
     });
     // The form announced its first total when it was made, before this connection.

@@ -288,23 +288,29 @@ class HelpTest : public triagon::testing::AppFixture {
   }
 
   // The row of the current value is marked, and only it; a finding not measured marks none.
-  // The page follows the patient while it is open.
+  // The page follows the patient while it is open, once the changes settle: a slider dragged
+  // through many positions does not remake the page at each.
   void currentBandMarked() {
     frame()->showHelp(QStringLiteral("apache-1"));
     const QString pulse = QStringLiteral("Пульс, уд./мин.");
-    QCOMPARE(MarkedRow(table(pulse)), 2);                 // the start, 69.2: [60, 100)
-    form()->slider(VariableId::HeartRate)->setValue(80);  // 142: [140, 155)
-    QCOMPARE(MarkedRow(table(pulse)), 6);
+    QCOMPARE(MarkedRow(table(pulse)), 2);  // the start, 69.2: [60, 100)
+    const int revision = browser()->document()->revision();
+    for (int position = 60; position <= 80; ++position) {  // 142 at 80: [140, 155)
+      form()->slider(VariableId::HeartRate)->setValue(position);
+      QCoreApplication::processEvents();  // far quicker than the settling
+    }
+    QCOMPARE(browser()->document()->revision(), revision);
+    QTRY_COMPARE(MarkedRow(table(pulse)), 6);
     QCOMPARE(MarkedRow(table(QStringLiteral("Итог от"))), 1);  // 13 points: from 10
     frame()->commands().action(res::ID_HELP_MOD)->trigger();
     QCOMPARE(help()->page(), help::Page::Mod);
     QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 0);  // 80
     frame()->selectScale(MainWindow::kMod);
     modForm()->slider(ModInput::Creatinine)->setValue(180);
-    QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 1);
+    QTRY_COMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 1);
     QCOMPARE(MarkedRow(table(QStringLiteral("Итог"))), 1);  // 1 point
     modForm()->valueEditor(ModInput::Creatinine)->notMeasuredAsked();
-    QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), -1);
+    QTRY_COMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), -1);
   }
 
   // Where this system's bands differ from the publication, the list agrees with the model, and
