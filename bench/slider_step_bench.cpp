@@ -6,8 +6,9 @@
 // windows.
 // Then a step by the arrow keys on the focused slider, as a user makes it, with its repaint,
 // in Triagon and in the plain form side by side: medians and the median of the per-round
-// ratios. `slider_step_bench keys triagon|plain STEPS` makes only that program's key steps,
-// for callgrind: bench/run counts the instructions of MeasuredKeySteps alone.
+// ratios. `slider_step_bench keys triagon|help|plain STEPS` makes only that program's key
+// steps ("help": Triagon with the help window open), for callgrind: bench/run counts the
+// instructions of MeasuredKeySteps alone.
 // Usage: slider_step_bench [STEPS]   (run offscreen by bench/run)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -160,12 +161,18 @@ Q_NEVER_INLINE void MeasuredKeySteps(int steps) {
   KeySteps(steps, nullptr);
 }
 
-// The key steps of one program alone, for callgrind.
-int KeyStepsAlone(bool triagon, int steps) {
+// The key steps of one program alone, for callgrind: Triagon, Triagon with the help window
+// open beside it, or the plain form.
+int KeyStepsAlone(const char* program, int steps) {
   std::unique_ptr<triagon::ScoreApp> app;
   std::unique_ptr<QMainWindow> plain;
-  if (triagon) {
+  const bool help = std::strcmp(program, "help") == 0;
+  if (help || std::strcmp(program, "triagon") == 0) {
     app.reset(MakeTriagon());
+    if (help) {
+      app->mainWindow()->showHelp(QStringLiteral("apache-1"));
+      QApplication::processEvents();
+    }
     FocusFirstSlider(app->mainWindow(), TriagonPulse(app.get()));
   } else {
     plain.reset(triagon::bench::MakePlainWindow());
@@ -206,7 +213,7 @@ void CompareKeySteps(int steps) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc > 3 && std::strcmp(argv[1], "keys") == 0) {
-    return KeyStepsAlone(std::strcmp(argv[2], "triagon") == 0, std::max(10, std::atoi(argv[3])));
+    return KeyStepsAlone(argv[2], std::max(10, std::atoi(argv[3])));
   }
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
   const auto makeApache = [] { return new triagon::ApacheForm; };
