@@ -167,6 +167,39 @@ QString SelectRows(const QString& where) {
       .arg(RowColumns().join(QStringLiteral(", ")), where);
 }
 
+// Each patient's summary made anew from the patient's assessments, for the label bound twice:
+// the old one deleted first, then, where the patient still has an assessment, the new one.
+const QString& SummaryStatement() {
+  static const QString statement = QStringLiteral(
+      "INSERT INTO patient (label, assessments, last_day, last_taken_at, last_apache_total, "
+      "last_mod_total) SELECT a.label, g.n, a.day, a.taken_at, a.apache_total, a.mod_total "
+      "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n FROM assessment "
+      "WHERE label = ? GROUP BY label) g ON a.label = g.label AND a.day = g.day");
+  return statement;
+}
+
+// A table as this program makes it: its columns with their types, all NOT NULL, and its key.
+struct TableShape {
+  const char* name;
+  QList<std::pair<QString, QString>> columns;
+  QStringList key;
+};
+
+const QList<TableShape>& TableShapes() {
+  static const QList<TableShape> shapes{
+      {"assessment", ColumnTypes(), {QStringLiteral("label"), QStringLiteral("day")}},
+      {"patient",
+       {{QStringLiteral("label"), QStringLiteral("TEXT")},
+        {QStringLiteral("assessments"), QStringLiteral("INTEGER")},
+        {QStringLiteral("last_day"), QStringLiteral("INTEGER")},
+        {QStringLiteral("last_taken_at"), QStringLiteral("TEXT")},
+        {QStringLiteral("last_apache_total"), QStringLiteral("DOUBLE PRECISION")},
+        {QStringLiteral("last_mod_total"), QStringLiteral("INTEGER")}},
+       {QStringLiteral("label")}},
+  };
+  return shapes;
+}
+
 void BindFinding(QSqlQuery& query, const Finding& finding) {
   query.addBindValue(static_cast<int>(finding.source));
   query.addBindValue(static_cast<int>(finding.position));
@@ -478,8 +511,27 @@ StoreError TakePrivateFile(const QString& file, bool* created) {
 
 }  // namespace
 
+namespace {
+
+// Schema 2: each patient's summary, as the patients' list shows it, kept by every save and
+// delete in its own transaction, so that the list costs what it shows and not every
+// assessment stored; in the list's order by an index.
+constexpr const char* kPatientSummaries[] = {
+    "CREATE TABLE patient (label TEXT NOT NULL PRIMARY KEY, assessments INTEGER NOT NULL, "
+    "last_day INTEGER NOT NULL, last_taken_at TEXT NOT NULL, "
+    "last_apache_total DOUBLE PRECISION NOT NULL, last_mod_total INTEGER NOT NULL)",
+    "INSERT INTO patient (label, assessments, last_day, last_taken_at, last_apache_total, "
+    "last_mod_total) SELECT a.label, g.n, a.day, a.taken_at, a.apache_total, a.mod_total "
+    "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n FROM assessment "
+    "GROUP BY label) g ON a.label = g.label AND a.day = g.day",
+    "CREATE INDEX patient_recent ON patient (last_taken_at DESC, label)",
+};
+constexpr SchemaStep kProgramSteps[] = {{2, kPatientSummaries}};
+
+}  // namespace
+
 std::span<const SchemaStep> ProgramSchemaSteps() {
-  return {};
+  return kProgramSteps;
 }
 
 namespace {
@@ -648,11 +700,26 @@ struct AssessmentStore::Connection {
   // a read compile on it. A store changed by other hands would otherwise fail every save with
   // words of the database's. `why` is set where a query itself failed.
   bool tablesMatch(StoreError* why) {
+    for (const TableShape& table : TableShapes()) {
+      if (!tableMatches(table, why)) {
+        return false;
+      }
+    }
+    for (const QString& statement :
+         {InsertStatement(), UpdateStatement(), SelectRows({}), SummaryStatement()}) {
+      QSqlQuery probe(db);
+      if (!probe.prepare(statement)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool tableMatches(const TableShape& table, StoreError* why) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const QString columns =
-        sqlite ? QStringLiteral(
-                     "SELECT name, type, \"notnull\", pk FROM pragma_table_info('assessment')")
+    query.prepare(
+        sqlite ? QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)")
                : QStringLiteral(
                      "SELECT c.column_name, c.data_type, "
                      "CASE c.is_nullable WHEN 'NO' THEN 1 ELSE 0 END, "
@@ -664,8 +731,9 @@ struct AssessmentStore::Connection {
                      "WHERE t.constraint_type = 'PRIMARY KEY' AND k.table_name = c.table_name "
                      "AND k.table_schema = c.table_schema AND k.column_name = c.column_name), 0) "
                      "FROM information_schema.columns c "
-                     "WHERE c.table_name = 'assessment' AND c.table_schema = current_schema()");
-    if (!query.exec(columns)) {
+                     "WHERE c.table_name = ? AND c.table_schema = current_schema()"));
+    query.addBindValue(QLatin1String(table.name));
+    if (!query.exec()) {
       *why = cause(query.lastError());
       return false;
     }
@@ -684,25 +752,45 @@ struct AssessmentStore::Connection {
       *why = cause(query.lastError());
       return false;
     }
-    const QList<std::pair<QString, QString>> expected = ColumnTypes();
-    if (found.size() != expected.size()) {
+    if (found.size() != table.columns.size()) {
       return false;
     }
-    for (const auto& [name, type] : expected) {
+    for (const auto& [name, type] : table.columns) {
       const auto column = found.constFind(name);
-      const int key = name == QLatin1String("label") ? 1 : name == QLatin1String("day") ? 2 : 0;
+      const int key = static_cast<int>(table.key.indexOf(name)) + 1;
       if (column == found.cend() || column->type != type || column->notNull != 1 ||
           column->key != key) {
         return false;
       }
     }
-    for (const QString& statement : {InsertStatement(), UpdateStatement(), SelectRows({})}) {
-      QSqlQuery probe(db);
-      if (!probe.prepare(statement)) {
+    return true;
+  }
+
+  // The summary of the patient `label` made anew from the patient's assessments, in the
+  // transaction under way.
+  bool summarise(const QString& label, StoreError* why) {
+    // On a server, two workstations saving one patient at once take turns here, each made
+    // after the other's commit, and each statement after the lock sees the other's rows, so no
+    // summary is made from a view without the other's assessment. (SQLite writes one at a
+    // time already.)
+    if (!sqlite) {
+      QSqlQuery turn(db);
+      turn.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))"));
+      turn.addBindValue(label);
+      if (!exec(turn, why)) {
         return false;
       }
     }
-    return true;
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("DELETE FROM patient WHERE label = ?"));
+    remove.addBindValue(label);
+    if (!exec(remove, why)) {
+      return false;
+    }
+    QSqlQuery insert(db);
+    insert.prepare(SummaryStatement());
+    insert.addBindValue(label);
+    return exec(insert, why);
   }
 
   // A consistent copy of the SQLite file beside it, made before the schema changes.
@@ -988,8 +1076,19 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
     }
     created = !db.tables().contains(QStringLiteral("triagon_schema"));
   }
-  if (created && !opened->transact(CreateStatements(), &why)) {
-    return forget(why);
+  // A new store is made at the last schema at once, in one transaction: nothing to migrate.
+  if (created) {
+    QStringList statements = CreateStatements();
+    for (const SchemaStep& step : steps) {
+      for (const char* statement : step.statements) {
+        statements << QString::fromUtf8(statement);
+      }
+    }
+    statements << QStringLiteral("UPDATE triagon_schema SET version = %1 WHERE id = 1")
+                      .arg(1 + static_cast<int>(steps.size()));
+    if (!opened->transact(statements, &why)) {
+      return forget(why);
+    }
   }
 
   const std::optional<int> version = opened->schemaVersion(&why);
@@ -1119,6 +1218,10 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
     result.outcome = SaveResult::Outcome::LostRace;
     return result;
   }
+  if (!c.summarise(label.value, &why)) {
+    c.rollback();
+    return fail(why);
+  }
   if (!c.commit(&why)) {
     return fail(why);
   }
@@ -1160,10 +1263,11 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   };
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
+  // The summaries the saves keep, most recently taken first (the times are UTC texts of one
+  // length, which sort as the times do), in the order of their index.
   if (!query.prepare(QStringLiteral(
-          "SELECT a.label, a.day, a.taken_at, a.apache_total, a.mod_total, g.n "
-          "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n "
-          "FROM assessment GROUP BY label) g ON a.label = g.label AND a.day = g.day")) ||
+          "SELECT label, last_day, last_taken_at, last_apache_total, last_mod_total, "
+          "assessments FROM patient ORDER BY last_taken_at DESC, label")) ||
       !query.exec()) {
     return failed(query);
   }
@@ -1193,13 +1297,6 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   if (query.lastError().isValid()) {
     return failed(query);
   }
-  std::sort(answer.value.begin(), answer.value.end(),
-            [](const PatientSummary& a, const PatientSummary& b) {
-              if (a.last.takenAt != b.last.takenAt) {
-                return a.last.takenAt > b.last.takenAt;
-              }
-              return a.label < b.label;
-            });
   return answer;
 }
 
@@ -1316,18 +1413,31 @@ StoreError AssessmentStore::remove(const QString& label, int day, qint64 revisio
   const auto failed = [&](StoreError why) {
     return Failed(StoreError::Action::Change, target().name(), std::move(why));
   };
-  QSqlQuery query(connection->db);
+  Connection& c = *connection;
+  StoreError why;
+  if (!c.begin(&why)) {
+    return failed(why);
+  }
+  QSqlQuery query(c.db);
   query.prepare(
       QStringLiteral("DELETE FROM assessment WHERE label = ? AND day = ? AND revision = ?"));
   query.addBindValue(label.trimmed());
   query.addBindValue(day);
   query.addBindValue(revision);
-  StoreError why;
-  if (!connection->exec(query, &why)) {
+  if (!c.exec(query, &why)) {
+    c.rollback();
     return failed(why);
   }
   // Replaced or deleted on another workstation since it was shown: that one's stays.
-  return query.numRowsAffected() == 1 ? StoreError() : failed(ErrorOf(StoreError::Kind::Changed));
+  if (query.numRowsAffected() != 1) {
+    c.rollback();
+    return failed(ErrorOf(StoreError::Kind::Changed));
+  }
+  if (!c.summarise(label.trimmed(), &why)) {
+    c.rollback();
+    return failed(why);
+  }
+  return c.commit(&why) ? StoreError() : failed(why);
 }
 
 StoreError AssessmentStore::removePatient(const QString& label, QList<qint64> revisions) {
@@ -1370,7 +1480,7 @@ StoreError AssessmentStore::removePatient(const QString& label, QList<qint64> re
   QSqlQuery remove(c.db);
   remove.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
   remove.addBindValue(label.trimmed());
-  if (!c.exec(remove, &why)) {
+  if (!c.exec(remove, &why) || !c.summarise(label.trimmed(), &why)) {
     c.rollback();
     return failed(why);
   }

@@ -200,7 +200,7 @@ class StoreTest : public QObject {
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery drop(db);
         QVERIFY(drop.exec("SET client_min_messages = warning"));
-        QVERIFY(drop.exec("DROP TABLE IF EXISTS assessment, triagon_schema"));
+        QVERIFY(drop.exec("DROP TABLE IF EXISTS assessment, patient, triagon_schema"));
       }
       QSqlDatabase::removeDatabase("cleanup");
     }
@@ -1010,6 +1010,7 @@ class StoreTest : public QObject {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("serverOnly");
     QTest::newRow("a column dropped") << "ALTER TABLE assessment DROP COLUMN mod_total" << false;
+    QTest::newRow("the summaries dropped") << "DROP TABLE patient" << false;
     QTest::newRow("a column added") << "ALTER TABLE assessment ADD COLUMN note TEXT" << false;
     QTest::newRow("a column renamed")
         << "ALTER TABLE assessment RENAME COLUMN neuro_cell TO neuro" << false;
@@ -1039,7 +1040,7 @@ class StoreTest : public QObject {
     const StoreError error = store.open(target);
     QCOMPARE(error.kind, StoreError::Kind::SchemaMismatch);
     const QString said = StoreErrorText(error);
-    QVERIFY2(said.contains(target.name()) && said.contains("схеме 1"), qPrintable(said));
+    QVERIFY2(said.contains(target.name()) && said.contains("схеме 2"), qPrintable(said));
     QVERIFY(!store.isOpen());
   }
 
@@ -1130,10 +1131,9 @@ class StoreTest : public QObject {
 
     AssessmentStore store;
     QVERIFY(store.open(target).ok());
+    // The list reads the patients' summaries, which lie elsewhere in the file.
     const auto patients = store.patients();
-    QCOMPARE(patients.error.kind, StoreError::Kind::Corrupt);
-    QCOMPARE(patients.error.action, StoreError::Action::Read);
-    QVERIFY(patients.value.isEmpty());
+    QVERIFY(patients.ok() ? patients.value.size() == 50 : patients.value.isEmpty());
     QBuffer csv;
     QVERIFY(csv.open(QIODevice::WriteOnly));
     const StoreError exported = store.exportCsv(csv);
@@ -1149,62 +1149,119 @@ class StoreTest : public QObject {
   // Rows that no save could have written, as another program or a hand might leave them: each
   // is named as damaged by every read that meets it, and nothing of it is shown or scored.
   void rowsNoSaveMakes_data() {
+    QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("inSummary");  // the patients' list reads that column
-    QTest::newRow("day 2.5") << "day = 2.5" << true;
-    QTest::newRow("day as text") << "day = 'abc'" << true;
-    QTest::newRow("day 0") << "day = 0" << true;
-    QTest::newRow("time that does not read") << "taken_at = 'yesterday'" << true;
+    // Which read of patient P meets the damage beside the export: "course" (its days and
+    // totals), "load" (its record), "patients" (the list's summary), "" (the label itself
+    // changed: no read by label finds it).
+    QTest::addColumn<QString>("read");
+    QTest::newRow("day 2.5") << "assessment"
+                             << "day = 2.5"
+                             << "course";
+    QTest::newRow("day as text") << "assessment"
+                                 << "day = 'abc'"
+                                 << "course";
+    QTest::newRow("day 0") << "assessment"
+                           << "day = 0"
+                           << "course";
+    QTest::newRow("time that does not read") << "assessment"
+                                             << "taken_at = 'yesterday'"
+                                             << "course";
+    QTest::newRow("an APACHE III total of 1e300") << "assessment"
+                                                  << "apache_total = 1e300"
+                                                  << "course";
+    QTest::newRow("a MOD total of 25") << "assessment"
+                                       << "mod_total = 25"
+                                       << "course";
     QTest::newRow("a label of 100,000 characters")
-        << "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')" << true;
-    QTest::newRow("a label with a line break") << "label = 'P' || char(10) || '2'" << true;
-    QTest::newRow("an APACHE III total of 1e300") << "apache_total = 1e300" << true;
-    QTest::newRow("a MOD total of 25") << "mod_total = 25" << true;
+        << "assessment"
+        << "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')"
+        << "";
+    QTest::newRow("a label with a line break") << "assessment"
+                                               << "label = 'P' || char(10) || '2'"
+                                               << "";
     QTest::newRow("typed pulse 1e308")
-        << "apache_heart_rate_source = 2, apache_heart_rate_typed = 1e308" << false;
+        << "assessment"
+        << "apache_heart_rate_source = 2, apache_heart_rate_typed = 1e308"
+        << "load";
     QTest::newRow("typed temperature -40")
-        << "apache_temperature_source = 2, apache_temperature_typed = -40" << false;
+        << "assessment"
+        << "apache_temperature_source = 2, apache_temperature_typed = -40"
+        << "load";
     QTest::newRow("typed glucose as text")
-        << "apache_glucose_source = 2, apache_glucose_typed = 'inf'" << false;
-    QTest::newRow("slider at 5000") << "apache_heart_rate_position = 5000" << false;
-    QTest::newRow("MOD value not whole") << "mod_fio2_source = 2, mod_fio2_typed = 30.5" << false;
-    QTest::newRow("source 9") << "mod_platelets_source = 9" << false;
-    QTest::newRow("Glasgow motor 0") << "motor_response = 0" << false;
+        << "assessment"
+        << "apache_glucose_source = 2, apache_glucose_typed = 'inf'"
+        << "load";
+    QTest::newRow("slider at 5000") << "assessment"
+                                    << "apache_heart_rate_position = 5000"
+                                    << "load";
+    QTest::newRow("MOD value not whole") << "assessment"
+                                         << "mod_fio2_source = 2, mod_fio2_typed = 30.5"
+                                         << "load";
+    QTest::newRow("source 9") << "assessment"
+                              << "mod_platelets_source = 9"
+                              << "load";
+    QTest::newRow("Glasgow motor 0") << "assessment"
+                                     << "motor_response = 0"
+                                     << "load";
+    QTest::newRow("summary: last day 2.5") << "patient"
+                                           << "last_day = 2.5"
+                                           << "patients";
+    QTest::newRow("summary: a label of 100,000 characters")
+        << "patient"
+        << "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')"
+        << "patients";
+    QTest::newRow("summary: no assessments") << "patient"
+                                             << "assessments = 0"
+                                             << "patients";
+    QTest::newRow("summary: time as a number") << "patient"
+                                               << "last_taken_at = 5"
+                                               << "patients";
   }
 
   void rowsNoSaveMakes() {
     if (onPostgresql()) {
       QSKIP("SQLite only: the server's column types keep text and fractions out");
     }
+    QFETCH(QString, table);
     QFETCH(QString, change);
-    QFETCH(bool, inSummary);
+    QFETCH(QString, read);
     AssessmentStore store;
     openFresh(store);
     QCOMPARE(store.save(Taken("P", 1, Generated(1, 1))).outcome, SaveResult::Outcome::Saved);
     QCOMPARE(store.save(Taken("Q", 1, Generated(2, 1))).outcome, SaveResult::Outcome::Saved);
     {
       QSqlQuery damage(QSqlDatabase::database(store.connectionName()));
-      QVERIFY2(damage.exec("UPDATE assessment SET " + change + " WHERE label = 'P'"),
+      QVERIFY2(damage.exec("UPDATE " + table + " SET " + change + " WHERE label = 'P'"),
                qPrintable(damage.lastError().text()));
     }
-    QBuffer csv;
-    QVERIFY(csv.open(QIODevice::WriteOnly));
-    const StoreError exported = store.exportCsv(csv);
-    QCOMPARE(exported.kind, StoreError::Kind::DamagedRow);
-    QCOMPARE(exported.action, StoreError::Action::Read);
-    // The message names the row in a few characters, whatever its label holds.
-    const QString said = StoreErrorText(exported);
-    QVERIFY2(said.size() < 300 && said.contains("повреждена"), qPrintable(said));
-
-    const auto patients = store.patients();
-    if (inSummary) {
-      QCOMPARE(patients.error.kind, StoreError::Kind::DamagedRow);
-      QVERIFY(patients.value.isEmpty());
-    } else {
-      QVERIFY(patients.ok());
+    if (table == "assessment") {
+      QBuffer csv;
+      QVERIFY(csv.open(QIODevice::WriteOnly));
+      const StoreError exported = store.exportCsv(csv);
+      QCOMPARE(exported.kind, StoreError::Kind::DamagedRow);
+      QCOMPARE(exported.action, StoreError::Action::Read);
+      // The message names the row in a few characters, whatever its label holds.
+      const QString said = StoreErrorText(exported);
+      QVERIFY2(said.size() < 300 && said.contains("повреждена"), qPrintable(said));
+    }
+    StoreError met;
+    if (read == "course") {
+      const auto course = store.course("P");
+      QVERIFY(course.value.isEmpty());
+      met = course.error;
+    } else if (read == "load") {
       const auto loaded = store.load("P", 1);
-      QCOMPARE(loaded.error.kind, StoreError::Kind::DamagedRow);
       QVERIFY(!loaded.value.has_value());
+      met = loaded.error;
+    } else if (read == "patients") {
+      const auto patients = store.patients();
+      QVERIFY(patients.value.isEmpty());
+      met = patients.error;
+      QVERIFY2(StoreErrorText(met).size() < 300, qPrintable(StoreErrorText(met)));
+    }
+    if (!read.isEmpty()) {
+      QCOMPARE(met.kind, StoreError::Kind::DamagedRow);
     }
     QVERIFY(store.load("Q", 1).value->record == Generated(2, 1));
   }
@@ -1233,8 +1290,10 @@ class StoreTest : public QObject {
     QSqlDatabase::removeDatabase("holder");
   }
 
-  // A synthetic second version: the step adds a column. The file is copied first, migrated
-  // in one transaction, and afterwards refused by a program that knows only version 1.
+  // A store of schema 1, made as the first version made it, with two patients. A broken step
+  // fails whole and leaves it at 1 after a copy; the program's own step to 2 copies it, keeps
+  // every record and makes the patients' summaries; a synthetic third version, which adds a
+  // column, is refused afterwards by this program, and the file left as it is.
   void migrationAndNewerSchema() {
     if (onPostgresql()) {
       QSKIP("SQLite only");
@@ -1243,13 +1302,22 @@ class StoreTest : public QObject {
     {
       AssessmentStore store;
       QVERIFY(store.open(target).ok());
-      QCOMPARE(store.save(Taken("5", 1, Generated(5, 1))).outcome, SaveResult::Outcome::Saved);
+      for (int day = 1; day <= 3; ++day) {
+        QCOMPARE(store.save(Taken("5", day, Generated(5, day))).outcome,
+                 SaveResult::Outcome::Saved);
+      }
+      QCOMPARE(store.save(Taken("6", 2, Generated(6, 2), "2024-03-01T08:00:00Z")).outcome,
+               SaveResult::Outcome::Saved);
+      // Back to what the first version had: no summaries.
+      QSqlQuery back(QSqlDatabase::database(store.connectionName()));
+      QVERIFY(back.exec("DROP TABLE patient"));
+      QVERIFY(back.exec("UPDATE triagon_schema SET version = 1"));
     }
     static constexpr const char* kBroken[] = {"ALTER TABLE assessment ADD COLUMN note TEXT",
                                               "ALTER TABLE no_such_table ADD COLUMN x TEXT"};
     static constexpr const char* kAddNote[] = {"ALTER TABLE assessment ADD COLUMN note TEXT"};
     const SchemaStep broken[] = {{2, kBroken}};
-    const SchemaStep addNote[] = {{2, kAddNote}};
+    const SchemaStep addNote[] = {ProgramSchemaSteps()[0], {3, kAddNote}};
     const auto version = [](const QString& file) {
       int value = -1;
       {
@@ -1264,6 +1332,7 @@ class StoreTest : public QObject {
       QSqlDatabase::removeDatabase("version");
       return value;
     };
+    QCOMPARE(version(target.file), 1);
 
     {
       AssessmentStore store;
@@ -1271,17 +1340,23 @@ class StoreTest : public QObject {
       QVERIFY2(error.contains(target.file + ".v1.bak"), qPrintable(error));
     }
     QCOMPARE(version(target.file), 1);
-    {
-      AssessmentStore store;
-      QVERIFY(store.open(target).ok());
-      QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
-    }
 
     {
       AssessmentStore store;
-      const QString error = StoreErrorText(store.open(target, addNote));
+      const QString error = StoreErrorText(store.open(target));
       QVERIFY2(error.isEmpty(), qPrintable(error));
-      QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
+      for (int day = 1; day <= 3; ++day) {
+        QVERIFY(store.load("5", day).value->record == Generated(5, day));
+      }
+      const auto patients = store.patients();
+      QVERIFY2(patients.ok(), qPrintable(StoreErrorText(patients.error)));
+      QCOMPARE(patients.value.size(), 2);
+      QCOMPARE(patients.value[0].label, "5");  // 2024-03-05, then 6 of 2024-03-01
+      QCOMPARE(patients.value[0].assessments, 3);
+      QCOMPARE(patients.value[0].last.day, 3);
+      QCOMPARE(patients.value[0].last.modTotal, ScoreMod(Generated(5, 3).mod).total);
+      QCOMPARE(patients.value[1].label, "6");
+      QCOMPARE(patients.value[1].last.day, 2);
     }
     QCOMPARE(version(target.file), 2);
     const QString copy = target.file + ".v1-1.bak";
@@ -1292,10 +1367,17 @@ class StoreTest : public QObject {
     QCOMPARE(status.st_mode & 0777, 0600u);
 #endif
 
+    {
+      AssessmentStore store;
+      const QString error = StoreErrorText(store.open(target, addNote));
+      QVERIFY2(error.isEmpty(), qPrintable(error));
+      QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
+    }
+    QCOMPARE(version(target.file), 3);
     const QByteArray before = Bytes(target.file);
     AssessmentStore older;
     const QString error = StoreErrorText(older.open(target));
-    QVERIFY2(error.contains(target.file) && error.contains("схема 2"), qPrintable(error));
+    QVERIFY2(error.contains(target.file) && error.contains("схема 3"), qPrintable(error));
     QCOMPARE(Bytes(target.file), before);
   }
 
