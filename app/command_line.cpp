@@ -100,7 +100,17 @@ CommandLineAnswer AnswerCommandLine(int argc, char** argv) {
   }
   std::optional<QString> store;
   if (parser.isSet(database)) {
-    const DatabaseChoice choice = ParseDatabase(parser.value(database));
+    // Each value checked, not only the last: one given twice is refused, and an empty one
+    // (a launcher's variable left unset) names no store rather than the default file.
+    const QStringList given = parser.values(database);
+    DatabaseChoice choice;
+    if (given.size() > 1) {
+      choice.error = ErrorOf(StoreError::Kind::NamedTwice);
+    } else if (given.constFirst().trimmed().isEmpty()) {
+      choice.error = ErrorOf(StoreError::Kind::NothingNamed);
+    } else {
+      choice = ParseDatabase(given.constFirst());
+    }
     if (!choice.target) {
       // Said in the language the program would have started in. A core application reads the
       // setting and holds the catalogues, without a display.

@@ -142,7 +142,9 @@ bool PrintReport(const PatientReport& report, QPrinter* printer, QString* error)
   // so that a full disk or a missing folder leaves no part of a report behind, and an earlier
   // file of that name as it was. The writer takes the layout chosen in the print dialog.
   QSaveFile file(printer->outputFileName());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+  // A patient's findings, read by the user alone, as the store is.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
     *error = file.errorString();
     return false;
   }

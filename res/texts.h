@@ -122,7 +122,7 @@ inline constexpr std::string_view kStoreOpenFailed =
     TRIAGON_TR_NOOP("Texts", "Не удалось открыть базу оценок %1: %2");
 inline constexpr std::string_view kStoreNotAFile = TRIAGON_TR_NOOP("Texts", "это не файл");
 inline constexpr std::string_view kStoreLink =
-    TRIAGON_TR_NOOP("Texts", "это символическая ссылка; укажите сам файл базы");
+    TRIAGON_TR_NOOP("Texts", "%1 — символическая ссылка; база держится только в своих файлах");
 inline constexpr std::string_view kStoreSharedFolder = TRIAGON_TR_NOOP(
     "Texts",
     "в папку %1 могут писать другие пользователи; базу с данными пациентов держат в папке, куда "
@@ -210,6 +210,10 @@ inline constexpr std::string_view kDatabaseNotAFileName = TRIAGON_TR_NOOP(
     "Texts",
     "это похоже на адрес сервера, а не на имя файла: сервер PostgreSQL указывают как "
     "postgresql://сервер/база, файл с таким именем — как ./имя");
+inline constexpr std::string_view kDatabaseNothingNamed =
+    TRIAGON_TR_NOOP("Texts", "пусто: укажите файл или сервер postgresql://сервер/база");
+inline constexpr std::string_view kDatabaseNamedTwice =
+    TRIAGON_TR_NOOP("Texts", "указан больше одного раза: оставьте один");
 inline constexpr std::string_view kDatabasePassword = TRIAGON_TR_NOOP(
     "Texts",
     "пароль не указывают в строке подключения: libpq берёт его из ~/.pgpass или PGPASSWORD");

@@ -461,10 +461,12 @@ QString PatientsWindow::reload(const QString& label) {
 void PatientsWindow::showCourse() {
   const std::optional<QString> patient = chosenPatient();
   QList<CourseDay> days;
+  m_courseUnread = false;
   if (patient) {
     StoreAnswer<QList<CourseDay>> answer = m_store.call<StoreAnswer<QList<CourseDay>>>(
         this, StoreError::Action::Read,
         [label = *patient](AssessmentStore& store) { return store.course(label); });
+    m_courseUnread = !answer.ok();
     if (reportError(StoreErrorText(answer.error))) {
       days = std::move(answer.value);
     }
@@ -493,7 +495,7 @@ void PatientsWindow::updateButtons() {
   const bool day = chosenDay().has_value();
   m_openButton->setEnabled(day);
   m_deleteDayButton->setEnabled(day);
-  m_deletePatientButton->setEnabled(patient);
+  m_deletePatientButton->setEnabled(patient && !m_courseUnread);
   m_exportPatientButton->setEnabled(patient);
   m_exportAllButton->setEnabled(m_patients->rowCount() > 0);
 }
@@ -597,7 +599,7 @@ void PatientsWindow::deleteChosenDay() {
 
 void PatientsWindow::deleteChosenPatient() {
   const std::optional<QString> patient = chosenPatient();
-  if (!patient) {
+  if (!patient || m_courseUnread) {
     return;
   }
   // The course shown is the chosen patient's: what the question counts is what is deleted.
@@ -667,7 +669,9 @@ bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>
         };
         // Unbuffered, a write the disk takes only part of is seen as short by the export, which
         // fails; buffered, QFileDevice would let it pass and the file be taken as whole.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // Clinical findings, read by the user alone, as the store is.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
           return fileFailed();
         }
         if (StoreError error = store.exportCsv(file, label, [&progress] { progress.step(); })) {

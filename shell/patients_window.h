@@ -101,6 +101,9 @@ class PatientsWindow : public QDialog {
   QLabel* m_empty;
   QLabel* m_note;
   const CoursePlotModule* m_plotModule = nullptr;
+  // The chosen patient's course could not be read (a damaged row): what a delete of the
+  // patient would remove is not shown, so it is not offered.
+  bool m_courseUnread = false;
   QWidget* m_plot;
   QPushButton* m_openButton;
   QPushButton* m_deleteDayButton;

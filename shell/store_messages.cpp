@@ -22,7 +22,7 @@ QString CauseText(StoreError::Kind kind, const StoreError& error) {
     case Kind::NotAFile:
       return Words(res::kStoreNotAFile);
     case Kind::Link:
-      return Words(res::kStoreLink);
+      return Words(res::kStoreLink).arg(error.path);
     case Kind::SharedFolder:
       return Words(res::kStoreSharedFolder).arg(error.path);
     case Kind::NotPrivate:
@@ -50,7 +50,9 @@ QString CauseText(StoreError::Kind kind, const StoreError& error) {
       return Words(res::kStoreMigrationFailed).arg(CauseText(error.cause, error), error.path);
     case Kind::DamagedRow:
       return Words(res::kStoreDamagedRow)
-          .arg(platform::QuotedTyped(error.detail), QString::number(error.number));
+          .arg(platform::QuotedTyped(error.detail), error.path.isEmpty()
+                                                        ? QString::number(error.number)
+                                                        : platform::QuotedTyped(error.path));
     case Kind::RecordInvalid:
       return Words(res::kStoreRecordInvalid);
     case Kind::Changed:
@@ -75,6 +77,10 @@ QString CauseText(StoreError::Kind kind, const StoreError& error) {
       return Words(res::kDatabaseBadUri);
     case Kind::NotAFileName:
       return Words(res::kDatabaseNotAFileName);
+    case Kind::NothingNamed:
+      return Words(res::kDatabaseNothingNamed);
+    case Kind::NamedTwice:
+      return Words(res::kDatabaseNamedTwice);
     case Kind::Password:
       return Words(res::kDatabasePassword);
     case Kind::NoName:

@@ -365,6 +365,8 @@ StoreError DamagedRow(const QVariant& label, const QVariant& day) {
                                                 ? label.toString().left(kMaxLabelLength + 1)
                                                 : QString());
   error.number = IntOf(day).value_or(0);
+  // As stored, so that whoever mends it finds it: "2.5", "abc".
+  error.path = day.toString().left(kMaxLabelLength + 1);
   return error;
 }
 
@@ -414,7 +416,9 @@ StoreError MakePrivate(const QByteArray& path, bool mayBeAbsent, bool* absent) {
       return {};
     }
     if (number == ELOOP) {
-      return ErrorOf(StoreError::Kind::Link);
+      StoreError why = ErrorOf(StoreError::Kind::Link);
+      why.path = QDir::toNativeSeparators(QFile::decodeName(path));
+      return why;
     }
     if (number == EACCES) {
       return ErrorOf(StoreError::Kind::Unreadable);
@@ -581,9 +585,16 @@ StoreAnswer<QString> CheckLabel(const QString& label) {
     return {{}, ErrorOf(StoreError::Kind::LabelControl)};
   }
   const QList<uint> characters = trimmed.toUcs4();
-  if (std::any_of(characters.begin(), characters.end(),
-                  [](uint c) { return RefusedInLabel(static_cast<char32_t>(c)); })) {
-    return {{}, ErrorOf(StoreError::Kind::LabelControl)};
+  for (qsizetype i = 0; i < characters.size(); ++i) {
+    const auto c = static_cast<char32_t>(characters[i]);
+    // The joiners inside an emoji or a script's letters ("👩‍⚕️") join what is seen; alone
+    // they would not be seen.
+    const bool joiner = (c == 0x200D || c == 0x200C) && i > 0 && i + 1 < characters.size() &&
+                        !QChar::isSpace(static_cast<char32_t>(characters[i - 1])) &&
+                        !QChar::isSpace(static_cast<char32_t>(characters[i + 1]));
+    if (!joiner && RefusedInLabel(c)) {
+      return {{}, ErrorOf(StoreError::Kind::LabelControl)};
+    }
   }
   return {trimmed, {}};
 }
@@ -791,6 +802,14 @@ struct AssessmentStore::Connection {
     insert.prepare(SummaryStatement());
     insert.addBindValue(label);
     return exec(insert, why);
+  }
+
+  // Folds SQLite's journal into the file and cuts it to nothing; false where another
+  // connection kept it from finishing.
+  bool truncateJournal() {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && query.next() &&
+           query.value(0).toInt() == 0;
   }
 
   // A consistent copy of the SQLite file beside it, made before the schema changes.
@@ -1128,6 +1147,21 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
 }
 
 SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qint64> replacing) {
+  SaveResult result = saveOnce(assessment, replacing);
+  // SQLite's journal (the WAL) grows until a checkpoint folds it into the file, and may fill a
+  // small disk or reach the file-size limit long before the data would. Folded back and cut to
+  // nothing, the save is done again: the failed one wrote nothing.
+  const StoreError::Kind why = result.error.kind;
+  if (result.outcome == SaveResult::Outcome::Failed &&
+      (why == StoreError::Kind::DiskFull || why == StoreError::Kind::FileSizeLimit) && connection &&
+      connection->sqlite && connection->truncateJournal()) {
+    result = saveOnce(assessment, replacing);
+  }
+  return result;
+}
+
+SaveResult AssessmentStore::saveOnce(const Assessment& assessment,
+                                     std::optional<qint64> replacing) {
   SaveResult result;
   const auto fail = [&](StoreError why) {
     result.outcome = SaveResult::Outcome::Failed;
@@ -1232,6 +1266,24 @@ SaveResult AssessmentStore::save(const Assessment& assessment, std::optional<qin
 
 namespace {
 
+std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
+  const std::optional<QString> label = LabelOf(query.value(0));
+  const std::optional<int> day = DayOf(query.value(1));
+  const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
+  const std::optional<PatientRecord> record = ReadRecord(query, kFirstRecordColumn);
+  // The totals as saved are not read, the record is scored anew; but a row with totals no
+  // save writes was not written by a save.
+  if (!label || !day || !takenAt || !record || !ApacheTotalOf(query.value(4)) ||
+      !ModTotalOf(query.value(5))) {
+    return std::nullopt;
+  }
+  return Assessment{*label, *day, *takenAt, *record};
+}
+
+}  // namespace
+
+namespace {
+
 // Runs `read` and, where it failed because the server's connection had broken, once more: a
 // read changes nothing, and the store opens the connection again before it.
 template <typename Read>
@@ -1318,30 +1370,27 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
   };
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
-  query.prepare(
-      QStringLiteral("SELECT day, taken_at, apache_total, mod_total, revision FROM assessment "
-                     "WHERE label = ? ORDER BY day"));
+  // Whole rows, each checked as a load checks it: a day whose record is damaged is not shown,
+  // even by its totals.
+  query.prepare(SelectRows(QStringLiteral("WHERE label = ?")));
   query.addBindValue(label.trimmed());
   if (!query.exec()) {
     return failed(query);
   }
   while (query.next()) {
-    CourseDay day;
-    const std::optional<int> number = DayOf(query.value(0));
-    const std::optional<QDateTime> takenAt = TimeOf(query.value(1));
-    const std::optional<float> apacheTotal = ApacheTotalOf(query.value(2));
-    const std::optional<int> modTotal = ModTotalOf(query.value(3));
-    const std::optional<qint64> revision = WholeOf(query.value(4));
-    if (!number || !takenAt || !apacheTotal || !modTotal || !revision) {
+    const std::optional<Assessment> row = ReadAssessment(query);
+    const std::optional<qint64> revision = WholeOf(query.value(3));
+    if (!row || !revision) {
       answer.value.clear();
       answer.error = Failed(StoreError::Action::Read, target().name(),
-                            DamagedRow(label.trimmed(), query.value(0)));
+                            DamagedRow(label.trimmed(), query.value(1)));
       return answer;
     }
-    day.day = *number;
-    day.takenAt = *takenAt;
-    day.apacheTotal = *apacheTotal;
-    day.modTotal = *modTotal;
+    CourseDay day;
+    day.day = row->day;
+    day.takenAt = row->takenAt;
+    day.apacheTotal = *ApacheTotalOf(query.value(4));
+    day.modTotal = *ModTotalOf(query.value(5));
     day.revision = *revision;
     if (!answer.value.isEmpty() && answer.value.constLast().day == day.day - 1) {
       day.modChange = day.modTotal - answer.value.constLast().modTotal;
@@ -1353,24 +1402,6 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
   }
   return answer;
 }
-
-namespace {
-
-std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
-  const std::optional<QString> label = LabelOf(query.value(0));
-  const std::optional<int> day = DayOf(query.value(1));
-  const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
-  const std::optional<PatientRecord> record = ReadRecord(query, kFirstRecordColumn);
-  // The totals as saved are not read, the record is scored anew; but a row with totals no
-  // save writes was not written by a save.
-  if (!label || !day || !takenAt || !record || !ApacheTotalOf(query.value(4)) ||
-      !ModTotalOf(query.value(5))) {
-    return std::nullopt;
-  }
-  return Assessment{*label, *day, *takenAt, *record};
-}
-
-}  // namespace
 
 StoreAnswer<std::optional<Assessment>> AssessmentStore::load(const QString& label, int day) {
   return Reread(*this, [&] { return loadOnce(label, day); });

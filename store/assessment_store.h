@@ -156,6 +156,7 @@ class AssessmentStore {
   // Opens the target again where the last statement found the server's connection broken;
   // what went wrong where that fails.
   StoreError restore();
+  SaveResult saveOnce(const Assessment& assessment, std::optional<qint64> replacing);
   // The reads as done once; the public ones do them again where the connection had broken.
   StoreAnswer<QList<PatientSummary>> patientsOnce();
   StoreAnswer<QList<CourseDay>> courseOnce(const QString& label);

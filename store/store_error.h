@@ -22,7 +22,7 @@ struct StoreError {
   enum class Kind {
     None,
     NotAFile,
-    Link,          // a symbolic link stands where the file is named
+    Link,          // path: a symbolic link where the store's file (or its WAL) is named
     SharedFolder,  // path: a folder others may write
     NotPrivate,    // a file others may write, which could not be made private; detail: why
     Unreadable,
@@ -35,7 +35,8 @@ struct StoreError {
     DriverMissing,    // detail: Qt's driver; path: the Debian package
     MigrationFailed,  // cause: why; detail: the database's words, where cause is Database; path:
                       // the copy
-    DamagedRow,       // detail: the label; number: the day, 0 where it does not read
+    DamagedRow,       // detail: the label; path: the day as stored; number: the day, 0 where
+                      // it is not a whole number
     RecordInvalid,    // a save's findings hold what no form gives (a NaN, a slider off its scale)
     Changed,          // what a delete was to remove changed since it was shown
     Database,         // detail: the database's or the system's own words
@@ -48,6 +49,8 @@ struct StoreError {
     TimeInvalid,
     BadUri,
     NotAFileName,  // a text that looks like a server's address, not postgresql://
+    NothingNamed,  // an empty --database
+    NamedTwice,    // --database given more than once
     Password,
     NoName,
     BadParameter,  // detail: the parameter's name

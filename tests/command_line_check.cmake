@@ -26,6 +26,8 @@ set(cases
   "mistyped server scheme|--lang en --database postgresq://ward-db/triagon|2|^$|^triagon: --database: this looks like a server address, not a file name[^\n]+\n$"
   "server scheme with one slash|--database postgresql:/ward-db/triagon|2|^$|${one_line}"
   "libpq key=value text|--database host=ward-db|2|^$|${one_line}"
+  "empty database|--database=|2|^$|^triagon: --database: [^\n]+\n$"
+  "database given twice, a password in the first|--database postgresql://nurse%3Asecret@ward/t --database ./b.sqlite|2|^$|^triagon: --database: [^\n]+\n$"
   "database refused in English|--lang en --database postgresql://nurse:secret@ward/triagon|2|^$|^triagon: --database: do not put the password in the connection string: libpq takes it from ~/.pgpass or PGPASSWORD\n$"
   "unknown language|--lang de|2|^$|^triagon: --lang: 'de' is not a language of the program \\(ru, en\\)\n$"
   "language without its value|--lang|2|^$|${one_line}"

@@ -1787,12 +1787,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+149"/>
+        <location line="+153"/>
         <source>%1, баллы</source>
         <translation>%1, points</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-152"/>
         <source>Вес диагноза</source>
         <translation>Diagnosis weight</translation>
     </message>
@@ -1823,12 +1823,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+173"/>
+        <location line="+177"/>
         <source>Дата и время</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-176"/>
         <source>dd.MM.yyyy HH:mm</source>
         <translation>yyyy-MM-dd HH:mm</translation>
     </message>
@@ -1942,8 +1942,8 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>это символическая ссылка; укажите сам файл базы</source>
-        <translation>it is a symbolic link; name the database file itself</translation>
+        <source>%1 — символическая ссылка; база держится только в своих файлах</source>
+        <translation>%1 is a symbolic link; the database is kept only in files of its own</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2127,6 +2127,16 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>пусто: укажите файл или сервер postgresql://сервер/база</source>
+        <translation>empty: name a file or a server, postgresql://server/database</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>указан больше одного раза: оставьте один</source>
+        <translation>given more than once: keep one</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>пароль не указывают в строке подключения: libpq берёт его из ~/.pgpass или PGPASSWORD</source>
         <translation>do not put the password in the connection string: libpq takes it from ~/.pgpass or PGPASSWORD</translation>
     </message>

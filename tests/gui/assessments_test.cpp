@@ -836,6 +836,11 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY2(failure.startsWith(QStringLiteral("Файл %1 не записан: ").arg(absent)),
              qPrintable(failure));
     QVERIFY(!QFileInfo::exists(absent));
+    // Clinical findings: read by the user alone.
+    for (const QString& written : {one, all}) {
+      QCOMPARE(QFile::permissions(written) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+               QFileDevice::Permissions());
+    }
 #ifdef Q_OS_UNIX
     QCOMPARE(limited, QStringLiteral("Файл %1 не записан: файл дорос до предела размера файлов, "
                                      "заданного программе (512 байт, ulimit -f)")

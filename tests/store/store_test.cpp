@@ -424,6 +424,11 @@ class StoreTest : public QObject {
                                                 u"b")
                                                 .toString()
                                          << 1 << "2024-03-05T08:30:00Z";
+    QTest::newRow("a joiner alone") << QStringView(
+                                           u"4 \u200D"
+                                           u" b")
+                                           .toString()
+                                    << 1 << "2024-03-05T08:30:00Z";
     QTest::newRow("zero-width space") << QStringView(
                                              u"4\u200B"
                                              u"b")
@@ -454,7 +459,8 @@ class StoreTest : public QObject {
     for (int i = 0; i < 64; ++i) {
       beds += QString::fromUtf8("🛏");
     }
-    const QString labels[] = {beds, QString::fromUtf8("Койка 🇷🇺 ё́"), QStringLiteral("ＩＢ 12")};
+    const QString labels[] = {beds, QString::fromUtf8("Койка 🇷🇺 ё́"), QStringLiteral("ＩＢ 12"),
+                              QString::fromUtf8("👩‍⚕️ 3")};
     for (const QString& label : labels) {
       const SaveResult saved = store.save(Taken(label, 1, StartPatientRecord()));
       QVERIFY2(saved.outcome == SaveResult::Outcome::Saved,
@@ -1254,6 +1260,10 @@ class StoreTest : public QObject {
       const auto loaded = store.load("P", 1);
       QVERIFY(!loaded.value.has_value());
       met = loaded.error;
+      // Nor is the day shown in the course by its totals.
+      const auto course = store.course("P");
+      QVERIFY(course.value.isEmpty());
+      QCOMPARE(course.error.kind, StoreError::Kind::DamagedRow);
     } else if (read == "patients") {
       const auto patients = store.patients();
       QVERIFY(patients.value.isEmpty());
@@ -1262,6 +1272,10 @@ class StoreTest : public QObject {
     }
     if (!read.isEmpty()) {
       QCOMPARE(met.kind, StoreError::Kind::DamagedRow);
+    }
+    // The day as stored, so that whoever mends the row finds it.
+    if (change == "day = 2.5") {
+      QVERIFY2(StoreErrorText(met).contains("за день 2.5"), qPrintable(StoreErrorText(met)));
     }
     QVERIFY(store.load("Q", 1).value->record == Generated(2, 1));
   }
@@ -1442,6 +1456,9 @@ class StoreTest : public QObject {
     const QString said = QString::fromUtf8(child.readAllStandardError());
     QVERIFY2(said.contains("ulimit -f") && said.contains("262144") && said.contains(target.file),
              qPrintable(said));
+    // The data filled the limit, not the journal: it is folded back when it reaches it.
+    QVERIFY2(QFileInfo(target.file).size() > 128 * 1024,
+             qPrintable(QString::number(QFileInfo(target.file).size())));
     // What was saved before it is whole.
     AssessmentStore store;
     QVERIFY(store.open(target).ok());
