@@ -3,7 +3,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "model/patient_record.h"
 
@@ -22,14 +24,20 @@ PatientRecord Varied(int patient, int day) {
   for (std::size_t k = 0; k < record.apache.physiology.size(); ++k) {
     Finding& finding = record.apache.physiology[k];
     if ((patient + day + static_cast<int>(k)) % 3 == 0) {
-      finding = {FindingSource::Typed, 50, 1.5 + day + static_cast<double>(k) / 7.0};
+      // A typed value on the slider's scale, as a clinician types one.
+      const PhysiologyVariable& v = GetPhysiologyVariable(kAllVariables[k]);
+      const double share = ((day * 7 + patient + static_cast<int>(k)) % 97) / 97.0;
+      finding = {FindingSource::Typed, 50,
+                 v.minValue + (static_cast<double>(v.maxValue) - v.minValue) * share};
     } else {
       finding = {FindingSource::Slider, (patient * 7 + day * 3 + static_cast<int>(k)) % 101, 0};
     }
   }
   for (std::size_t k = 0; k < record.mod.values.size(); ++k) {
+    const ModInputScale& scale = kModInputScales[k];
     record.mod.values[k].source = FindingSource::Slider;
-    record.mod.values[k].position += (day * 5 + patient) % 40;
+    record.mod.values[k].position =
+        std::min(scale.maxValue, record.mod.values[k].position + (day * 5 + patient) % 40);
   }
   record.apache.acidBaseCell = (patient + day) % 108;
   record.apache.neuroCell = day % 16;
@@ -53,25 +61,28 @@ Assessment LargeStoreAssessment(int patient, int day) {
           Varied(patient, day)};
 }
 
-const DatabaseTarget& LargeStore() {
-  static const DatabaseTarget target = [] {
-    const DatabaseTarget file = TemporaryStore("large.sqlite");
-    AssessmentStore store;
-    if (!store.open(file).ok()) {
-      std::abort();
-    }
-    QSqlQuery(QSqlDatabase::database(store.connectionName()))
-        .exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    for (int patient = 1; patient <= kPatients; ++patient) {
-      for (int day = 1; day <= kDays; ++day) {
-        if (store.save(LargeStoreAssessment(patient, day)).outcome != SaveResult::Outcome::Saved) {
-          std::abort();
-        }
+const DatabaseTarget& LargeStore(int patients) {
+  static std::map<int, DatabaseTarget> made;
+  const auto found = made.find(patients);
+  if (found != made.end()) {
+    return found->second;
+  }
+  const DatabaseTarget file =
+      TemporaryStore(QStringLiteral("large-%1.sqlite").arg(patients).toLatin1().constData());
+  AssessmentStore store;
+  if (!store.open(file).ok()) {
+    std::abort();
+  }
+  QSqlQuery(QSqlDatabase::database(store.connectionName()))
+      .exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  for (int patient = 1; patient <= patients; ++patient) {
+    for (int day = 1; day <= kDays; ++day) {
+      if (store.save(LargeStoreAssessment(patient, day)).outcome != SaveResult::Outcome::Saved) {
+        std::abort();
       }
     }
-    return file;
-  }();
-  return target;
+  }
+  return made.emplace(patients, file).first->second;
 }
 
 }  // namespace triagon::bench

@@ -18,8 +18,8 @@ DatabaseTarget TemporaryStore(const char* name);
 // The assessment of `patient` (1..kPatients, labelled "Койка <patient>") on `day`.
 Assessment LargeStoreAssessment(int patient, int day);
 
-// The store of kPatients patients with kDays days each, made at the first call (without
-// syncing each save, which changes nothing of what is measured on it).
-const DatabaseTarget& LargeStore();
+// The store of `patients` patients with kDays days each, made by saves at the first call for
+// that number (without syncing each save, which changes nothing of what is measured on it).
+const DatabaseTarget& LargeStore(int patients = kPatients);
 
 }  // namespace triagon::bench

@@ -4,7 +4,8 @@
 // the list of patients scrolled with Page Down (Page Up back from its end), and the next
 // patient chosen with the down arrow (the course read, the table and the plot filled), each with
 // the repaint it causes. Medians, and the slowest step, against the 16.7 ms of a frame at 60 Hz.
-// Usage: patients_window_bench [OPENINGS [STEPS]]   (run offscreen by bench/run)
+// Usage: patients_window_bench [OPENINGS [STEPS [PATIENTS]]]   (run offscreen by bench/run;
+// PATIENTS, 1,000 unless given, each with 30 days)
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -97,10 +98,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int openings = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
   const int steps = argc > 2 ? std::max(10, std::atoi(argv[2])) : 200;
+  const int patientCount = argc > 3 ? std::max(1, std::atoi(argv[3])) : triagon::bench::kPatients;
   QElapsedTimer clock;
   clock.start();
-  const triagon::DatabaseTarget& store = triagon::bench::LargeStore();
-  std::printf("store of %d patients with %d days each made in %.1f s\n", triagon::bench::kPatients,
+  const triagon::DatabaseTarget& store = triagon::bench::LargeStore(patientCount);
+  std::printf("store of %d patients with %d days each made in %.1f s\n", patientCount,
               triagon::bench::kDays, Milliseconds(clock.nsecsElapsed()) / 1000.0);
 
   triagon::ScoreApp app([] { return new triagon::ApacheForm; },
@@ -133,8 +135,8 @@ int main(int argc, char** argv) {
     patients->trigger();
     QApplication::processEvents();
   }
-  if (rows != triagon::bench::kPatients || opened.size() != static_cast<std::size_t>(openings)) {
-    std::fprintf(stderr, "the window did not show the %d patients\n", triagon::bench::kPatients);
+  if (rows != patientCount || opened.size() != static_cast<std::size_t>(openings)) {
+    std::fprintf(stderr, "the window did not show the %d patients\n", patientCount);
     return 1;
   }
   std::printf(

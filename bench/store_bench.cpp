@@ -1,11 +1,16 @@
 // The store of assessments on SQLite: one save (a transaction synced to disk: the figure that
-// matters is the processor time), and on a store of 1,000 patients with 30 days each (30,000
-// assessments) what the patients window asks for: opening the store, the list of patients with
-// their last assessment, one patient's course; and the export of it all as CSV.
+// matters is the processor time), and on stores of 100, 1,000 and 10,000 patients with 30 days
+// each (3,000, 30,000 and 300,000 assessments) the list of patients with their last
+// assessment, opening the store and on a store kept open (as Ctrl+S asks for it), beside the
+// same list read by grouping every assessment, as it was read before the patients' summaries;
+// on 1,000 patients one patient's course, and the export of it all as CSV.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <algorithm>
 
 #include "bench/large_store.h"
 #include "store/assessment_store.h"
@@ -37,22 +42,91 @@ void BM_Save(benchmark::State& state) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndListPatients(benchmark::State& state) {
-  const DatabaseTarget& target = LargeStore();
+  const int patients = static_cast<int>(state.range(0));
+  const DatabaseTarget& target = LargeStore(patients);
   for (auto _ : state) {
     AssessmentStore store;
     if (!store.open(target).ok()) {
       state.SkipWithError("cannot open");
       return;
     }
-    const auto patients = store.patients();
-    if (patients.value.size() != kPatients) {
+    const auto list = store.patients();
+    if (list.value.size() != patients) {
       state.SkipWithError("patients missing");
       return;
     }
-    benchmark::DoNotOptimize(patients);
+    benchmark::DoNotOptimize(list);
   }
 }
-BENCHMARK(BM_OpenAndListPatients)->Unit(benchmark::kMillisecond);
+// 3,000, 30,000 and 300,000 assessments.
+BENCHMARK(BM_OpenAndListPatients)
+    ->Arg(100)
+    ->Arg(kPatients)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+// The list alone, on a store kept open, as Ctrl+S asks for it before its dialog.
+void BM_ListPatients(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  AssessmentStore store;
+  if (!store.open(LargeStore(patients)).ok()) {
+    state.SkipWithError("cannot open");
+    return;
+  }
+  for (auto _ : state) {
+    const auto list = store.patients();
+    if (list.value.size() != patients) {
+      state.SkipWithError("patients missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ListPatients)->Arg(100)->Arg(kPatients)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The list as it was read before the patients' summaries were kept, on the same store: every
+// assessment grouped by patient, then sorted by the time of the last. For the side by side.
+void BM_ListPatientsByGrouping(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  AssessmentStore store;
+  if (!store.open(LargeStore(patients)).ok()) {
+    state.SkipWithError("cannot open");
+    return;
+  }
+  for (auto _ : state) {
+    QSqlQuery query(QSqlDatabase::database(store.connectionName()));
+    query.setForwardOnly(true);
+    query.exec(
+        QStringLiteral("SELECT a.label, a.day, a.taken_at, a.apache_total, a.mod_total, g.n "
+                       "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n "
+                       "FROM assessment GROUP BY label) g ON a.label = g.label AND a.day = g.day"));
+    QList<PatientSummary> list;
+    while (query.next()) {
+      PatientSummary patient;
+      patient.label = query.value(0).toString();
+      patient.last.day = query.value(1).toInt();
+      patient.last.takenAt =
+          QDateTime::fromString(query.value(2).toString(), Qt::ISODateWithMs).toLocalTime();
+      patient.last.apacheTotal = static_cast<float>(query.value(3).toDouble());
+      patient.last.modTotal = query.value(4).toInt();
+      patient.assessments = query.value(5).toInt();
+      list.append(std::move(patient));
+    }
+    std::sort(list.begin(), list.end(), [](const PatientSummary& a, const PatientSummary& b) {
+      return a.last.takenAt != b.last.takenAt ? a.last.takenAt > b.last.takenAt : a.label < b.label;
+    });
+    if (list.size() != patients) {
+      state.SkipWithError("patients missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ListPatientsByGrouping)
+    ->Arg(100)
+    ->Arg(kPatients)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Course(benchmark::State& state) {
   AssessmentStore store;

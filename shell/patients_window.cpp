@@ -41,8 +41,9 @@ QString Text(std::string_view text) {
   return platform::Translated("Texts", text);
 }
 
+// In local time: the list's times come in UTC.
 QString TimeText(const QDateTime& time) {
-  return time.toString(Text(res::kReportTimeFormat));
+  return time.toLocalTime().toString(Text(res::kReportTimeFormat));
 }
 
 // The total as the result bar shows it.

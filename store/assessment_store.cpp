@@ -321,6 +321,12 @@ QDateTime ReadTime(const QVariant& value) {
   return QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toLocalTime();
 }
 
+// The same as it is stored, in UTC: for a list of many, whose times are put into local time
+// where they are shown (a conversion to local time costs more than reading the row).
+QDateTime ReadUtcTime(const QVariant& value) {
+  return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
 // What a save writes of a row beside the record, read back as it was written: none where the
 // row holds what no save writes (a label it refuses, a day that is not whole, a time that does
 // not read).
@@ -339,7 +345,7 @@ std::optional<int> DayOf(const QVariant& value) {
 }
 
 std::optional<QDateTime> TimeOf(const QVariant& value) {
-  const QDateTime time = ReadTime(value);
+  const QDateTime time = ReadUtcTime(value);
   return value.typeId() == QMetaType::QString && time.isValid() ? std::optional(time)
                                                                 : std::nullopt;
 }
@@ -1277,7 +1283,7 @@ std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
       !ModTotalOf(query.value(5))) {
     return std::nullopt;
   }
-  return Assessment{*label, *day, *takenAt, *record};
+  return Assessment{*label, *day, takenAt->toLocalTime(), *record};
 }
 
 }  // namespace

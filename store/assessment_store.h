@@ -51,7 +51,8 @@ struct CourseDay {
   qint64 revision = 0;  // the stored assessment's, which a delete names
 };
 
-// A patient in the list: the number of assessments and the last day's.
+// A patient in the list: the number of assessments and the last day's, its time in UTC (put
+// into local time where it is shown).
 struct PatientSummary {
   QString label;
   int assessments = 0;
