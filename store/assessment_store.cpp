@@ -324,7 +324,29 @@ QDateTime ReadTime(const QVariant& value) {
 // The same as it is stored, in UTC: for a list of many, whose times are put into local time
 // where they are shown (a conversion to local time costs more than reading the row).
 QDateTime ReadUtcTime(const QVariant& value) {
-  return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+  // As a save writes it, "2024-03-05T08:30:00.250Z", read by hand: QDateTime::fromString
+  // costs a list of many patients a quarter of its time. Any other text goes to it.
+  const QString text = value.toString();
+  static constexpr char kShape[] = "0000-00-00T00:00:00.000Z";
+  constexpr qsizetype kLength = sizeof(kShape) - 1;
+  const auto number = [&text](qsizetype from, qsizetype digits) {
+    int n = 0;
+    for (qsizetype i = from; i < from + digits; ++i) {
+      n = n * 10 + (text[i].unicode() - u'0');
+    }
+    return n;
+  };
+  bool shaped = text.size() == kLength;
+  for (qsizetype i = 0; shaped && i < kLength; ++i) {
+    const char16_t c = text[i].unicode();
+    shaped = kShape[i] == '0' ? c >= u'0' && c <= u'9' : c == static_cast<char16_t>(kShape[i]);
+  }
+  if (!shaped) {
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+  }
+  const QDate date(number(0, 4), number(5, 2), number(8, 2));
+  const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+  return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
 }
 
 // What a save writes of a row beside the record, read back as it was written: none where the
@@ -551,6 +573,10 @@ namespace {
 constexpr qsizetype kLabelCodeUnits = 4 * kMaxLabelLength;
 
 qsizetype SeenCharacters(const QString& text) {
+  // Never more characters than code units: counted only where that could be too many.
+  if (text.size() <= kMaxLabelLength) {
+    return text.size();
+  }
   QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
   qsizetype count = 0;
   while (graphemes.toNextBoundary() > 0) {
@@ -589,6 +615,14 @@ StoreAnswer<QString> CheckLabel(const QString& label) {
   }
   if (!trimmed.isValidUtf16()) {
     return {{}, ErrorOf(StoreError::Kind::LabelControl)};
+  }
+  // Letters, digits and the marks of ASCII and Cyrillic, which most labels are made of, are
+  // none of those refused; the rest is looked at character by character.
+  if (std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return (c.unicode() >= 0x20 && c.unicode() < 0x7F) ||
+               (c.unicode() >= 0x400 && c.unicode() < 0x500);
+      })) {
+    return {trimmed, {}};
   }
   const QList<uint> characters = trimmed.toUcs4();
   for (qsizetype i = 0; i < characters.size(); ++i) {
