@@ -4,6 +4,7 @@
 // the list of patients scrolled with Page Down (Page Up back from its end), and the next
 // patient chosen with the down arrow (the course read, the table and the plot filled), each with
 // the repaint it causes. Medians, and the slowest step, against the 16.7 ms of a frame at 60 Hz.
+// Then Ctrl+S to its dialog painted, the patients' labels and last days read for it.
 // Usage: patients_window_bench [OPENINGS [STEPS [PATIENTS]]]   (run offscreen by bench/run;
 // PATIENTS, 1,000 unless given, each with 30 days)
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "res/resource.h"
 #include "shell/main_window.h"
 #include "shell/patients_window.h"
+#include "shell/save_assessment_dialog.h"
 #include "shell/score_app.h"
 
 namespace {
@@ -41,21 +43,20 @@ double Slowest(const std::vector<qint64>& nanoseconds) {
   return Milliseconds(*std::max_element(nanoseconds.begin(), nanoseconds.end()));
 }
 
-// Calls `painted` once the patients window that comes up has been painted whole: after the
-// paint event of its first widget, in the same pass as all the others.
+// Calls `painted` once the window of class Window that comes up (the patients window, the save
+// dialog) has been painted whole: after the paint event of its first widget, in the same pass
+// as all the others.
+template <class Window>
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(std::function<void(triagon::PatientsWindow*)> painted)
-      : m_painted(std::move(painted)) {}
+  explicit FirstPaint(std::function<void(Window*)> painted) : m_painted(std::move(painted)) {}
   void expect() { m_seen = false; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !m_seen) {
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (auto* window = widget != nullptr
-                             ? qobject_cast<triagon::PatientsWindow*>(widget->window())
-                             : nullptr) {
+      if (auto* window = widget != nullptr ? qobject_cast<Window*>(widget->window()) : nullptr) {
         m_seen = true;
         QTimer::singleShot(0, window, [this, window] { m_painted(window); });
       }
@@ -64,7 +65,7 @@ class FirstPaint : public QObject {
   }
 
  private:
-  std::function<void(triagon::PatientsWindow*)> m_painted;
+  std::function<void(Window*)> m_painted;
   bool m_seen = true;
 };
 
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   std::vector<qint64> pages;
   std::vector<qint64> nextPatient;
   int rows = 0;
-  FirstPaint firstPaint([&](triagon::PatientsWindow* window) {
+  FirstPaint<triagon::PatientsWindow> firstPaint([&](triagon::PatientsWindow* window) {
     opened.push_back(clock.nsecsElapsed());
     rows = window->patientsView()->model()->rowCount();
     if (opened.size() == 2) {  // once, in a window opened before
@@ -139,6 +140,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the window did not show the %d patients\n", patientCount);
     return 1;
   }
+  application.removeEventFilter(&firstPaint);
+
+  // Ctrl+S to its dialog painted: the patients' labels and last days read, the dialog made.
+  std::vector<qint64> saveDialog;
+  FirstPaint<triagon::SaveAssessmentDialog> dialogPaint([&](triagon::SaveAssessmentDialog* dialog) {
+    saveDialog.push_back(clock.nsecsElapsed());
+    dialog->reject();
+  });
+  application.installEventFilter(&dialogPaint);
+  QAction* save = app.mainWindow()->commands().action(triagon::res::ID_SAVE_ASSESSMENT);
+  for (int n = 0; n < openings; ++n) {
+    dialogPaint.expect();
+    clock.start();
+    save->trigger();
+    QApplication::processEvents();
+  }
+  std::printf("Ctrl+S to its dialog painted, median of %d: %.1f ms\n", openings,
+              Median(saveDialog));
   std::printf(
       "patients window, command to painted: first (store opened) %.1f ms, then median of "
       "%d %.1f ms\n",

@@ -32,12 +32,21 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   platform::PrepareModalWindow(this);
   setWindowTitle(platform::Translated("Texts", res::kSaveTitle));
 
-  QStringList labels;
+  // Sorted without regard to case by keys folded once each: comparing with the case folded at
+  // every comparison cost a ward's 10,000 patients more than reading them.
+  QList<std::pair<QString, QString>> byKey;
+  byKey.reserve(patients.size());
+  m_lastDays.reserve(patients.size());
   for (const PatientSummary& patient : patients) {
     m_lastDays.insert(patient.label, patient.last.day);
-    labels << patient.label;
+    byKey.append({patient.label.toCaseFolded(), patient.label});
   }
-  labels.sort(Qt::CaseInsensitive);
+  std::sort(byKey.begin(), byKey.end());
+  QStringList labels;
+  labels.reserve(byKey.size());
+  for (const auto& [key, label] : byKey) {
+    labels << label;
+  }
   auto* completer = new QCompleter(labels, m_label);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   completer->setFilterMode(Qt::MatchContains);
