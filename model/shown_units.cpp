@@ -64,7 +64,7 @@ constexpr ShownUnit kNoUnit{"", 1.0};
 constexpr std::array<LivingLimits, kVariableCount> kLivingLimits{{
     {10, 300},   // pulse, /min
     {10, 250},   // mean arterial pressure, mm Hg
-    {24, 45},    // temperature, °C
+    {13, 45},    // temperature, °C (accidental hypothermia: survivors near 14)
     {0, 100},    // respiratory rate, /min (0: apnoea on a ventilator)
     {10, 800},   // PaO2, mm Hg
     {0, 800},    // AaPO2, mm Hg
@@ -114,9 +114,9 @@ constexpr std::array<LivingLimits, kModInputCount> kModLivingLimits{{
     {8, 3000},  // creatinine, µmol/l
     {1, 1000},  // bilirubin, µmol/l
     {10, 300},  // heart rate, /min
-    {0, 50},    // central venous pressure, mm Hg
+    {-10, 50},  // central venous pressure, mm Hg (below zero on inspiration)
     {10, 250},  // mean arterial pressure, mm Hg
-    {1, 2000},  // platelets, thousands/µl
+    {0, 2000},  // platelets, thousands/µl
 }};
 
 // The derived MOD values stay exact and their divisors above 0 for every value let in.

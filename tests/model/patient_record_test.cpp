@@ -196,6 +196,18 @@ TEST(PatientRecord, ModTypedAndNotMeasured) {
   EXPECT_EQ(points(score, S::Renal), 4);
   EXPECT_EQ(score.values[static_cast<std::size_t>(ModInput::MeanArterialPressure)], 10);
   EXPECT_FALSE(score.assessed[static_cast<std::size_t>(S::Haematological)]);
+
+  // Real patients the limits once refused: a central venous pressure of -2 on inspiration,
+  // 70 x -2 / 85 = -1.6, 0 points; no platelets at all, 4 points.
+  record = StartModRecord();
+  Of(record, ModInput::CentralVenousPressure) = Typed(-2);
+  Of(record, ModInput::Platelets) = Typed(0);
+  score = ScoreMod(record);
+  EXPECT_EQ(score.parTenths, -16);
+  EXPECT_EQ(points(score, S::Cardiovascular), 0);
+  EXPECT_EQ(score.values[static_cast<std::size_t>(ModInput::Platelets)], 0);
+  EXPECT_EQ(points(score, S::Haematological), 4);
+  EXPECT_EQ(score.total, 4);
 }
 
 // A typed value moves the slider to the nearest position; beyond the range to its end.

@@ -635,6 +635,10 @@ TEST(ShownUnits, TypedValuesWithinTheLivingLimits) {
       {VariableId::HeartRate, "сто", P::NotANumber, 0},
       {VariableId::Temperature, "38,5", P::None, 38.5},
       {VariableId::Temperature, "50", P::OutOfLimits, 0},
+      // Accidental hypothermia reaches intensive care at 20-24 °C; survivors near 14.
+      {VariableId::Temperature, "22", P::None, 22},
+      {VariableId::Temperature, "13", P::None, 13},
+      {VariableId::Temperature, "12,9", P::OutOfLimits, 0},
       {VariableId::Creatinine, "400", P::None, 400 / 88.4},  // µmol/l to mg/dl
       {VariableId::Creatinine, "88,4", P::None, 1},
       {VariableId::Creatinine, "3001", P::OutOfLimits, 0},
@@ -663,6 +667,10 @@ TEST(ShownUnits, TypedValuesWithinTheLivingLimits) {
       {ModInput::MeanArterialPressure, "0", P::OutOfLimits, 0},
       {ModInput::Creatinine, "1200", P::None, 1200},
       {ModInput::Platelets, "x", P::NotANumber, 0},
+      {ModInput::Platelets, "0", P::None, 0},
+      {ModInput::CentralVenousPressure, "-2", P::None, -2},
+      {ModInput::CentralVenousPressure, "-10", P::None, -10},
+      {ModInput::CentralVenousPressure, "-11", P::OutOfLimits, 0},
   };
   for (const auto& c : mod) {
     const TypedValue typed = ReadTypedValue(c.input, c.text);
@@ -686,7 +694,8 @@ TEST(ShownUnits, LivingValuesAreThoseTypingGives) {
       {VariableId::HeartRate, 300.0001, false},
       {VariableId::HeartRate, 9.999, false},
       {VariableId::Temperature, -40, false},
-      {VariableId::Temperature, 24, true},
+      {VariableId::Temperature, 13, true},
+      {VariableId::Temperature, 12.9, false},
       {VariableId::Creatinine, 8 / 88.4, true},     // 8 µmol/l, typed in SI
       {VariableId::Creatinine, 0.1, true},          // 0.1 mg/dl, typed in conventional units
       {VariableId::Creatinine, 3000 / 88.4, true},  // 3000 µmol/l
