@@ -18,7 +18,7 @@ struct PointsEntry {
 };
 
 inline constexpr std::array<PointsEntry, 7> AgeBands{{
-    {TRIAGON_TR_NOOP("AgeChronicHealth", "< 44 лет"), 0},
+    {TRIAGON_TR_NOOP("AgeChronicHealth", "≤ 44 лет"), 0},
     {TRIAGON_TR_NOOP("AgeChronicHealth", "45 - 59 лет"), 5},
     {TRIAGON_TR_NOOP("AgeChronicHealth", "60 - 64 лет"), 11},
     {TRIAGON_TR_NOOP("AgeChronicHealth", "65 - 69 лет"), 13},

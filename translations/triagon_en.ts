@@ -113,8 +113,8 @@
     <name>AgeChronicHealth</name>
     <message>
         <location filename="../model/age_chronic_health.h" line="+21"/>
-        <source>&lt; 44 лет</source>
-        <translation>&lt; 44 years</translation>
+        <source>≤ 44 лет</source>
+        <translation>≤ 44 years</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>ХОЗЛ</source>
+        <source>ХОБЛ</source>
         <translation>COPD</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Нейринфекция</source>
+        <source>Нейроинфекция</source>
         <translation>Neurologic infection</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Субарахноидальное кровотечение</source>
+        <source>Субарахноидальное кровоизлияние</source>
         <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>ГИЕНКОЛОГИЯ</source>
+        <source>ГИНЕКОЛОГИЯ</source>
         <translation>GYNECOLOGIC SURGERY</translation>
     </message>
     <message>

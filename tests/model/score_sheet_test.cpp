@@ -83,7 +83,7 @@ TEST(ComputeTotalScore, EveryInputAddsItsPart) {
   sheet.acidBasePoints = 12;
   sheet.neuroPoints = 29;
   EXPECT_EQ(ComputeTotalScore(sheet), 41.0f);
-  sheet.agePoints = GetAgePoints(0);  // "< 44 лет", 0 points: the same as no age band
+  sheet.agePoints = GetAgePoints(0);  // "≤ 44 лет", 0 points: the same as no age band
   EXPECT_EQ(ComputeTotalScore(sheet), 41.0f);
   sheet.agePoints = GetAgePoints(4);
   sheet.chronicHealthPoints = GetChronicHealthPoints(3);  // 16 + 11

@@ -180,7 +180,7 @@ TEST(DiagnosisCatalogue, Lists) {
     const auto list = GetDiagnosisList(group);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const bool ownWeight = (group == PatientGroup::NonOperated && i >= 53) ||
-                             list[i].text == "ХОЗЛ" || list[i].text == "ТЭЛА";
+                             list[i].text == "ХОБЛ" || list[i].text == "ТЭЛА";
       if (IsCapitals(list[i].text) && !ownWeight) {
         EXPECT_EQ(list[i].weightPercent, 100U) << list[i].text;
       } else {
