@@ -317,10 +317,6 @@ QString TimeText(const QDateTime& time) {
   return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QDateTime ReadTime(const QVariant& value) {
-  return QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toLocalTime();
-}
-
 // The same as it is stored, in UTC: for a list of many, whose times are put into local time
 // where they are shown (a conversion to local time costs more than reading the row).
 QDateTime ReadUtcTime(const QVariant& value) {
@@ -347,6 +343,11 @@ QDateTime ReadUtcTime(const QVariant& value) {
   const QDate date(number(0, 4), number(5, 2), number(8, 2));
   const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
   return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
+// The same in local time, as one assessment is shown.
+QDateTime ReadTime(const QVariant& value) {
+  return ReadUtcTime(value).toLocalTime();
 }
 
 // What a save writes of a row beside the record, read back as it was written: none where the
@@ -558,6 +559,8 @@ constexpr const char* kPatientSummaries[] = {
     "GROUP BY label) g ON a.label = g.label AND a.day = g.day",
     "CREATE INDEX patient_recent ON patient (last_taken_at DESC, label)",
 };
+// The step's statements are kept as written, beside SummaryStatement(), which the program may
+// change later: a step brings a store of its time to the next schema, whatever comes after.
 constexpr SchemaStep kProgramSteps[] = {{2, kPatientSummaries}};
 
 }  // namespace
@@ -719,18 +722,33 @@ struct AssessmentStore::Connection {
     return false;
   }
 
+  // Runs `work` in a write transaction: committed where it says nothing went wrong, else
+  // rolled back. What went wrong, or nothing.
+  StoreError inTransaction(const std::function<StoreError()>& work) {
+    StoreError why;
+    if (!begin(&why)) {
+      return why;
+    }
+    if ((why = work())) {
+      rollback();
+      return why;
+    }
+    commit(&why);
+    return why;
+  }
+
   // Runs `statements` in one transaction.
   bool transact(const QStringList& statements, StoreError* why) {
-    if (!begin(why)) {
-      return false;
-    }
-    for (const QString& statement : statements) {
-      if (!exec(statement, why)) {
-        rollback();
-        return false;
+    *why = inTransaction([&] {
+      StoreError failed;
+      for (const QString& statement : statements) {
+        if (!exec(statement, &failed)) {
+          break;
+        }
       }
-    }
-    return commit(why);
+      return failed;
+    });
+    return why->ok();
   }
 
   std::optional<int> schemaVersion(StoreError* why) {
@@ -1481,81 +1499,65 @@ StoreError AssessmentStore::remove(const QString& label, int day, qint64 revisio
   if (StoreError lost = restore()) {
     return lost;
   }
-  const auto failed = [&](StoreError why) {
-    return Failed(StoreError::Action::Change, target().name(), std::move(why));
-  };
   Connection& c = *connection;
-  StoreError why;
-  if (!c.begin(&why)) {
-    return failed(why);
-  }
-  QSqlQuery query(c.db);
-  query.prepare(
-      QStringLiteral("DELETE FROM assessment WHERE label = ? AND day = ? AND revision = ?"));
-  query.addBindValue(label.trimmed());
-  query.addBindValue(day);
-  query.addBindValue(revision);
-  if (!c.exec(query, &why)) {
-    c.rollback();
-    return failed(why);
-  }
-  // Replaced or deleted on another workstation since it was shown: that one's stays.
-  if (query.numRowsAffected() != 1) {
-    c.rollback();
-    return failed(ErrorOf(StoreError::Kind::Changed));
-  }
-  if (!c.summarise(label.trimmed(), &why)) {
-    c.rollback();
-    return failed(why);
-  }
-  return c.commit(&why) ? StoreError() : failed(why);
+  const StoreError why = c.inTransaction([&]() -> StoreError {
+    QSqlQuery query(c.db);
+    query.prepare(
+        QStringLiteral("DELETE FROM assessment WHERE label = ? AND day = ? AND revision = ?"));
+    query.addBindValue(label.trimmed());
+    query.addBindValue(day);
+    query.addBindValue(revision);
+    StoreError failed;
+    if (!c.exec(query, &failed)) {
+      return failed;
+    }
+    // Replaced or deleted on another workstation since it was shown: that one's stays.
+    if (query.numRowsAffected() != 1) {
+      return ErrorOf(StoreError::Kind::Changed);
+    }
+    c.summarise(label.trimmed(), &failed);
+    return failed;
+  });
+  return why ? Failed(StoreError::Action::Change, target().name(), why) : StoreError();
 }
 
 StoreError AssessmentStore::removePatient(const QString& label, QList<qint64> revisions) {
   if (StoreError lost = restore()) {
     return lost;
   }
-  const auto failed = [&](StoreError why) {
-    return Failed(StoreError::Action::Change, target().name(), std::move(why));
-  };
   Connection& c = *connection;
-  StoreError why;
-  if (!c.begin(&why)) {
-    return failed(why);
-  }
-  // Within the transaction, what is stored is what the delete removes: it must be what was
-  // shown, no day added, replaced or deleted since.
-  QSqlQuery stored(c.db);
-  stored.setForwardOnly(true);
-  stored.prepare(QStringLiteral("SELECT revision FROM assessment WHERE label = ?"));
-  stored.addBindValue(label.trimmed());
-  if (!c.exec(stored, &why)) {
-    c.rollback();
-    return failed(why);
-  }
-  QList<qint64> found;
-  while (stored.next()) {
-    found << stored.value(0).toLongLong();
-  }
-  if (stored.lastError().isValid()) {
-    why = c.cause(stored.lastError());
-    c.rollback();
-    return failed(why);
-  }
-  std::sort(found.begin(), found.end());
-  std::sort(revisions.begin(), revisions.end());
-  if (found != revisions) {
-    c.rollback();
-    return failed(ErrorOf(StoreError::Kind::Changed));
-  }
-  QSqlQuery remove(c.db);
-  remove.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
-  remove.addBindValue(label.trimmed());
-  if (!c.exec(remove, &why) || !c.summarise(label.trimmed(), &why)) {
-    c.rollback();
-    return failed(why);
-  }
-  return c.commit(&why) ? StoreError() : failed(why);
+  const StoreError why = c.inTransaction([&]() -> StoreError {
+    // Within the transaction, what is stored is what the delete removes: it must be what was
+    // shown, no day added, replaced or deleted since.
+    QSqlQuery stored(c.db);
+    stored.setForwardOnly(true);
+    stored.prepare(QStringLiteral("SELECT revision FROM assessment WHERE label = ?"));
+    stored.addBindValue(label.trimmed());
+    StoreError failed;
+    if (!c.exec(stored, &failed)) {
+      return failed;
+    }
+    QList<qint64> found;
+    while (stored.next()) {
+      found << stored.value(0).toLongLong();
+    }
+    if (stored.lastError().isValid()) {
+      return c.cause(stored.lastError());
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(revisions.begin(), revisions.end());
+    if (found != revisions) {
+      return ErrorOf(StoreError::Kind::Changed);
+    }
+    QSqlQuery remove(c.db);
+    remove.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
+    remove.addBindValue(label.trimmed());
+    if (c.exec(remove, &failed)) {
+      c.summarise(label.trimmed(), &failed);
+    }
+    return failed;
+  });
+  return why ? Failed(StoreError::Action::Change, target().name(), why) : StoreError();
 }
 
 StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QString>& label,
