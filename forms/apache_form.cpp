@@ -32,6 +32,22 @@
 #include "res/texts.h"
 
 namespace triagon {
+namespace {
+
+// How the total is made, in words: the points sum, times the diagnosis weight where one is
+// chosen.
+QString TotalExplained(const ApacheScore& score) {
+  const QString sum = QString::number(score.points.Sum());
+  if (!score.diagnosisWeightPercent) {
+    return platform::Translated("Texts", res::kApacheTotalUnweighted).arg(sum);
+  }
+  return platform::Translated("Texts", res::kApacheTotalWeighted)
+      .arg(sum, QString::number(*score.diagnosisWeightPercent),
+           QString::fromStdString(FormatScore(score.total)));
+}
+
+}  // namespace
+
 ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent) {
   setObjectName(QStringLiteral("scaleView"));
   bindControls();
@@ -307,7 +323,7 @@ void ApacheForm::onNotMeasured(VariableId id) {
 void ApacheForm::recomputeTotal() {
   const ApacheScore score = ScoreApache(apache());
   showPoints(score);
-  emit totalChanged(score.total);
+  announceTotal(score.total, TotalExplained(score));
 }
 
 void ApacheForm::showPoints(const ApacheScore& score) {

@@ -330,7 +330,7 @@ void ModForm::updateScore() {
     SetFieldText(m_ui.points[static_cast<std::size_t>(s)], QString::number(score.points[s]));
   }
   SetFieldText(m_ui.total, QString::number(score.total));
-  emit totalChanged(static_cast<float>(score.total));
+  announceTotal(static_cast<float>(score.total));
 }
 
 }  // namespace triagon

@@ -45,6 +45,9 @@ class ScoreForm : public platform::FormView {
 
   // The last total announced; 0 before the first.
   float total() const { return m_total; }
+  // How the last total announced is made, in words (the APACHE III points sum times the
+  // diagnosis weight); empty where the total is no more than a sum.
+  const QString& totalExplained() const { return m_totalExplained; }
 
   // The record the form shows and writes; a form no frame shows keeps one of its own.
   PatientRecord& patient() const { return *m_patient; }
@@ -92,6 +95,12 @@ class ScoreForm : public platform::FormView {
   // Every value text, unit and note that names a unit written anew in units().
   virtual void showUnits() {}
 
+  // Announces a new total, with how it is made.
+  void announceTotal(float total, QString explained = {}) {
+    m_totalExplained = std::move(explained);
+    emit totalChanged(total);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == form() && event->type() == QEvent::KeyPress && giveFocusBack()) {
       QCoreApplication::sendEvent(QApplication::focusWidget(), event);
@@ -119,6 +128,7 @@ class ScoreForm : public platform::FormView {
   }
 
   float m_total = 0;
+  QString m_totalExplained;
   UnitSystem m_units = UnitSystem::Si;
   PatientRecord m_own = StartPatientRecord();
   PatientRecord* m_patient = &m_own;

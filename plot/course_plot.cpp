@@ -2,9 +2,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
+#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -52,12 +54,17 @@ class CoursePlotView : public QChartView {
       // Each scale in its line's colour, which the chart's theme gives the line when added.
       scale->setTitleBrush(series->color());
       scale->setLinePenColor(series->color());
+      // Over a line, the tooltip of the day nearest the pointer.
+      connect(series, &QXYSeries::hovered, this,
+              [this](const QPointF& point, bool over) { showTip(point, over); });
     }
   }
 
-  void setPoints(const QList<QPointF>& apache, const QList<QPointF>& mod) {
+  void setPoints(const QList<QPointF>& apache, const QList<QPointF>& mod, const QStringList& tips) {
     m_apache->replace(apache);
     m_mod->replace(mod);
+    m_points = apache;
+    m_tips = tips;
     int first = 1;
     int last = 1;
     double highest = 0;
@@ -79,7 +86,26 @@ class CoursePlotView : public QChartView {
     m_apacheScale->applyNiceNumbers();
   }
 
+  // The tooltip of the day nearest `point` (in the plot's values) while the pointer is over a
+  // line; none once it leaves.
+  void showTip(const QPointF& point, bool over) {
+    qsizetype nearest = -1;
+    for (qsizetype i = 0; i < m_points.size() && i < m_tips.size(); ++i) {
+      if (nearest < 0 ||
+          std::abs(m_points[i].x() - point.x()) < std::abs(m_points[nearest].x() - point.x())) {
+        nearest = i;
+      }
+    }
+    if (over && nearest >= 0) {
+      QToolTip::showText(QCursor::pos(), m_tips[nearest], this);
+    } else {
+      QToolTip::hideText();
+    }
+  }
+
  private:
+  QList<QPointF> m_points;
+  QStringList m_tips;
   QLineSeries* m_apache = new QLineSeries;
   QLineSeries* m_mod = new QLineSeries;
   QValueAxis* m_days;
@@ -90,9 +116,10 @@ QWidget* Make(const CoursePlotTexts& texts) {
   return new CoursePlotView(texts);
 }
 
-void Show(QWidget* plot, const QList<QPointF>& apache, const QList<QPointF>& mod) {
+void Show(QWidget* plot, const QList<QPointF>& apache, const QList<QPointF>& mod,
+          const QStringList& tips) {
   if (auto* view = dynamic_cast<CoursePlotView*>(plot)) {
-    view->setPoints(apache, mod);
+    view->setPoints(apache, mod, tips);
   }
 }
 

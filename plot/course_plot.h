@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,8 +28,10 @@ struct CoursePlotTexts {
 struct CoursePlotModule {
   // A plot without points; the caller owns it.
   QWidget* (*make)(const CoursePlotTexts& texts);
-  // Shows the points (day, total) of each scale on `plot`, the days' axis over the days shown.
-  void (*show)(QWidget* plot, const QList<QPointF>& apache, const QList<QPointF>& mod);
+  // Shows the points (day, total) of each scale on `plot`, the days' axis over the days shown;
+  // `tips` says what each day holds, in the points' order, as the tooltip of its points.
+  void (*show)(QWidget* plot, const QList<QPointF>& apache, const QList<QPointF>& mod,
+               const QStringList& tips);
 };
 
 // The module's only exported function, by which the loader finds the others.

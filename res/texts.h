@@ -22,6 +22,12 @@ inline constexpr std::string_view kToolbarMore = TRIAGON_TR_NOOP("Texts", "Др�
 // The result bar's caption: the name of the scale whose total it shows.
 inline constexpr std::string_view kApacheResultCaption = "Apache III:";
 inline constexpr std::string_view kModResultCaption = "MOD:";
+// How the APACHE III total is made, on the result bar (its tooltip, and what screen readers
+// say of it): "%1" the points sum, "%2" the diagnosis weight in percent, "%3" the total.
+inline constexpr std::string_view kApacheTotalWeighted =
+    TRIAGON_TR_NOOP("Texts", "сумма баллов %1 × вес диагноза %2 % = %3");
+inline constexpr std::string_view kApacheTotalUnweighted =
+    TRIAGON_TR_NOOP("Texts", "сумма баллов %1; диагноз не выбран, итог равен сумме");
 
 // The MOD form: the headings of the system names and of the points column, the total's
 // label, and the screen-reader name of a system's points ("Почечная: баллы").
@@ -266,6 +272,13 @@ inline constexpr std::string_view kColumnDay = TRIAGON_TR_NOOP("Texts", "Ден�
 inline constexpr std::string_view kColumnLastTime = TRIAGON_TR_NOOP("Texts", "Последняя оценка");
 inline constexpr std::string_view kColumnTime = TRIAGON_TR_NOOP("Texts", "Дата и время");
 inline constexpr std::string_view kColumnApache = "APACHE III";
+// The APACHE III points sum, and what it and the APACHE III column hold (their headings'
+// tooltips).
+inline constexpr std::string_view kColumnApachePoints = TRIAGON_TR_NOOP("Texts", "Сумма");
+inline constexpr std::string_view kColumnApachePointsTip =
+    TRIAGON_TR_NOOP("Texts", "Сумма баллов APACHE III, без веса диагноза");
+inline constexpr std::string_view kColumnApacheTip =
+    TRIAGON_TR_NOOP("Texts", "Итог APACHE III: сумма баллов × вес диагноза");
 inline constexpr std::string_view kColumnMod = "MOD";
 inline constexpr std::string_view kColumnModChange = TRIAGON_TR_NOOP("Texts", "Изменение MOD");
 // The change of the MOD total where the day before is stored, and where it is not.
@@ -302,6 +315,10 @@ inline constexpr std::string_view kPlotDescription = TRIAGON_TR_NOOP(
     "APACHE III по левой шкале и MOD по правой, по дням пребывания; те же итоги стоят в "
     "таблице оценок по дням");
 inline constexpr std::string_view kPlotDays = TRIAGON_TR_NOOP("Texts", "День пребывания");
+// A day's point on the plot, its tooltip: "%1" the day, "%2" the APACHE III total, "%3" its
+// points sum, "%4" the MOD total.
+inline constexpr std::string_view kPlotPointTip =
+    TRIAGON_TR_NOOP("Texts", "День %1: APACHE III %2 (сумма баллов %3), MOD %4");
 // In the plot's place where its module cannot be loaded: why.
 inline constexpr std::string_view kPlotMissing = TRIAGON_TR_NOOP("Texts", "График недоступен: %1");
 // The CSV export: the file dialog's title, filter and proposed names, and what is said.

@@ -186,9 +186,9 @@ void MainWindow::makeScaleForm(int scale) {
   if (auto* scoreForm = qobject_cast<ScoreForm*>(form)) {
     scoreForm->setUnits(m_units);
     scoreForm->setPatient(&m_patient);
-    connect(scoreForm, &ScoreForm::totalChanged, this, [this, scale](float total) {
+    connect(scoreForm, &ScoreForm::totalChanged, this, [this, scale, scoreForm](float total) {
       if (scale == m_activeScale) {
-        resultBar()->setScore(total);
+        resultBar()->setScore(total, scoreForm->totalExplained());
       }
       if (m_help != nullptr) {
         m_help->follow();
@@ -196,7 +196,7 @@ void MainWindow::makeScaleForm(int scale) {
     });
     // The form announced its first total when it was made, before this connection.
     if (scale == m_activeScale) {
-      resultBar()->setScore(scoreForm->total());
+      resultBar()->setScore(scoreForm->total(), scoreForm->totalExplained());
     }
   }
   // A form made later shows its points as the others do.
@@ -226,7 +226,11 @@ void MainWindow::selectScale(int scale) {
   ResultBar* bar = resultBar();
   bar->setScale(kScaleDescriptions[scale]);
   const auto* form = qobject_cast<ScoreForm*>(m_scaleForms[scale]);
-  bar->setScore(form != nullptr ? form->total() : 0.0f);
+  if (form != nullptr) {
+    bar->setScore(form->total(), form->totalExplained());
+  } else {
+    bar->setScore(0.0f);
+  }
   if (focusBelow) {
     activatePane(1);
   }

@@ -59,6 +59,7 @@ struct Column {
   std::string_view heading;
   const char* widest;
   QString (*text)(const Row& row);
+  std::string_view tip = {};  // what the column holds, where its heading does not say
 };
 
 const Column<PatientSummary> kPatientColumns[] = {
@@ -66,8 +67,11 @@ const Column<PatientSummary> kPatientColumns[] = {
     {res::kColumnDay, "0000", [](const PatientSummary& p) { return QString::number(p.last.day); }},
     {res::kColumnLastTime, "00.00.0000 00:00",
      [](const PatientSummary& p) { return TimeText(p.last.takenAt); }},
+    {res::kColumnApachePoints, "000",
+     [](const PatientSummary& p) { return QString::number(p.last.apachePoints); },
+     res::kColumnApachePointsTip},
     {res::kColumnApache, "000.0",
-     [](const PatientSummary& p) { return ApacheText(p.last.apacheTotal); }},
+     [](const PatientSummary& p) { return ApacheText(p.last.apacheTotal); }, res::kColumnApacheTip},
     {res::kColumnMod, "00",
      [](const PatientSummary& p) { return QString::number(p.last.modTotal); }},
 };
@@ -75,7 +79,11 @@ const Column<PatientSummary> kPatientColumns[] = {
 const Column<CourseDay> kCourseColumns[] = {
     {res::kColumnDay, "0000", [](const CourseDay& d) { return QString::number(d.day); }},
     {res::kColumnTime, "00.00.0000 00:00", [](const CourseDay& d) { return TimeText(d.takenAt); }},
-    {res::kColumnApache, "000.0", [](const CourseDay& d) { return ApacheText(d.apacheTotal); }},
+    {res::kColumnApachePoints, "000",
+     [](const CourseDay& d) { return QString::number(d.apachePoints); },
+     res::kColumnApachePointsTip},
+    {res::kColumnApache, "000.0", [](const CourseDay& d) { return ApacheText(d.apacheTotal); },
+     res::kColumnApacheTip},
     {res::kColumnMod, "00", [](const CourseDay& d) { return QString::number(d.modTotal); }},
     {res::kColumnModChange, "+00",
      [](const CourseDay& d) {
@@ -109,9 +117,14 @@ class RowsModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < columnCount()) {
-      return Text(m_columns[static_cast<std::size_t>(section)].heading);
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+      const Column<Row>& column = m_columns[static_cast<std::size_t>(section)];
+      if (role == Qt::DisplayRole) {
+        return Text(column.heading);
+      }
+      if (role == Qt::ToolTipRole && !column.tip.empty()) {
+        return Text(column.tip);
+      }
     }
     return QAbstractTableModel::headerData(section, orientation, role);
   }
@@ -482,11 +495,15 @@ void PatientsWindow::showCourse() {
   if (m_plotModule != nullptr) {
     QList<QPointF> apache;
     QList<QPointF> mod;
+    QStringList tips;
     for (const CourseDay& day : days) {
       apache << QPointF(day.day, static_cast<double>(day.apacheTotal));
       mod << QPointF(day.day, day.modTotal);
+      tips << Text(res::kPlotPointTip)
+                  .arg(QString::number(day.day), ApacheText(day.apacheTotal),
+                       QString::number(day.apachePoints), QString::number(day.modTotal));
     }
-    m_plotModule->show(m_plot, apache, mod);
+    m_plotModule->show(m_plot, apache, mod, tips);
   }
   updateButtons();
 }

@@ -42,9 +42,13 @@ ResultBar::ResultBar(QWidget* parent)
   showScore();
 }
 
-void ResultBar::setScore(float value) {
+void ResultBar::setScore(float value, const QString& explained) {
   m_score = value;
   showScore();
+  if (m_scoreField->toolTip() != explained) {
+    m_scoreField->setToolTip(explained);
+    m_scoreField->setAccessibleDescription(explained);
+  }
 }
 
 void ResultBar::setScale(const ScaleDescription& scale) {

@@ -24,8 +24,9 @@ class ResultBar : public platform::FormView {
  public:
   explicit ResultBar(QWidget* parent = nullptr);
 
-  // Stores the total and shows it as printf's "%.*g" with precision 6, with a full stop.
-  void setScore(float value);
+  // Stores the total and shows it as printf's "%.*g" with precision 6, with a full stop; how it
+  // is made, where given, is the total's tooltip and what screen readers say of it.
+  void setScore(float value, const QString& explained = {});
   float score() const { return m_score; }
 
   // The scale whose totals follow: its caption before the total (also the total's name for

@@ -113,7 +113,7 @@ QByteArray CsvHeaderLine() {
     cells << Apache(finding) << PointsOf(Apache(finding));
   }
   cells << Apache(res::kReportGroup) << Apache(res::kReportDiagnosis)
-        << Text(res::kCsvWeightOf).arg(Apache(res::kReportDiagnosis))
+        << Text(res::kCsvWeightOf).arg(Apache(res::kReportDiagnosis)) << Apache(res::kReportSum)
         << Text(res::kApacheScaleName);
   for (const ModInputScale& scale : kModInputScales) {
     cells << Mod(scale.label);
@@ -157,7 +157,7 @@ QByteArray CsvLine(const Assessment& assessment) {
   } else {
     cells << Text(res::kNotChosen) << QString();
   }
-  cells << Text(FormatScore(apacheScore.total));
+  cells << QString::number(apacheScore.points.Sum()) << Text(FormatScore(apacheScore.total));
 
   for (int k = 0; k < kModInputCount; ++k) {
     const auto input = static_cast<ModInput>(k);

@@ -98,19 +98,23 @@ const QStringList& RecordColumns() {
   return columns;
 }
 
-// Label, day and time, then what the assessment scored, then the record.
+// Label, day and time, then what the assessment scored (the APACHE III total weighted by the
+// diagnosis, the MOD total, the APACHE III points sum), then the record.
 const QStringList& RowColumns() {
   static const QStringList columns =
       QStringList{QStringLiteral("label"),        QStringLiteral("day"),
                   QStringLiteral("taken_at"),     QStringLiteral("revision"),
-                  QStringLiteral("apache_total"), QStringLiteral("mod_total")} +
+                  QStringLiteral("apache_total"), QStringLiteral("mod_total"),
+                  QStringLiteral("apache_points")} +
       RecordColumns();
   return columns;
 }
-constexpr int kFirstRecordColumn = 6;
+constexpr int kApachePointsColumn = 6;
+constexpr int kFirstRecordColumn = 7;
 
-// Each column of the assessment table with its type as the table is created.
-QList<std::pair<QString, QString>> ColumnTypes() {
+// Each column of the assessment table with its type: as the first schema created it, or as the
+// program's schema has it (with the points sum added later).
+QList<std::pair<QString, QString>> ColumnTypes(bool firstSchema = false) {
   QList<std::pair<QString, QString>> columns{
       {QStringLiteral("label"), QStringLiteral("TEXT")},
       {QStringLiteral("day"), QStringLiteral("INTEGER")},
@@ -118,6 +122,9 @@ QList<std::pair<QString, QString>> ColumnTypes() {
       {QStringLiteral("revision"), QStringLiteral("BIGINT")},
       {QStringLiteral("apache_total"), QStringLiteral("DOUBLE PRECISION")},
       {QStringLiteral("mod_total"), QStringLiteral("INTEGER")}};
+  if (!firstSchema) {
+    columns.append({QStringLiteral("apache_points"), QStringLiteral("INTEGER")});
+  }
   for (const QString& column : RecordColumns()) {
     columns.append({column, column.endsWith(QStringLiteral("_typed"))
                                 ? QStringLiteral("DOUBLE PRECISION")
@@ -126,9 +133,10 @@ QList<std::pair<QString, QString>> ColumnTypes() {
   return columns;
 }
 
+// The tables of the first schema; the steps bring them to the program's.
 QStringList CreateStatements() {
   QStringList definitions;
-  for (const auto& [column, type] : ColumnTypes()) {
+  for (const auto& [column, type] : ColumnTypes(/*firstSchema=*/true)) {
     definitions << column + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL");
   }
   definitions << QStringLiteral("PRIMARY KEY (label, day)");
@@ -172,7 +180,8 @@ QString SelectRows(const QString& where) {
 const QString& SummaryStatement() {
   static const QString statement = QStringLiteral(
       "INSERT INTO patient (label, assessments, last_day, last_taken_at, last_apache_total, "
-      "last_mod_total) SELECT a.label, g.n, a.day, a.taken_at, a.apache_total, a.mod_total "
+      "last_mod_total, last_apache_points) SELECT a.label, g.n, a.day, a.taken_at, "
+      "a.apache_total, a.mod_total, a.apache_points "
       "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n FROM assessment "
       "WHERE label = ? GROUP BY label) g ON a.label = g.label AND a.day = g.day");
   return statement;
@@ -194,7 +203,8 @@ const QList<TableShape>& TableShapes() {
         {QStringLiteral("last_day"), QStringLiteral("INTEGER")},
         {QStringLiteral("last_taken_at"), QStringLiteral("TEXT")},
         {QStringLiteral("last_apache_total"), QStringLiteral("DOUBLE PRECISION")},
-        {QStringLiteral("last_mod_total"), QStringLiteral("INTEGER")}},
+        {QStringLiteral("last_mod_total"), QStringLiteral("INTEGER")},
+        {QStringLiteral("last_apache_points"), QStringLiteral("INTEGER")}},
        {QStringLiteral("label")}},
   };
   return shapes;
@@ -387,6 +397,13 @@ std::optional<int> ModTotalOf(const QVariant& value) {
   return total && Within(*total, 0, kModMaxTotal) ? total : std::nullopt;
 }
 
+// The APACHE III points sum as saved; -1 where a migration could not read the record.
+std::optional<int> ApachePointsOf(const QVariant& value) {
+  const std::optional<int> points = IntOf(value);
+  return points && Within(*points, 0, static_cast<qint64>(kTotalCeiling) - 1) ? points
+                                                                              : std::nullopt;
+}
+
 // A damaged row, named by what of its label and day can be read.
 StoreError DamagedRow(const QVariant& label, const QVariant& day) {
   StoreError error =
@@ -559,9 +576,89 @@ constexpr const char* kPatientSummaries[] = {
     "GROUP BY label) g ON a.label = g.label AND a.day = g.day",
     "CREATE INDEX patient_recent ON patient (last_taken_at DESC, label)",
 };
-// The step's statements are kept as written, beside SummaryStatement(), which the program may
+
+// Schema 3: the APACHE III points sum, which clinicians quote as the score, kept with each
+// assessment beside the total weighted by the diagnosis, and in each patient's summary. The
+// fill scores each stored record as a save scores it; a record it cannot read keeps -1, which a
+// read refuses as it refuses the record.
+constexpr const char* kApachePoints[] = {
+    "ALTER TABLE assessment ADD COLUMN apache_points INTEGER NOT NULL DEFAULT -1",
+    "ALTER TABLE patient ADD COLUMN last_apache_points INTEGER NOT NULL DEFAULT -1",
+};
+
+// Rows written back by a statement of this many at a time: few round trips to a server, and
+// well within the bound values a statement may have.
+constexpr int kFillBatch = 250;
+
+bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
+  const auto failed = [error](const QSqlQuery& query) {
+    *error = query.lastError();
+    return false;
+  };
+  struct Row {
+    QVariant label;
+    QVariant day;
+    int points;
+  };
+  QList<Row> rows;
+  {
+    // Read whole before any is written: the table does not change under its own read.
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT label, day, %1 FROM assessment")
+                       .arg(RecordColumns().join(QStringLiteral(", "))))) {
+      return failed(read);
+    }
+    while (read.next()) {
+      if (const std::optional<PatientRecord> record = ReadRecord(read, 2)) {
+        rows.append({read.value(0), read.value(1),
+                     static_cast<int>(ScoreApache(record->apache).points.Sum())});
+      }
+    }
+    if (read.lastError().isValid()) {
+      return failed(read);
+    }
+  }
+  const auto statement = [](qsizetype count) {
+    QStringList values;
+    values.fill(QStringLiteral("(CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS INTEGER))"), count);
+    return QStringLiteral(
+               "UPDATE assessment SET apache_points = v.column3 FROM (VALUES %1) AS v "
+               "WHERE assessment.label = v.column1 AND assessment.day = v.column2")
+        .arg(values.join(QStringLiteral(", ")));
+  };
+  QSqlQuery write(db);
+  qsizetype prepared = 0;
+  for (qsizetype first = 0; first < rows.size(); first += kFillBatch) {
+    const qsizetype count = std::min<qsizetype>(kFillBatch, rows.size() - first);
+    if (count != prepared) {
+      if (!write.prepare(statement(count))) {
+        return failed(write);
+      }
+      prepared = count;
+    }
+    for (qsizetype i = first; i < first + count; ++i) {
+      write.addBindValue(rows[i].label);
+      write.addBindValue(rows[i].day);
+      write.addBindValue(rows[i].points);
+    }
+    if (!write.exec()) {
+      return failed(write);
+    }
+  }
+  QSqlQuery summaries(db);
+  return summaries.exec(QStringLiteral(
+             "UPDATE patient SET last_apache_points = (SELECT a.apache_points FROM assessment a "
+             "WHERE a.label = patient.label AND a.day = patient.last_day)")) ||
+         failed(summaries);
+}
+
+// The steps' statements are kept as written, beside SummaryStatement(), which the program may
 // change later: a step brings a store of its time to the next schema, whatever comes after.
-constexpr SchemaStep kProgramSteps[] = {{2, kPatientSummaries}};
+// (The fill reads the record's columns as the program names them: a later step that changes
+// them keeps a copy of the names of its time for it.)
+constexpr SchemaStep kProgramSteps[] = {{2, kPatientSummaries},
+                                        {3, kApachePoints, &FillApachePoints}};
 
 }  // namespace
 
@@ -737,20 +834,6 @@ struct AssessmentStore::Connection {
     return why;
   }
 
-  // Runs `statements` in one transaction.
-  bool transact(const QStringList& statements, StoreError* why) {
-    *why = inTransaction([&] {
-      StoreError failed;
-      for (const QString& statement : statements) {
-        if (!exec(statement, &failed)) {
-          break;
-        }
-      }
-      return failed;
-    });
-    return why->ok();
-  }
-
   std::optional<int> schemaVersion(StoreError* why) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT version FROM triagon_schema WHERE id = 1")) ||
@@ -907,20 +990,39 @@ struct AssessmentStore::Connection {
     if (sqlite && !copyBeforeMigrating(version, &copy, &why)) {
       return failed();
     }
-    QStringList statements;
-    for (const SchemaStep& step : steps) {
-      if (step.toVersion > version) {
-        for (const char* statement : step.statements) {
-          statements << QString::fromUtf8(statement);
-        }
-      }
-    }
-    statements << QStringLiteral("UPDATE triagon_schema SET version = %1 WHERE id = 1")
-                      .arg(1 + static_cast<int>(steps.size()));
-    if (!transact(statements, &why)) {
+    if ((why = inTransaction([&] { return takeSteps(version, steps); }))) {
       return failed();
     }
     return {};
+  }
+
+  // Within a transaction: `first` statements, then the steps beyond `version`, each with its
+  // fill, and the schema's version set to the last.
+  StoreError takeSteps(int version, std::span<const SchemaStep> steps,
+                       const QStringList& first = {}) {
+    StoreError why;
+    for (const QString& statement : first) {
+      if (!exec(statement, &why)) {
+        return why;
+      }
+    }
+    for (const SchemaStep& step : steps) {
+      if (step.toVersion <= version) {
+        continue;
+      }
+      for (const char* statement : step.statements) {
+        if (!exec(QString::fromUtf8(statement), &why)) {
+          return why;
+        }
+      }
+      if (QSqlError error; step.fill != nullptr && !step.fill(db, &error)) {
+        return cause(error);
+      }
+    }
+    exec(QStringLiteral("UPDATE triagon_schema SET version = %1 WHERE id = 1")
+             .arg(1 + static_cast<int>(steps.size())),
+         &why);
+    return why;
   }
 };
 
@@ -1155,15 +1257,8 @@ StoreError AssessmentStore::open(const DatabaseTarget& target, std::span<const S
   }
   // A new store is made at the last schema at once, in one transaction: nothing to migrate.
   if (created) {
-    QStringList statements = CreateStatements();
-    for (const SchemaStep& step : steps) {
-      for (const char* statement : step.statements) {
-        statements << QString::fromUtf8(statement);
-      }
-    }
-    statements << QStringLiteral("UPDATE triagon_schema SET version = %1 WHERE id = 1")
-                      .arg(1 + static_cast<int>(steps.size()));
-    if (!opened->transact(statements, &why)) {
+    if ((why = opened->inTransaction(
+             [&] { return opened->takeSteps(1, steps, CreateStatements()); }))) {
       return forget(why);
     }
   }
@@ -1295,6 +1390,7 @@ SaveResult AssessmentStore::saveOnce(const Assessment& assessment,
   write.addBindValue(revision);
   write.addBindValue(static_cast<double>(apacheScore.total));
   write.addBindValue(modScore.total);
+  write.addBindValue(static_cast<int>(apacheScore.points.Sum()));
   BindRecord(write, assessment.record);
   if (replacing) {
     write.addBindValue(label.value);
@@ -1332,7 +1428,7 @@ std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
   // The totals as saved are not read, the record is scored anew; but a row with totals no
   // save writes was not written by a save.
   if (!label || !day || !takenAt || !record || !ApacheTotalOf(query.value(4)) ||
-      !ModTotalOf(query.value(5))) {
+      !ModTotalOf(query.value(5)) || !ApachePointsOf(query.value(kApachePointsColumn))) {
     return std::nullopt;
   }
   return Assessment{*label, *day, takenAt->toLocalTime(), *record};
@@ -1377,7 +1473,7 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   // length, which sort as the times do), in the order of their index.
   if (!query.prepare(QStringLiteral(
           "SELECT label, last_day, last_taken_at, last_apache_total, last_mod_total, "
-          "assessments FROM patient ORDER BY last_taken_at DESC, label")) ||
+          "assessments, last_apache_points FROM patient ORDER BY last_taken_at DESC, label")) ||
       !query.exec()) {
     return failed(query);
   }
@@ -1389,7 +1485,8 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     const std::optional<float> apacheTotal = ApacheTotalOf(query.value(3));
     const std::optional<int> modTotal = ModTotalOf(query.value(4));
     const std::optional<int> count = DayOf(query.value(5));
-    if (!label || !day || !takenAt || !apacheTotal || !modTotal || !count) {
+    const std::optional<int> apachePoints = ApachePointsOf(query.value(6));
+    if (!label || !day || !takenAt || !apacheTotal || !modTotal || !count || !apachePoints) {
       answer.value.clear();
       answer.error = Failed(StoreError::Action::Read, target().name(),
                             DamagedRow(query.value(0), query.value(1)));
@@ -1400,6 +1497,7 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     patient.last.takenAt = *takenAt;
     patient.last.apacheTotal = *apacheTotal;
     patient.last.modTotal = *modTotal;
+    patient.last.apachePoints = *apachePoints;
     patient.assessments = *count;
     answer.value.append(std::move(patient));
   }
@@ -1449,6 +1547,7 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
     day.takenAt = row->takenAt;
     day.apacheTotal = *ApacheTotalOf(query.value(4));
     day.modTotal = *ModTotalOf(query.value(5));
+    day.apachePoints = *ApachePointsOf(query.value(kApachePointsColumn));
     day.revision = *revision;
     if (!answer.value.isEmpty() && answer.value.constLast().day == day.day - 1) {
       day.modChange = day.modTotal - answer.value.constLast().modTotal;

@@ -26,6 +26,8 @@
 #include "store/store_error.h"
 
 class QIODevice;
+class QSqlDatabase;
+class QSqlError;
 
 namespace triagon {
 
@@ -41,12 +43,14 @@ struct Assessment {
 };
 
 // One row of a patient's course: the totals as saved, and the change of the MOD total from the
-// day before, none where that day is not stored.
+// day before, none where that day is not stored. The APACHE III total is the points sum
+// weighted by the diagnosis; the sum is kept beside it.
 struct CourseDay {
   int day = 0;
   QDateTime takenAt;
   float apacheTotal = 0;
   int modTotal = 0;
+  int apachePoints = 0;
   std::optional<int> modChange;
   qint64 revision = 0;  // the stored assessment's, which a delete names
 };
@@ -80,10 +84,13 @@ struct StoreAnswer {
   bool ok() const { return error.ok(); }
 };
 
-// A step from one schema version to the next: statements run in one transaction.
+// A step from one schema version to the next: statements run in one transaction, then, where
+// given, `fill`: what SQL alone cannot do, such as a figure the program scores from each stored
+// record. It says what failed in `error` and returns false on failure.
 struct SchemaStep {
   int toVersion;
   std::span<const char* const> statements;
+  bool (*fill)(QSqlDatabase& db, QSqlError* error) = nullptr;
 };
 
 // The steps this program knows; its schema version is 1 plus their number.

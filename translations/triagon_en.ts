@@ -349,11 +349,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Субарахноидальное кровоизлияние</source>
         <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-53"/>
         <source>Инсульт</source>
         <translation>Stroke</translation>
     </message>
@@ -584,12 +585,7 @@
         <translation>Subdural / epidural hematoma</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Субарахноидальное кровоизлияние</source>
-        <translation>Subarachnoid hemorrhage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ламинэктомия / прочая спинальная хирургия</source>
         <translation>Laminectomy / other spinal cord surgery</translation>
     </message>
@@ -1703,6 +1699,16 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>сумма баллов %1 × вес диагноза %2 % = %3</source>
+        <translation>points sum %1 × diagnosis weight %2 % = %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>сумма баллов %1; диагноз не выбран, итог равен сумме</source>
+        <translation>points sum %1; no diagnosis chosen, the total is the sum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Система</source>
         <translation>Organ system</translation>
     </message>
@@ -2126,12 +2132,12 @@ About the MOD score</translation>
         <translation>this looks like a server address, not a file name: a PostgreSQL server is given as postgresql://server/database, a file of such a name as ./name</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>пусто: укажите файл или сервер postgresql://сервер/база</source>
         <translation>empty: name a file or a server, postgresql://server/database</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>указан больше одного раза: оставьте один</source>
         <translation>given more than once: keep one</translation>
     </message>
@@ -2254,7 +2260,22 @@ About the MOD score</translation>
         <translation>Last assessment</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Сумма</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сумма баллов APACHE III, без веса диагноза</source>
+        <translation>APACHE III points sum, not weighted by the diagnosis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Итог APACHE III: сумма баллов × вес диагноза</source>
+        <translation>APACHE III total: points sum × diagnosis weight</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Изменение MOD</source>
         <translation>MOD change</translation>
     </message>
@@ -2337,6 +2358,11 @@ About the MOD score</translation>
         <location line="+4"/>
         <source>День пребывания</source>
         <translation>Day of stay</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>День %1: APACHE III %2 (сумма баллов %3), MOD %4</source>
+        <translation>Day %1: APACHE III %2 (points sum %3), MOD %4</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -36,6 +36,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QValueAxis>
 #include <csignal>
 #include <functional>
@@ -702,16 +703,16 @@ class AssessmentsTest : public triagon::testing::AppFixture {
         [](PatientsWindow* window) {
           // The most recent first, the last day chosen.
           QCOMPARE(Rows(window->patientsView()->model()),
-                   QStringList({"Койка 1 | 3 | 15.12.2026 08:00 | 0 | 0",
-                                "Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0"}));
+                   QStringList({"Койка 1 | 3 | 15.12.2026 08:00 | 0 | 0 | 0",
+                                "Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0 | 0"}));
           QCOMPARE(window->chosenDay().value_or(0), 3);
           window->chooseDay(1);
           Click(window, QStringLiteral("Удалить оценку"));  // Нет
           QCOMPARE(window->courseView()->model()->rowCount(), 3);
           Click(window, QStringLiteral("Удалить оценку"));  // Да
           QCOMPARE(Rows(window->courseView()->model()),
-                   QStringList(
-                       {"2 | 14.12.2026 08:00 | 5 | 1 | —", "3 | 15.12.2026 08:00 | 0 | 0 | -1"}));
+                   QStringList({"2 | 14.12.2026 08:00 | 5 | 5 | 1 | —",
+                                "3 | 15.12.2026 08:00 | 0 | 0 | 0 | -1"}));
           QCOMPARE(window->chosenDay().value_or(0), 2);
           window->courseView()->setFocus();
           QTest::keyClick(window->courseView(), Qt::Key_Delete);  // Нет
@@ -721,7 +722,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
           window->patientsView()->setFocus();
           QTest::keyClick(window->patientsView(), Qt::Key_Delete);  // Да
           QCOMPARE(Rows(window->patientsView()->model()),
-                   QStringList({"Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0"}));
+                   QStringList({"Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0 | 0"}));
           QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 2"));
         },
         {Answer(dayQuestion, false), Answer(dayQuestion, true),
@@ -756,7 +757,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     InPatientsWindow(
         [this](PatientsWindow* window) {
           QCOMPARE(Rows(window->courseView()->model()),
-                   QStringList({"1 | 13.12.2026 08:00 | 0 | 0 | —"}));
+                   QStringList({"1 | 13.12.2026 08:00 | 0 | 0 | 0 | —"}));
           {
             const auto other = openStore();
             const qint64 shown = other->course(QStringLiteral("Койка 1")).value[0].revision;
@@ -768,7 +769,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
           }
           Click(window, QStringLiteral("Удалить оценку"));  // Да, then the warning
           QCOMPARE(Rows(window->courseView()->model()),
-                   QStringList({"1 | 13.12.2026 09:00 | 5 | 1 | —"}));
+                   QStringList({"1 | 13.12.2026 09:00 | 5 | 5 | 1 | —"}));
           QCOMPARE(openStore()
                        ->save({QStringLiteral("Койка 1"), 2, At(14, 8, 0), Totals(69, 80, 250)})
                        .outcome,
@@ -860,13 +861,15 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                  "Пациент,День,Дата и время,Apache III: Пульс,\"Apache III: Пульс, баллы\",")),
              qPrintable(rows[0]));
     QVERIFY2(rows[0].endsWith(QStringLiteral(",MOD")), qPrintable(rows[0]));
+    QVERIFY2(rows[0].contains(QStringLiteral(",Apache III: Сумма баллов,Apache III,")),
+             qPrintable(rows[0]));
     const QStringList cells = rows[1].split(QLatin1Char(','));
-    QCOMPARE(cells.size(), 66);
+    QCOMPARE(cells.size(), 67);
     QCOMPARE(cells.mid(0, 5),
              QStringList({"Койка 5", "1", "2026-12-15T08:30:00+03:00", "69 уд./мин.", "0"}));
     QCOMPARE(cells.mid(25, 2), QStringList({"170.0 ммоль/л", "4"}));
-    QCOMPARE(cells[44], QStringLiteral("4"));  // the APACHE III total
-    QCOMPARE(cells.mid(45, 2), QStringList({"95 мм рт. ст.", "21 %"}));
+    QCOMPARE(cells.mid(43, 3), QStringList({"", "4", "4"}));  // no weight; the sum, the total
+    QCOMPARE(cells.mid(46, 2), QStringList({"95 мм рт. ст.", "21 %"}));
     QCOMPARE(cells.last(), QStringLiteral("0"));  // the MOD total
 
     const QStringList everything =
@@ -876,7 +879,9 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY2(everything[2].startsWith(QStringLiteral("Койка 6,2,2026-12-14T08:30:00+03:00,39.9 "
                                                      "уд./мин.,8,не измерено,0,")),
              qPrintable(everything[2]));
-    QVERIFY2(everything[2].endsWith(QStringLiteral(",178,70 мм рт. ст.,50 %,180 мкмоль/л,"
+    // The weight 178 %, the points sum 8 + 2 + 7 + 4 + 3 + 29 + 24 + 23 = 100, the total 178.
+    QVERIFY2(everything[2].endsWith(QStringLiteral(",Каротидная эндартерэктомия,178,100,178,"
+                                                   "70 мм рт. ст.,50 %,180 мкмоль/л,"
                                                    "не измерено,120 уд./мин.,12 мм рт. ст.,"
                                                    "65 мм рт. ст.,60 тыс./мкл,3,4,6,140,22.2,13,"
                                                    "3,1,0,3,2,1,10")),
@@ -920,13 +925,17 @@ class AssessmentsTest : public triagon::testing::AppFixture {
   }
 
   // The plot holds each stored day with its totals, APACHE III on the left scale and MOD on
-  // the right; the course gives the change of MOD where the day before is stored.
+  // the right; the course gives the change of MOD where the day before is stored. The APACHE
+  // III points sum stands beside the total weighted by the diagnosis, in the tables and in the
+  // tooltip of a day's point: day 1's 8 points x 120 % (Кардиогенный шок) are 9.6.
   void plotHoldsTheDaysAndTotals() {
+    PatientRecord weighted = Totals(39.9, 180, 60);
+    weighted.apache.diagnosis = 1;
     {
       const auto store = openStore();
       QVERIFY(store != nullptr);
       for (const Assessment& assessment : {
-               Assessment{QStringLiteral("Койка 3"), 1, At(10, 8, 0), Totals(39.9, 180, 60)},
+               Assessment{QStringLiteral("Койка 3"), 1, At(10, 8, 0), weighted},
                Assessment{QStringLiteral("Койка 3"), 2, At(11, 8, 0), Totals(40, 180, 250)},
                Assessment{QStringLiteral("Койка 3"), 4, At(13, 8, 0), Totals(69, 80, 250)},
                Assessment{QStringLiteral("Койка 4"), 1, At(9, 8, 0), Totals(40, 80, 60)},
@@ -938,17 +947,36 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       QVERIFY(triagon::testing::WaitForActivation(window));
       QCOMPARE(QApplication::focusWidget(), window->patientsView());
       QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 3"));
+      QCOMPARE(Rows(window->patientsView()->model()),
+               QStringList({"Койка 3 | 4 | 13.12.2026 08:00 | 0 | 0 | 0",
+                            "Койка 4 | 1 | 09.12.2026 08:00 | 5 | 5 | 2"}));
       QCOMPARE(Rows(window->courseView()->model()),
-               QStringList({"1 | 10.12.2026 08:00 | 8 | 3 | —", "2 | 11.12.2026 08:00 | 5 | 1 | -2",
-                            "4 | 13.12.2026 08:00 | 0 | 0 | —"}));
+               QStringList({"1 | 10.12.2026 08:00 | 8 | 9.6 | 3 | —",
+                            "2 | 11.12.2026 08:00 | 5 | 5 | 1 | -2",
+                            "4 | 13.12.2026 08:00 | 0 | 0 | 0 | —"}));
+      const QAbstractItemModel* course = window->courseView()->model();
+      QCOMPARE(course->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Сумма"));
+      QCOMPARE(course->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
+               QStringLiteral("Сумма баллов APACHE III, без веса диагноза"));
+      QCOMPARE(course->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
+               QStringLiteral("Итог APACHE III: сумма баллов × вес диагноза"));
       const auto* plot = qobject_cast<QChartView*>(window->plot());
       QVERIFY(plot != nullptr);
       QCOMPARE(plot->accessibleName(), QStringLiteral("График итогов по дням"));
       QCOMPARE(plot->chart()->series().size(), 2);
       QCOMPARE(plot->chart()->series()[0]->name(), QStringLiteral("APACHE III"));
       QCOMPARE(plot->chart()->series()[1]->name(), QStringLiteral("MOD"));
-      QCOMPARE(Points(plot, 0), QList<QPointF>({{1, 8}, {2, 5}, {4, 0}}));
+      QCOMPARE(Points(plot, 0), QList<QPointF>({{1, static_cast<double>(9.6f)}, {2, 5}, {4, 0}}));
       QCOMPARE(Points(plot, 1), QList<QPointF>({{1, 3}, {2, 1}, {4, 0}}));
+      // Over either line, the tooltip of the nearest day.
+      auto* apacheLine = qobject_cast<QXYSeries*>(plot->chart()->series()[0]);
+      emit apacheLine->hovered(QPointF(1.2, 9), true);
+      QCOMPARE(QToolTip::text(), QStringLiteral("День 1: APACHE III 9.6 (сумма баллов 8), MOD 3"));
+      auto* modLine = qobject_cast<QXYSeries*>(plot->chart()->series()[1]);
+      emit modLine->hovered(QPointF(3.7, 0.5), true);
+      QCOMPARE(QToolTip::text(), QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0"));
+      emit modLine->hovered(QPointF(3.7, 0.5), false);
+      QTRY_VERIFY(!QToolTip::isVisible());
       const auto* days = qobject_cast<QValueAxis*>(plot->chart()->axes(Qt::Horizontal).at(0));
       QCOMPARE(days->min(), 1.0);
       QCOMPARE(days->max(), 4.0);

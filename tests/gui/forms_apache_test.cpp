@@ -1,5 +1,8 @@
 // The APACHE III slider form in the main window: its start, the focus and the keys, the
 // sliders, the value texts and their points, the lists and the total in the result bar.
+#include <QAccessible>
+
+#include "shell/result_bar.h"
 #include "tests/gui/forms_fixture.h"
 
 class ApacheFormTest : public FormsFixture {
@@ -415,18 +418,33 @@ class ApacheFormTest : public FormsFixture {
              qPrintable(reported));
   }
 
-  // 17 physiology points, "> 84 лет" (24) and "СПИД" (23) make 64; weight 120 gives 76.8.
+  // 17 physiology points, "> 84 лет" (24) and "СПИД" (23) make 64; weight 120 gives 76.8. The
+  // result bar shows the weighted total; its tooltip, and what a screen reader says of it, the
+  // points sum and the weight it is made of.
   void workedExample() {
+    auto* field = frame()->resultBar()->scoreField();
+    const auto explained = [field] {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+      return accessible != nullptr && accessible->text(QAccessible::Description) == field->toolTip()
+                 ? field->toolTip()
+                 : QStringLiteral("screen readers hear otherwise");
+    };
     slider(1)->setValue(100);
     QCOMPARE(total(), QStringLiteral("17"));
+    QCOMPARE(explained(), QStringLiteral("сумма баллов 17; диагноз не выбран, итог равен сумме"));
     control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
     QCOMPARE(total(), QStringLiteral("41"));
     control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
     QCOMPARE(total(), QStringLiteral("64"));
     diagnoses()->setCurrentRow(1);  // Кардиогенный шок, 120
     QCOMPARE(total(), QStringLiteral("76.8"));
+    QCOMPARE(explained(), QStringLiteral("сумма баллов 64 × вес диагноза 120 % = 76.8"));
     diagnoses()->clearSelection();
     QCOMPARE(total(), QStringLiteral("64"));
+    QCOMPARE(explained(), QStringLiteral("сумма баллов 64; диагноз не выбран, итог равен сумме"));
+    // MOD's total is its sum: nothing to explain.
+    frame()->selectScale(1);
+    QCOMPARE(explained(), QString());
   }
 
   void headingsWeigh100() {

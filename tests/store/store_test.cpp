@@ -1046,7 +1046,7 @@ class StoreTest : public QObject {
     const StoreError error = store.open(target);
     QCOMPARE(error.kind, StoreError::Kind::SchemaMismatch);
     const QString said = StoreErrorText(error);
-    QVERIFY2(said.contains(target.name()) && said.contains("схеме 2"), qPrintable(said));
+    QVERIFY2(said.contains(target.name()) && said.contains("схеме 3"), qPrintable(said));
     QVERIFY(!store.isOpen());
   }
 
@@ -1305,9 +1305,9 @@ class StoreTest : public QObject {
   }
 
   // A store of schema 1, made as the first version made it, with two patients. A broken step
-  // fails whole and leaves it at 1 after a copy; the program's own step to 2 copies it, keeps
-  // every record and makes the patients' summaries; a synthetic third version, which adds a
-  // column, is refused afterwards by this program, and the file left as it is.
+  // fails whole and leaves it at 1 after a copy; the program's own steps copy it, keep every
+  // record and make the patients' summaries; a synthetic next version, which adds a column, is
+  // refused afterwards by this program, and the file left as it is.
   void migrationAndNewerSchema() {
     if (onPostgresql()) {
       QSKIP("SQLite only");
@@ -1322,16 +1322,17 @@ class StoreTest : public QObject {
       }
       QCOMPARE(store.save(Taken("6", 2, Generated(6, 2), "2024-03-01T08:00:00Z")).outcome,
                SaveResult::Outcome::Saved);
-      // Back to what the first version had: no summaries.
+      // Back to what the first version had: no summaries, no points sums.
       QSqlQuery back(QSqlDatabase::database(store.connectionName()));
       QVERIFY(back.exec("DROP TABLE patient"));
+      QVERIFY(back.exec("ALTER TABLE assessment DROP COLUMN apache_points"));
       QVERIFY(back.exec("UPDATE triagon_schema SET version = 1"));
     }
     static constexpr const char* kBroken[] = {"ALTER TABLE assessment ADD COLUMN note TEXT",
                                               "ALTER TABLE no_such_table ADD COLUMN x TEXT"};
     static constexpr const char* kAddNote[] = {"ALTER TABLE assessment ADD COLUMN note TEXT"};
     const SchemaStep broken[] = {{2, kBroken}};
-    const SchemaStep addNote[] = {ProgramSchemaSteps()[0], {3, kAddNote}};
+    const SchemaStep addNote[] = {ProgramSchemaSteps()[0], ProgramSchemaSteps()[1], {4, kAddNote}};
     const auto version = [](const QString& file) {
       int value = -1;
       {
@@ -1372,7 +1373,7 @@ class StoreTest : public QObject {
       QCOMPARE(patients.value[1].label, "6");
       QCOMPARE(patients.value[1].last.day, 2);
     }
-    QCOMPARE(version(target.file), 2);
+    QCOMPARE(version(target.file), 3);
     const QString copy = target.file + ".v1-1.bak";
     QCOMPARE(version(copy), 1);
 #ifdef Q_OS_UNIX
@@ -1387,12 +1388,65 @@ class StoreTest : public QObject {
       QVERIFY2(error.isEmpty(), qPrintable(error));
       QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
     }
-    QCOMPARE(version(target.file), 3);
+    QCOMPARE(version(target.file), 4);
     const QByteArray before = Bytes(target.file);
     AssessmentStore older;
     const QString error = StoreErrorText(older.open(target));
-    QVERIFY2(error.contains(target.file) && error.contains("схема 3"), qPrintable(error));
+    QVERIFY2(error.contains(target.file) && error.contains("схема 4"), qPrintable(error));
     QCOMPARE(Bytes(target.file), before);
+  }
+
+  // The APACHE III points sum is kept beside the total weighted by the diagnosis, by a save and,
+  // for a store of the schema before it, by the migration, which scores each stored record;
+  // the patient's summary holds the last day's. By hand: a heart rate of 160 scores 17, a PaO2
+  // of 45 scores 15, so 32, and Кардиогенный шок weighs 120 %: 38.4; a heart rate of 190
+  // alone, no diagnosis: 17 and 17.
+  void pointsSumBesideTheWeightedTotal() {
+    PatientRecord weighted = StartPatientRecord();
+    At(weighted, VariableId::Temperature) = kNotMeasured;
+    At(weighted, VariableId::HeartRate) = Typed(160);
+    At(weighted, VariableId::PaO2) = Typed(45);
+    weighted.apache.diagnosis = 1;
+    PatientRecord unweighted = StartPatientRecord();
+    At(unweighted, VariableId::HeartRate) = Typed(190);
+    const auto check = [](AssessmentStore& store) {
+      const auto course = store.course("P");
+      QVERIFY2(course.ok(), qPrintable(StoreErrorText(course.error)));
+      QCOMPARE(course.value.size(), 2);
+      QCOMPARE(course.value[0].apachePoints, 32);
+      QCOMPARE(course.value[0].apacheTotal, 38.4f);
+      QCOMPARE(course.value[1].apachePoints, 17);
+      QCOMPARE(course.value[1].apacheTotal, 17.0f);
+      const auto patients = store.patients();
+      QVERIFY2(patients.ok(), qPrintable(StoreErrorText(patients.error)));
+      QCOMPARE(patients.value.size(), 2);
+      QCOMPARE(patients.value[0].label, "P");
+      QCOMPARE(patients.value[0].last.apachePoints, 17);
+      QCOMPARE(patients.value[1].last.apachePoints, 0);  // every finding at its start
+    };
+    const DatabaseTarget target = freshTarget();
+    {
+      AssessmentStore store;
+      openFresh(store);
+      QCOMPARE(store.save(Taken("P", 1, weighted)).outcome, SaveResult::Outcome::Saved);
+      QCOMPARE(store.save(Taken("P", 2, unweighted)).outcome, SaveResult::Outcome::Saved);
+      QCOMPARE(store.save(Taken("Q", 1, StartPatientRecord(), "2024-03-01T08:00:00Z")).outcome,
+               SaveResult::Outcome::Saved);
+      check(store);
+      // Back to the schema before: no sums.
+      QSqlQuery back(QSqlDatabase::database(store.connectionName()));
+      QVERIFY(back.exec("ALTER TABLE assessment DROP COLUMN apache_points"));
+      QVERIFY(back.exec("ALTER TABLE patient DROP COLUMN last_apache_points"));
+      QVERIFY(back.exec("UPDATE triagon_schema SET version = 2"));
+    }
+    AssessmentStore store;
+    const QString error = StoreErrorText(store.open(target));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    check(store);
+    // A save after the migration keeps the sum as before it.
+    QCOMPARE(store.save(Taken("P", 3, weighted, "2024-03-06T08:00:00Z")).outcome,
+             SaveResult::Outcome::Saved);
+    QCOMPARE(store.patients().value[0].last.apachePoints, 32);
   }
 
   // The database grows no further (as on a full disk): the save that does not fit is reported
