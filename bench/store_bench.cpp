@@ -3,11 +3,15 @@
 // each (3,000, 30,000 and 300,000 assessments) the list of patients with their last
 // assessment, opening the store and on a store kept open (as Ctrl+S asks for it), beside the
 // same list read by grouping every assessment, as it was read before the patients' summaries;
-// on 1,000 patients one patient's course, and the export of it all as CSV.
+// on 1,000 patients one patient's course, and the export of it all as CSV; the first opening of
+// a store of the schema before the APACHE III points sums, at 30,000 and 300,000 assessments.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
@@ -158,6 +162,55 @@ void BM_ExportAll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExportAll)->Unit(benchmark::kMillisecond);
+
+// The first opening of a store of the schema before the points sums: the copy made before the
+// change, then every stored record scored and its sum written, in one transaction. Each
+// iteration opens a fresh copy of the older store, made outside the time measured.
+void BM_MigrateToPointsSums(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  const DatabaseTarget& large = LargeStore(patients);
+  const DatabaseTarget older = bench::TemporaryStore("older.sqlite");
+  {
+    QFile::remove(older.file);
+    AssessmentStore store;
+    store.open(large);
+    QSqlQuery copy(QSqlDatabase::database(store.connectionName()));
+    copy.prepare(QStringLiteral("VACUUM INTO ?"));
+    copy.addBindValue(older.file);
+    copy.exec();
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("back"));
+    db.setDatabaseName(older.file);
+    db.open();
+    QSqlQuery back(db);
+    back.exec(QStringLiteral("ALTER TABLE assessment DROP COLUMN apache_points"));
+    back.exec(QStringLiteral("ALTER TABLE patient DROP COLUMN last_apache_points"));
+    back.exec(QStringLiteral("UPDATE triagon_schema SET version = 2"));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("back"));
+  const DatabaseTarget target = bench::TemporaryStore("migrating.sqlite");
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const QString& file :
+         QDir(QFileInfo(target.file).path()).entryList({QStringLiteral("migrating.sqlite*")})) {
+      QFile::remove(QFileInfo(target.file).dir().filePath(file));
+    }
+    QFile::copy(older.file, target.file);
+    QFile::setPermissions(target.file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    state.ResumeTiming();
+    AssessmentStore store;
+    if (const StoreError error = store.open(target)) {
+      state.SkipWithError("cannot migrate");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_MigrateToPointsSums)
+    ->Arg(kPatients)
+    ->Arg(10000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace triagon
