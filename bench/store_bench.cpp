@@ -150,7 +150,7 @@ BENCHMARK(BM_Course)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportAll(benchmark::State& state) {
   AssessmentStore store;
-  store.open(LargeStore());
+  store.open(LargeStore(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
@@ -161,7 +161,7 @@ void BM_ExportAll(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(csv.size());
   }
 }
-BENCHMARK(BM_ExportAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAll)->Arg(100)->Arg(kPatients)->Unit(benchmark::kMillisecond);
 
 // The first opening of a store of the schema before the points sums: the copy made before the
 // change, then every stored record scored and its sum written, in one transaction. Each

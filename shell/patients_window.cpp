@@ -692,7 +692,9 @@ bool PatientsWindow::exportCsv(const QString& path, const std::optional<QString>
             !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
           return fileFailed();
         }
-        if (StoreError error = store.exportCsv(file, label, [&progress] { progress.step(); })) {
+        if (StoreError error = store.exportCsv(
+                file, label,
+                [&progress](qint64 written, qint64 rows) { progress.step(written, rows); })) {
           if (error.action == StoreError::Action::Export) {
             error = fileFailed();
           }

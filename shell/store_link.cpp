@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -164,6 +165,12 @@ bool StoreLink::wait(QWidget* owner, StoreError::Action action,
     QTimer watch;
     connect(&watch, &QTimer::timeout, &loop, [&] {
       const long long now = job->progress.steps.load();
+      // A work that knows its length shows how far it is, in thousandths (the bar's range is
+      // an int's).
+      if (const long long total = job->progress.total.load(); total > 0) {
+        bar->setRange(0, 1000);
+        bar->setValue(static_cast<int>(std::min(now, total) * 1000 / total));
+      }
       if (now != steps) {
         steps = now;
         quiet.restart();

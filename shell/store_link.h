@@ -30,7 +30,13 @@ namespace triagon {
 // keeps the wait from being taken for a store that does not answer.
 struct StoreProgress {
   std::atomic<long long> steps{0};
+  // The steps the work will take, where it knows: the wait's bar then shows how far it is.
+  std::atomic<long long> total{0};
   void step() { steps.fetch_add(1, std::memory_order_relaxed); }
+  void step(long long done, long long of) {
+    total.store(of, std::memory_order_relaxed);
+    steps.store(done, std::memory_order_relaxed);
+  }
 };
 
 // The object on the store's thread that says when a piece of work is done.

@@ -1,6 +1,12 @@
 #include "store/assessment_csv.h"
 
+#include <QDateTime>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,43 +25,50 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
+// `pattern` with "%1" and "%2" put in: the program's own short patterns, each mark once.
+std::string Filled(std::string_view pattern, std::string_view first, std::string_view second) {
+  std::string text(pattern);
+  for (const auto& [mark, value] : {std::pair{"%1", first}, std::pair{"%2", second}}) {
+    if (const std::size_t at = text.find(mark); at != std::string::npos) {
+      text.replace(at, 2, value);
+    }
+  }
+  return text;
 }
 
 // The group's name as its radio button on the form says it.
-QString GroupName(PatientGroup group) {
-  return Text(group == PatientGroup::Operated ? res::kOperatedGroup : res::kNonOperatedGroup);
+std::string_view GroupName(PatientGroup group) {
+  return group == PatientGroup::Operated ? res::kOperatedGroup : res::kNonOperatedGroup;
 }
 
 // A list entry's label, "не выбрано" where none is chosen.
 template <typename List>
-QString Chosen(const List& list, int index) {
+std::string_view Chosen(const List& list, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    return Text(res::kNotChosen);
+    return res::kNotChosen;
   }
-  return Text(list[static_cast<std::size_t>(index)].label);
+  return list[static_cast<std::size_t>(index)].label;
 }
 
-QString AcidBaseText(int cell) {
+std::string AcidBaseText(int cell) {
   if (cell < 0 || cell >= kAcidBaseCells) {
-    return Text(res::kNotChosen);
+    return std::string(res::kNotChosen);
   }
-  return Text(res::kAcidBaseCellText)
-      .arg(Text(kAcidBaseRowLabels[static_cast<std::size_t>(cell / kAcidBaseColumns)]),
-           Text(kAcidBaseColumnLabels[static_cast<std::size_t>(cell % kAcidBaseColumns)]));
+  return Filled(res::kAcidBaseCellText,
+                kAcidBaseRowLabels[static_cast<std::size_t>(cell / kAcidBaseColumns)],
+                kAcidBaseColumnLabels[static_cast<std::size_t>(cell % kAcidBaseColumns)]);
 }
 
-QString NeuroText(int cell) {
+std::string NeuroText(int cell) {
   if (cell < 0 || cell >= kNeuroCells) {
-    return Text(res::kNotChosen);
+    return std::string(res::kNotChosen);
   }
-  QString motor = Text(kNeuroRowLabels[static_cast<std::size_t>(cell / kNeuroColumns)]);
-  if (motor.endsWith(QLatin1Char(':'))) {
-    motor.chop(1);
+  std::string_view motor = kNeuroRowLabels[static_cast<std::size_t>(cell / kNeuroColumns)];
+  if (motor.ends_with(':')) {
+    motor.remove_suffix(1);
   }
-  return Text(res::kNeuroCellText)
-      .arg(motor, Text(kNeuroColumnLabels[static_cast<std::size_t>(cell % kNeuroColumns)]));
+  return Filled(res::kNeuroCellText, motor,
+                kNeuroColumnLabels[static_cast<std::size_t>(cell % kNeuroColumns)]);
 }
 
 // A spreadsheet reads a cell starting with one of these as a formula, the full-width forms
@@ -69,24 +82,53 @@ QString Inert(const QString& text) {
   return text;
 }
 
-QByteArray Line(const QStringList& cells) {
-  QString line;
-  for (qsizetype i = 0; i < cells.size(); ++i) {
-    if (i > 0) {
-      line += QLatin1Char(',');
+// A line of cells, written as UTF-8 as they come: a cell with a comma, a double quote or a
+// line break is quoted, its quotes doubled.
+class CsvRow {
+ public:
+  explicit CsvRow(qsizetype reserve = 0) { m_line.reserve(reserve); }
+
+  CsvRow& operator<<(std::string_view cell) {
+    if (!m_line.isEmpty()) {
+      m_line += ',';
     }
-    const QString& cell = cells[i];
-    if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) ||
-        cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
-      line += QLatin1Char('"') + QString(cell).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-              QLatin1Char('"');
-    } else {
-      line += cell;
+    if (std::none_of(cell.begin(), cell.end(),
+                     [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; })) {
+      m_line.append(cell.data(), static_cast<qsizetype>(cell.size()));
+      return *this;
     }
+    m_line += '"';
+    for (const char c : cell) {
+      if (c == '"') {
+        m_line += '"';
+      }
+      m_line += c;
+    }
+    m_line += '"';
+    return *this;
   }
-  line += QStringLiteral("\r\n");
-  return line.toUtf8();
-}
+  CsvRow& operator<<(const std::string& cell) { return *this << std::string_view(cell); }
+  CsvRow& operator<<(const char* cell) { return *this << std::string_view(cell); }
+  CsvRow& operator<<(const QString& cell) {
+    const QByteArray bytes = cell.toUtf8();
+    return *this << std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  CsvRow& operator<<(long long number) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  }
+  CsvRow& operator<<(int number) { return *this << static_cast<long long>(number); }
+  CsvRow& operator<<(unsigned number) { return *this << static_cast<long long>(number); }
+
+  QByteArray line() && {
+    m_line += "\r\n";
+    return std::move(m_line);
+  }
+
+ private:
+  QByteArray m_line;
+};
 
 QString Apache(std::string_view finding) {
   return Text(res::kCsvScaleFinding).arg(Text(res::kApacheScaleName), Text(finding));
@@ -100,10 +142,33 @@ QString PointsOf(const QString& heading) {
   return Text(res::kCsvPointsOf).arg(heading);
 }
 
+// A time as ISO 8601 with its offset from UTC, "Z" for none: "2026-12-15T08:30:00+03:00".
+std::string IsoTime(const QDateTime& time) {
+  const QDateTime local = time.toLocalTime();
+  const int offset = local.offsetFromUtc();
+  const QDateTime shifted =
+      QDateTime::fromMSecsSinceEpoch(local.toMSecsSinceEpoch() + qint64{offset} * 1000, Qt::UTC);
+  const QDate date = shifted.date();
+  const QTime clock = shifted.time();
+  std::array<char, 40> text{};
+  int length =
+      std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year(),
+                    date.month(), date.day(), clock.hour(), clock.minute(), clock.second());
+  if (offset == 0) {
+    length += std::snprintf(text.data() + length, text.size() - length, "Z");
+  } else {
+    const int minutes = std::abs(offset) / 60;
+    length += std::snprintf(text.data() + length, text.size() - length, "%c%02d:%02d",
+                            offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  }
+  return std::string(text.data(), static_cast<std::size_t>(std::max(length, 0)));
+}
+
 }  // namespace
 
 QByteArray CsvHeaderLine() {
-  QStringList cells{Text(res::kCsvPatient), Text(res::kCsvDay), Text(res::kReportTime)};
+  CsvRow cells;
+  cells << res::kCsvPatient << res::kCsvDay << res::kReportTime;
   for (const VariableId id : kAllVariables) {
     const QString heading = Apache(GetPhysiologyVariable(id).label);
     cells << heading << PointsOf(heading);
@@ -114,7 +179,7 @@ QByteArray CsvHeaderLine() {
   }
   cells << Apache(res::kReportGroup) << Apache(res::kReportDiagnosis)
         << Text(res::kCsvWeightOf).arg(Apache(res::kReportDiagnosis)) << Apache(res::kReportSum)
-        << Text(res::kApacheScaleName);
+        << res::kApacheScaleName;
   for (const ModInputScale& scale : kModInputScales) {
     cells << Mod(scale.label);
   }
@@ -125,8 +190,8 @@ QByteArray CsvHeaderLine() {
   for (const std::string_view system : kModSystemNames) {
     cells << PointsOf(Mod(system));
   }
-  cells << Text(res::kModScaleName);
-  return Line(cells);
+  cells << res::kModScaleName;
+  return std::move(cells).line();
 }
 
 QByteArray CsvLine(const Assessment& assessment) {
@@ -134,50 +199,65 @@ QByteArray CsvLine(const Assessment& assessment) {
   const ModRecord& mod = assessment.record.mod;
   const ApacheScore apacheScore = ScoreApache(apache);
   const ModScore modScore = ScoreMod(mod);
-  const QString notMeasured = Text(res::kNotMeasured);
+  const std::string_view notMeasured = res::kNotMeasured;
 
-  const QDateTime local = assessment.takenAt.toLocalTime();
-  QStringList cells{Inert(assessment.label), QString::number(assessment.day),
-                    local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)};
+  // About what a line of findings takes, so that it is not grown piece by piece.
+  CsvRow cells(1024);
+  cells << Inert(assessment.label) << assessment.day << IsoTime(assessment.takenAt);
   for (const VariableId id : kAllVariables) {
     const auto i = static_cast<std::size_t>(VariableIndex(id));
     const std::optional<std::string> text = FindingText(id, apache.physiology[i]);
-    cells << (text ? Text(*text) : notMeasured)
-          << QString::number(apacheScore.points.physiology[i]);
+    if (text) {
+      cells << *text;
+    } else {
+      cells << notMeasured;
+    }
+    cells << apacheScore.points.physiology[i];
   }
-  cells << AcidBaseText(apache.acidBaseCell) << QString::number(apacheScore.points.acidBase)
-        << NeuroText(apache.neuroCell) << QString::number(apacheScore.points.neuro)
-        << Chosen(AgeBands, apache.ageBand) << QString::number(apacheScore.points.age)
-        << Chosen(ChronicConditions, apache.chronicCondition)
-        << QString::number(apacheScore.points.chronicHealth) << GroupName(apache.group);
+  cells << AcidBaseText(apache.acidBaseCell) << apacheScore.points.acidBase
+        << NeuroText(apache.neuroCell) << apacheScore.points.neuro
+        << Chosen(AgeBands, apache.ageBand) << apacheScore.points.age
+        << Chosen(ChronicConditions, apache.chronicCondition) << apacheScore.points.chronicHealth
+        << GroupName(apache.group);
   const std::span<const DiagnosisEntry> diagnoses = GetDiagnosisList(apache.group);
   if (apacheScore.diagnosisWeightPercent) {
-    cells << Text(diagnoses[static_cast<std::size_t>(apache.diagnosis)].text)
-          << QString::number(*apacheScore.diagnosisWeightPercent);
+    cells << diagnoses[static_cast<std::size_t>(apache.diagnosis)].text
+          << *apacheScore.diagnosisWeightPercent;
   } else {
-    cells << Text(res::kNotChosen) << QString();
+    cells << res::kNotChosen << "";
   }
-  cells << QString::number(apacheScore.points.Sum()) << Text(FormatScore(apacheScore.total));
+  cells << static_cast<long long>(apacheScore.points.Sum()) << FormatScore(apacheScore.total);
 
   for (int k = 0; k < kModInputCount; ++k) {
     const auto input = static_cast<ModInput>(k);
     const std::optional<int> value =
         ModFindingValue(input, mod.values[static_cast<std::size_t>(k)]);
-    cells << (value ? Text(FormatModValue(input, *value)) : notMeasured);
+    if (value) {
+      cells << FormatModValue(input, *value);
+    } else {
+      cells << notMeasured;
+    }
   }
-  cells << QString::number(mod.eyeOpening) << QString::number(mod.verbalResponse)
-        << QString::number(mod.motorResponse);
+  cells << mod.eyeOpening << mod.verbalResponse << mod.motorResponse;
   const auto assessed = [&](ModSystem system) {
     return modScore.assessed[static_cast<std::size_t>(system)];
   };
-  cells << (assessed(ModSystem::Respiratory) ? Text(FormatPfRatio(modScore.pfRatio)) : notMeasured)
-        << (assessed(ModSystem::Cardiovascular) ? Text(FormatPar(modScore.parTenths)) : notMeasured)
-        << QString::number(modScore.glasgow);
-  for (const int points : modScore.points) {
-    cells << QString::number(points);
+  if (assessed(ModSystem::Respiratory)) {
+    cells << FormatPfRatio(modScore.pfRatio);
+  } else {
+    cells << notMeasured;
   }
-  cells << QString::number(modScore.total);
-  return Line(cells);
+  if (assessed(ModSystem::Cardiovascular)) {
+    cells << FormatPar(modScore.parTenths);
+  } else {
+    cells << notMeasured;
+  }
+  cells << modScore.glasgow;
+  for (const int points : modScore.points) {
+    cells << points;
+  }
+  cells << modScore.total;
+  return std::move(cells).line();
 }
 
 }  // namespace triagon

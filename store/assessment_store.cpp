@@ -1660,10 +1660,29 @@ StoreError AssessmentStore::removePatient(const QString& label, QList<qint64> re
 }
 
 StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QString>& label,
-                                      const std::function<void()>& onRow) {
+                                      const std::function<void(qint64, qint64)>& onRow) {
   if (StoreError lost = restore()) {
     return lost;
   }
+  // The rows to write, from the summaries: what the progress is measured against.
+  qint64 rows = 0;
+  {
+    QSqlQuery count(connection->db);
+    count.setForwardOnly(true);
+    count.prepare(QStringLiteral("SELECT COALESCE(SUM(assessments), 0) FROM patient") +
+                  (label ? QStringLiteral(" WHERE label = ?") : QString()));
+    if (label) {
+      count.addBindValue(label->trimmed());
+    }
+    if (!count.exec()) {
+      return Failed(StoreError::Action::Read, target().name(),
+                    connection->cause(count.lastError()));
+    }
+    if (count.next()) {
+      rows = WholeOf(count.value(0)).value_or(0);
+    }
+  }
+  qint64 written = 0;
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
   query.prepare(SelectRows(label ? QStringLiteral("WHERE label = ?") : QString()));
@@ -1694,7 +1713,7 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
       return writeFailed();
     }
     if (onRow) {
-      onRow();
+      onRow(++written, rows);
     }
   }
   // An export that stopped on an error is not every row.

@@ -155,9 +155,10 @@ class AssessmentStore {
   StoreError removePatient(const QString& label, QList<qint64> revisions);
 
   // Writes the assessments of `label`, or of every patient, as CSV, calling `onRow` after each
-  // row written. Returns what went wrong on failure.
+  // row written with the rows written so far and the number to write (as the patients'
+  // summaries count them). Returns what went wrong on failure.
   StoreError exportCsv(QIODevice& device, const std::optional<QString>& label = std::nullopt,
-                       const std::function<void()>& onRow = {});
+                       const std::function<void(qint64 written, qint64 rows)>& onRow = {});
 
  private:
   struct Connection;

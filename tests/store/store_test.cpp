@@ -631,9 +631,15 @@ class StoreTest : public QObject {
     QCOMPARE(store.save(Taken("＝СУММ(1)", 1, StartPatientRecord())).outcome,
              SaveResult::Outcome::Saved);
 
+    // Each row written is told with the rows to write, which the wait's bar shows.
+    QList<std::pair<qint64, qint64>> progress;
+    const auto told = [&progress](qint64 written, qint64 rows) {
+      progress.append({written, rows});
+    };
     QBuffer all;
     all.open(QIODevice::WriteOnly);
-    QVERIFY(store.exportCsv(all).ok());
+    QVERIFY(store.exportCsv(all, std::nullopt, told).ok());
+    QCOMPARE(progress, (QList<std::pair<qint64, qint64>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     QVERIFY(all.data().startsWith("\xEF\xBB\xBF"));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(all.data().mid(3)));
     QCOMPARE(lines.size(), 5);
@@ -672,8 +678,10 @@ class StoreTest : public QObject {
 
     QBuffer one;
     one.open(QIODevice::WriteOnly);
-    QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева")).ok());
+    progress.clear();
+    QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева"), told).ok());
     QCOMPARE(ParseCsv(QString::fromUtf8(one.data().mid(3))).size(), 2);
+    QCOMPARE(progress, (QList<std::pair<qint64, qint64>>{{1, 1}}));
   }
 
   // A zero kept with its sign (a "-0" typed before it was taken as 0) is written as 0 in its
