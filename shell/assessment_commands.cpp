@@ -90,10 +90,10 @@ void AssessmentCommands::saveAssessment() {
   if (link == nullptr) {
     return;
   }
-  const StoreAnswer<QList<PatientSummary>> patients =
-      link->call<StoreAnswer<QList<PatientSummary>>>(
+  const StoreAnswer<QList<PatientLastDay>> patients =
+      link->call<StoreAnswer<QList<PatientLastDay>>>(
           m_frame, StoreError::Action::Read,
-          [](AssessmentStore& store) { return store.patients(); });
+          [](AssessmentStore& store) { return store.lastDays(); });
   if (!patients.ok()) {
     ShowWarning(m_frame, StoreErrorText(patients.error));
     return;

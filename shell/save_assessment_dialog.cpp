@@ -20,7 +20,7 @@
 
 namespace triagon {
 
-SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients,
+SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientLastDay>& patients,
                                            const QString& label, const QDateTime& takenAt,
                                            QWidget* parent)
     : QDialog(parent),
@@ -37,8 +37,8 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientSummary>& patients
   QList<std::pair<QString, QString>> byKey;
   byKey.reserve(patients.size());
   m_lastDays.reserve(patients.size());
-  for (const PatientSummary& patient : patients) {
-    m_lastDays.insert(patient.label, patient.last.day);
+  for (const PatientLastDay& patient : patients) {
+    m_lastDays.insert(patient.label, patient.day);
     byKey.append({patient.label.toCaseFolded(), patient.label});
   }
   std::sort(byKey.begin(), byKey.end());

@@ -26,7 +26,7 @@ class SaveAssessmentDialog : public QDialog {
 
  public:
   // `patients`: those stored; `label` and `takenAt`: what the dialog proposes.
-  SaveAssessmentDialog(const QList<PatientSummary>& patients, const QString& label,
+  SaveAssessmentDialog(const QList<PatientLastDay>& patients, const QString& label,
                        const QDateTime& takenAt, QWidget* parent = nullptr);
 
   QLineEdit* labelField() const { return m_label; }

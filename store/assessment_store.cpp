@@ -1508,6 +1508,40 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   return answer;
 }
 
+StoreAnswer<QList<PatientLastDay>> AssessmentStore::lastDays() {
+  return Reread(*this, [&] { return lastDaysOnce(); });
+}
+
+StoreAnswer<QList<PatientLastDay>> AssessmentStore::lastDaysOnce() {
+  StoreAnswer<QList<PatientLastDay>> answer;
+  if (StoreError lost = restore()) {
+    answer.error = lost;
+    return answer;
+  }
+  QSqlQuery query(connection->db);
+  query.setForwardOnly(true);
+  const auto failed = [&](StoreError why) {
+    answer.value.clear();
+    answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
+    return answer;
+  };
+  if (!query.exec(QStringLiteral("SELECT label, last_day FROM patient"))) {
+    return failed(connection->cause(query.lastError()));
+  }
+  while (query.next()) {
+    const std::optional<QString> label = LabelOf(query.value(0));
+    const std::optional<int> day = DayOf(query.value(1));
+    if (!label || !day) {
+      return failed(DamagedRow(query.value(0), query.value(1)));
+    }
+    answer.value.append({*label, *day});
+  }
+  if (query.lastError().isValid()) {
+    return failed(connection->cause(query.lastError()));
+  }
+  return answer;
+}
+
 StoreAnswer<QList<CourseDay>> AssessmentStore::course(const QString& label) {
   return Reread(*this, [&] { return courseOnce(label); });
 }

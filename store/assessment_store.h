@@ -63,6 +63,13 @@ struct PatientSummary {
   CourseDay last;  // modChange is not filled in
 };
 
+// A patient's label and the day of the last assessment: what a save needs to propose the next
+// day.
+struct PatientLastDay {
+  QString label;
+  int day = 0;
+};
+
 struct SaveResult {
   enum class Outcome {
     Saved,
@@ -142,6 +149,8 @@ class AssessmentStore {
 
   // Every patient with the last assessment, the most recently taken first.
   StoreAnswer<QList<PatientSummary>> patients();
+  // Every patient's label and last day, in no order: less to read than patients().
+  StoreAnswer<QList<PatientLastDay>> lastDays();
   // One patient's assessments by day.
   StoreAnswer<QList<CourseDay>> course(const QString& label);
   // The assessment of that patient and day, none where it is not stored.
@@ -168,6 +177,7 @@ class AssessmentStore {
   SaveResult saveOnce(const Assessment& assessment, std::optional<qint64> replacing);
   // The reads as done once; the public ones do them again where the connection had broken.
   StoreAnswer<QList<PatientSummary>> patientsOnce();
+  StoreAnswer<QList<PatientLastDay>> lastDaysOnce();
   StoreAnswer<QList<CourseDay>> courseOnce(const QString& label);
   StoreAnswer<std::optional<Assessment>> loadOnce(const QString& label, int day);
   void closeConnection();
