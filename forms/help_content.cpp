@@ -149,6 +149,28 @@ QString Contents() {
                                 .arg(PageAnchor(Page::Mod), Text(help::kModPageTitle))));
 }
 
+// A difference from the publication as said in `units`: this system's edges as its table
+// writes them, the publication's figures and the unit, where the finding names them.
+QString DifferenceText(const help::PublishedDifference& difference, UnitSystem units) {
+  const QString text = Translated("Help", difference.text);
+  if (!difference.id || difference.edgeCount == 0) {
+    return text;
+  }
+  const VariableId id = *difference.id;
+  QStringList edges;
+  for (const double edge :
+       GetPhysiologyBands(id).bounds.subspan(difference.firstEdge, difference.edgeCount)) {
+    edges << Bound(id, edge, units);
+  }
+  const std::string_view published =
+      units == UnitSystem::Si ? difference.publishedSi : difference.publishedConventional;
+  // Each placeholder by itself: a text may leave out the publication's figures.
+  return QString(text)
+      .replace(QStringLiteral("%1"), edges.join(QStringLiteral(" / ")))
+      .replace(QStringLiteral("%2"), ToQString(published))
+      .replace(QStringLiteral("%3"), UnitText(ShownUnitName(id, units)));
+}
+
 QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
@@ -211,15 +233,9 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   html += Heading(2, QStringLiteral("apache-differences"), Text(help::kDifferencesHeading)) +
           Paragraph(Text(help::kDifferencesText)) + QStringLiteral("<ul>");
   for (const help::PublishedDifference& difference : help::kPublishedDifferences) {
-    QString text = Translated("Help", difference.text);
-    const auto bounds = GetPhysiologyBands(difference.id).bounds;
-    const auto at = std::find(bounds.begin(), bounds.end(), difference.bound);
-    if (difference.inShownUnits && at != bounds.end() && at + 1 != bounds.end()) {
-      text = text.arg(Bound(difference.id, *at, units), Bound(difference.id, *(at + 1), units),
-                      UnitText(ShownUnitName(difference.id, units)));
-    }
     html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
-                .arg(Anchor(difference.id), text.toHtmlEscaped());
+                .arg(difference.id ? Anchor(*difference.id) : kNeuroAnchor,
+                     DifferenceText(difference, units).toHtmlEscaped());
   }
   return html + QStringLiteral("</ul>");
 }

@@ -349,11 +349,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+54"/>
         <source>Субарахноидальное кровоизлияние</source>
         <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-53"/>
         <source>Инсульт</source>
         <translation>Stroke</translation>
     </message>
@@ -584,12 +585,7 @@
         <translation>Subdural / epidural hematoma</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Субарахноидальное кровоизлияние</source>
-        <translation>Subarachnoid hemorrhage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ламинэктомия / прочая спинальная хирургия</source>
         <translation>Laminectomy / other spinal cord surgery</translation>
     </message>
@@ -642,7 +638,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+235"/>
+        <location filename="../forms/help_content.cpp" line="+251"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -657,7 +653,7 @@
         <translation>Platelets, ×10³/µL</translation>
     </message>
     <message>
-        <location filename="../forms/help_texts.h" line="+18"/>
+        <location filename="../forms/help_texts.h" line="+21"/>
         <source>%1 — %2, %3: %4. F1 — таблица баллов</source>
         <translation>%1 — %2, %3: %4. F1 — points table</translation>
     </message>
@@ -1037,12 +1033,37 @@
         <translation>Differences from the 1991 publication</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Границы баллов этой программы совпадают с опубликованной таблицей APACHE III (Knaus et al., Chest 1991;100:1619-36), кроме следующих:</source>
-        <translation>This program&apos;s point bands match the published APACHE III table (Knaus et al., Chest 1991;100:1619-36), except for the following:</translation>
+        <location line="+1"/>
+        <source>Triagon считает баллы по собственной таблице этой программы. Она отличается от опубликованной таблицы APACHE III (Knaus et al., Chest 1991;100:1619-36) в следующем:</source>
+        <translation>Triagon scores by this system&apos;s own table. It differs from the published APACHE III table (Knaus et al., Chest 1991;100:1619-36) in the following:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+51"/>
+        <source>Белок: эта программа оценивает общий белок, границы баллов — %1 %3; публикация оценивает альбумин сыворотки: %2 %3 — 11, 6, 0 и 4 балла.</source>
+        <translation>Protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin: %2 %3 — 11, 6, 0 and 4 points.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Билирубин: границы баллов — %1 %3 (в публикации — %2 %3).</source>
+        <translation>Bilirubin: boundaries at %1 %3 (published: %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Глюкоза: менее %1 %3 — 9 баллов, выше — 8: больший балл у нижней полосы (в публикации — наоборот).</source>
+        <translation>Glucose: below %1 %3 — 9 points, above it — 8: the greater points in the lower band (the publication has them the other way round).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Глюкоза: граница между 8 и 0 баллами — %1 %3 (в публикации — %2 %3).</source>
+        <translation>Glucose: the boundary between 8 and 0 points is %1 %3 (published: %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Неврология: в публикации есть вторая таблица — для больных, которые не открывают глаза; в этой программе только таблица для больных, открывающих глаза.</source>
+        <translation>Neurology: the publication has a second table, for patients whose eyes do not open; this system has only the table for patients who open their eyes.</translation>
+    </message>
+    <message>
+        <location line="-46"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
@@ -1058,16 +1079,31 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>ЧД: в публикации частота от 6 до 12 в минуту у больного на ИВЛ даёт 0 баллов; эта программа ИВЛ не учитывает: 8 баллов, при 12 — 7.</source>
+        <translation>Respiratory rate: in the publication a rate of 6 to 12 per minute on a ventilator scores 0; this system does not ask about ventilation: 8 points, 7 at 12.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PaO2 и AaPO2: публикация оценивает AaPO2 у интубированного больного при FiO2 ≥ 0.5, а PaO2 у всех остальных, но никогда оба; эта программа складывает баллы обоих. Вводят один из них, другой отмечают «не измерено».</source>
+        <translation>PaO2 and A-aDO2: the publication scores A-aDO2 for an intubated patient on FiO2 ≥ 0.5 and PaO2 for all others, never both; this system adds the points of both. Enter one of them and mark the other &quot;not measured&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Креатинин: границы баллов — %1 %3 (в публикации — %2 %3). Кроме того, публикация даёт свои баллы острой почечной недостаточности (креатинин 1.5 мг/дл, 133 мкмоль/л, и более при диурезе менее 410 мл/сут. без хронического диализа); в этой программе их нет.</source>
+        <translation>Creatinine: boundaries at %1 %3 (published: %2 %3). The publication also gives acute renal failure points of its own (creatinine of 1.5 mg/dL, 133 µmol/L, or more with urine output below 410 mL/day, without chronic dialysis); this system has none.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Мочевина: границы баллов — %1 %3 (в публикации — %2 %3).</source>
+        <translation>Urea: boundaries at %1 %3 (published: %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).</source>
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Глюкоза: менее %1 %3 — 9 баллов, от %1 до %2 — 8: больший балл у нижней полосы.</source>
-        <translation>Glucose: below %1 %3 — 9 points, from %1 to %2 — 8: the lower band scores more.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+45"/>
         <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией шкалу комы Глазго берут такой, какой она была до седации.</source>
         <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a sedated patient, the Glasgow Coma Scale is taken as it was before sedation.</translation>
     </message>
@@ -2126,12 +2162,12 @@ About the MOD score</translation>
         <translation>this looks like a server address, not a file name: a PostgreSQL server is given as postgresql://server/database, a file of such a name as ./name</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>пусто: укажите файл или сервер postgresql://сервер/база</source>
         <translation>empty: name a file or a server, postgresql://server/database</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>указан больше одного раза: оставьте один</source>
         <translation>given more than once: keep one</translation>
     </message>
