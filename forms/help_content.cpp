@@ -406,7 +406,7 @@ QString FindingNote(VariableId id, UnitSystem units) {
       .arg(Label(id),
            Translated("Help",
                       help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
-           UnitText(ShownUnitName(id, units)), Translated("Help", help::kApacheRule));
+           UnitText(ShownUnitName(id, units)), Translated("Help", help::ApacheRule(id)));
 }
 
 QString FindingNote(ModInput input, UnitSystem units) {

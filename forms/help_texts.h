@@ -27,6 +27,16 @@ inline constexpr std::string_view kFindingNoteNoUnit =
 inline constexpr std::string_view kApacheRule = TRIAGON_TR_NOOP(
     "Help",
     "худшее значение за первые 24 ч (с наибольшими баллами); не измерено — как норма, 0 баллов");
+// PaO2 and A-aDO2: the points of both are added, so only the one that suits the patient is
+// entered.
+inline constexpr std::string_view kOxygenationRule = TRIAGON_TR_NOOP(
+    "Help",
+    "худшее значение за первые 24 ч (с наибольшими баллами); у интубированного больного при "
+    "FiO2 ≥ 0.5 вводят AaPO2, у остальных — PaO2, а другой из двух отмечают «не измерено» (0 "
+    "баллов), чтобы итог следовал правилу публикации");
+constexpr std::string_view ApacheRule(VariableId id) {
+  return id == VariableId::PaO2 || id == VariableId::AaPO2 ? kOxygenationRule : kApacheRule;
+}
 inline constexpr std::string_view kModRule =
     TRIAGON_TR_NOOP("Help", "первое значение за сутки; не измерено — как норма, 0 баллов");
 inline constexpr std::string_view kGlasgowRule = TRIAGON_TR_NOOP(
@@ -110,7 +120,9 @@ inline constexpr std::string_view kApacheIntro = TRIAGON_TR_NOOP(
     "Help",
     "APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. "
     "Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше "
-    "всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. "
+    "всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из "
+    "PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у "
+    "остальных; другой отмечают «не измерено», так как баллы обоих складываются. "
     "У больного под седацией неврологический статус берут таким, каким он был до седации.");
 inline constexpr std::string_view kTotalHeading = TRIAGON_TR_NOOP("Help", "Как получается итог");
 inline constexpr std::string_view kApacheTotalSteps =

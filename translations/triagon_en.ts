@@ -668,7 +668,12 @@
         <translation>worst value in the first 24 h (the one scoring the most points); not measured — taken as normal, 0 points</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>худшее значение за первые 24 ч (с наибольшими баллами); у интубированного больного при FiO2 ≥ 0.5 вводят AaPO2, у остальных — PaO2, а другой из двух отмечают «не измерено» (0 баллов), чтобы итог следовал правилу публикации</source>
+        <translation>worst value in the first 24 h (the one scoring the most points); enter A-aDO2 for an intubated patient on FiO2 ≥ 0.5 and PaO2 for all others, and mark the other of the two &quot;not measured&quot; (0 points), so that the total follows the published rule</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>первое значение за сутки; не измерено — как норма, 0 баллов</source>
         <translation>first value of the day; not measured — taken as normal, 0 points</translation>
     </message>
@@ -893,12 +898,7 @@
         <translation>MOD score</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. У больного под седацией неврологический статус берут таким, каким он был до седации.</source>
-        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. In a sedated patient, the neurologic status is taken as it was before sedation.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Как получается итог</source>
         <translation>How the total is calculated</translation>
     </message>
@@ -1068,7 +1068,12 @@
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-78"/>
+        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у остальных; другой отмечают «не измерено», так как баллы обоих складываются. У больного под седацией неврологический статус берут таким, каким он был до седации.</source>
+        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. Of PaO2 and A-aDO2, enter one: A-aDO2 for an intubated patient on FiO2 ≥ 0.5, PaO2 for all others; mark the other &quot;not measured&quot;, as the points of both are added. In a sedated patient, the neurologic status is taken as it was before sedation.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <source>САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).</source>
         <translation>MAP: the boundary between 0 and 4 points is 90 mmHg (published: 100).</translation>
     </message>

@@ -449,6 +449,14 @@ class HelpTest : public triagon::testing::AppFixture {
       QTest::addRow("%s value", GetPhysiologyVariable(id).label.data())
           << 0 << res::kValueIds[i] << start << "худшее значение за первые 24 ч";
     }
+    // The points of PaO2 and A-aDO2 are added: each says which one to enter.
+    for (const int i : {VariableIndex(VariableId::PaO2), VariableIndex(VariableId::AaPO2)}) {
+      QTest::addRow("%s, which to enter", GetPhysiologyVariable(kAllVariables[i]).label.data())
+          << 0 << res::kValueIds[i]
+          << QString::fromUtf8(GetPhysiologyVariable(kAllVariables[i]).label)
+          << "у интубированного больного при FiO2 ≥ 0.5 вводят AaPO2, у остальных — PaO2, а "
+             "другой из двух отмечают «не измерено»";
+    }
     QTest::newRow("acid-base") << 0 << res::IDC_ACIDBASE << "КЩР — "
                                << "первые 24 ч";
     QTest::newRow("neuro") << 0 << res::IDC_NEURO << "Неврология — "
