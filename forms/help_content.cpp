@@ -63,8 +63,8 @@ QString Bound(VariableId id, double bound, UnitSystem units) {
   return QString::fromStdString(FormatShownBound(id, bound, units));
 }
 
-QString Label(VariableId id) {
-  return Translated("Physiology", GetPhysiologyVariable(id).label);
+QString Label(VariableId id, UnitSystem units) {
+  return Translated("Physiology", ShownLabel(id, units));
 }
 
 QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
@@ -86,9 +86,9 @@ QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
   }
   const std::optional<std::size_t> current = FindingBand(id, finding);
   const std::optional<std::string> text = FindingText(id, finding, units);
-  return Heading(3, Anchor(id), Label(id).toHtmlEscaped()) +
+  return Heading(3, Anchor(id), Label(id, units).toHtmlEscaped()) +
          Paragraph(FindingNote(id, units).toHtmlEscaped()) +
-         Table({QStringLiteral("%1, %2").arg(Label(id), unit).toHtmlEscaped(),
+         Table({QStringLiteral("%1, %2").arg(Label(id, units), unit).toHtmlEscaped(),
                 Text(help::kPointsHeading)},
                rows, current ? static_cast<qsizetype>(*current) : -1) +
          Paragraph(
@@ -168,7 +168,8 @@ QString DifferenceText(const help::PublishedDifference& difference, UnitSystem u
   return QString(text)
       .replace(QStringLiteral("%1"), edges.join(QStringLiteral(" / ")))
       .replace(QStringLiteral("%2"), ToQString(published))
-      .replace(QStringLiteral("%3"), UnitText(ShownUnitName(id, units)));
+      .replace(QStringLiteral("%3"), UnitText(ShownUnitName(id, units)))
+      .replace(QStringLiteral("%4"), Label(id, units));
 }
 
 QString ApachePage(const ApacheRecord& record, UnitSystem units) {
@@ -181,7 +182,7 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   QStringList physiology;
   for (const VariableId id : kAllVariables) {
     physiology << QStringLiteral("<a href=\"#%1\">%2</a> %3")
-                      .arg(Anchor(id), Label(id).toHtmlEscaped())
+                      .arg(Anchor(id), Label(id, units).toHtmlEscaped())
                       .arg(points.physiology[static_cast<std::size_t>(VariableIndex(id))]);
   }
   const QString total = QString::fromStdString(FormatScore(score.total));
@@ -403,9 +404,11 @@ QString Anchor(ModSystem system) {
 
 QString FindingNote(VariableId id, UnitSystem units) {
   return Translated("Help", help::kFindingNote)
-      .arg(Label(id),
+      .arg(Label(id, units),
            Translated("Help",
-                      help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
+                      ShownAsBloodUreaNitrogen(id, units)
+                          ? help::kBloodUreaNitrogenName
+                          : help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
            UnitText(ShownUnitName(id, units)), Translated("Help", help::ApacheRule(id)));
 }
 

@@ -61,6 +61,10 @@ inline constexpr std::array<std::string_view, kVariableCount> kApacheFindingName
     TRIAGON_TR_NOOP("Help", "глюкоза крови"),
 };
 
+// Urea in conventional units, shown as blood urea nitrogen.
+inline constexpr std::string_view kBloodUreaNitrogenName =
+    TRIAGON_TR_NOOP("Help", "азот мочевины крови (мочевина сыворотки в ммоль/л × 2.8)");
+
 // The APACHE III findings chosen on grids and lists: their label, what they are, the rule.
 inline constexpr std::string_view kAcidBaseLabel = TRIAGON_TR_NOOP("Help", "КЩР");
 inline constexpr std::string_view kAcidBaseName =
@@ -183,7 +187,7 @@ inline constexpr std::string_view kDifferencesText = TRIAGON_TR_NOOP(
 // stands for this system's band edges from `firstEdge`, `edgeCount` of them, written as the
 // finding's table writes them; "%2" for the publication's figures in that unit (`publishedSi`
 // or `publishedConventional`, as the publication's mg/dl or their SI values); "%3" for the
-// unit.
+// unit; "%4" for the finding's label as shown.
 struct PublishedDifference {
   std::optional<VariableId> id;
   std::string_view text;
@@ -192,6 +196,8 @@ struct PublishedDifference {
   std::string_view publishedSi = {};
   std::string_view publishedConventional = {};
 };
+inline constexpr std::string_view kEdgesDifference =
+    TRIAGON_TR_NOOP("Help", "%4: границы баллов — %1 %3 (в публикации — %2 %3).");
 inline constexpr std::array<PublishedDifference, 13> kPublishedDifferences{{
     {VariableId::HeartRate,
      TRIAGON_TR_NOOP("Help",
@@ -216,9 +222,7 @@ inline constexpr std::array<PublishedDifference, 13> kPublishedDifferences{{
                      "мг/дл, 133 мкмоль/л, и более при диурезе менее 410 мл/сут. без хронического "
                      "диализа); в этой программе их нет."),
      0, 3, "44 / 133 / 172", "0.5 / 1.5 / 1.95"},
-    {VariableId::Urea,
-     TRIAGON_TR_NOOP("Help", "Мочевина: границы баллов — %1 %3 (в публикации — %2 %3)."), 0, 4,
-     "6.1 / 7.1 / 14.3 / 28.6", "17 / 20 / 40 / 80"},
+    {VariableId::Urea, kEdgesDifference, 0, 4, "6.1 / 7.1 / 14.3 / 28.6", "17 / 20 / 40 / 80"},
     {VariableId::Sodium,
      TRIAGON_TR_NOOP("Help",
                      "Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).")},
@@ -227,9 +231,7 @@ inline constexpr std::array<PublishedDifference, 13> kPublishedDifferences{{
                      "Белок: эта программа оценивает общий белок, границы баллов — %1 %3; "
                      "публикация оценивает альбумин сыворотки: %2 %3 — 11, 6, 0 и 4 балла."),
      0, 3, "≤ 19, 20–24, 25–44, ≥ 45", "≤ 1.9, 2.0–2.4, 2.5–4.4, ≥ 4.5"},
-    {VariableId::Bilirubin,
-     TRIAGON_TR_NOOP("Help", "Билирубин: границы баллов — %1 %3 (в публикации — %2 %3)."), 0, 4,
-     "34.2 / 51.3 / 85.5 / 136.8", "2 / 3 / 5 / 8"},
+    {VariableId::Bilirubin, kEdgesDifference, 0, 4, "34.2 / 51.3 / 85.5 / 136.8", "2 / 3 / 5 / 8"},
     {VariableId::Glucose,
      TRIAGON_TR_NOOP("Help",
                      "Глюкоза: менее %1 %3 — 9 баллов, выше — 8: больший балл у нижней полосы (в "

@@ -638,7 +638,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+251"/>
+        <location filename="../forms/help_content.cpp" line="+252"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -684,18 +684,18 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>частота сердечных сокращений</source>
         <translation>heart rate</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+49"/>
+        <location line="-51"/>
+        <location line="+53"/>
         <source>среднее артериальное давление</source>
         <translation>mean arterial pressure</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-52"/>
         <source>температура тела</source>
         <translation>body temperature</translation>
     </message>
@@ -706,12 +706,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>парциальное давление кислорода в артериальной крови</source>
         <translation>arterial partial pressure of oxygen</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-43"/>
         <source>альвеолярно-артериальная разница по кислороду</source>
         <translation>alveolar-arterial oxygen gradient</translation>
     </message>
@@ -727,12 +727,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>креатинин сыворотки</source>
         <translation>serum creatinine</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-41"/>
         <source>диурез за сутки</source>
         <translation>urine output over 24 hours</translation>
     </message>
@@ -753,17 +753,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>билирубин сыворотки</source>
         <translation>serum bilirubin</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-37"/>
         <source>глюкоза крови</source>
         <translation>blood glucose</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>азот мочевины крови (мочевина сыворотки в ммоль/л × 2.8)</source>
+        <translation>blood urea nitrogen (serum urea in mmol/L × 2.8)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>КЩР</source>
         <translation>Acid-base</translation>
     </message>
@@ -1038,17 +1043,17 @@
         <translation>Triagon scores by this system&apos;s own table. It differs from the published APACHE III table (Knaus et al., Chest 1991;100:1619-36) in the following:</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+21"/>
+        <source>%4: границы баллов — %1 %3 (в публикации — %2 %3).</source>
+        <translation>%4: boundaries at %1 %3 (published: %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Белок: эта программа оценивает общий белок, границы баллов — %1 %3; публикация оценивает альбумин сыворотки: %2 %3 — 11, 6, 0 и 4 балла.</source>
         <translation>Protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin: %2 %3 — 11, 6, 0 and 4 points.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Билирубин: границы баллов — %1 %3 (в публикации — %2 %3).</source>
-        <translation>Bilirubin: boundaries at %1 %3 (published: %2 %3).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Глюкоза: менее %1 %3 — 9 баллов, выше — 8: больший балл у нижней полосы (в публикации — наоборот).</source>
         <translation>Glucose: below %1 %3 — 9 points, above it — 8: the greater points in the lower band (the publication has them the other way round).</translation>
     </message>
@@ -1063,17 +1068,17 @@
         <translation>Neurology: the publication has a second table, for patients whose eyes do not open; this system has only the table for patients who open their eyes.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-42"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у остальных; другой отмечают «не измерено», так как баллы обоих складываются. У больного под седацией неврологический статус берут таким, каким он был до седации.</source>
         <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. Of PaO2 and A-aDO2, enter one: A-aDO2 for an intubated patient on FiO2 ≥ 0.5, PaO2 for all others; mark the other &quot;not measured&quot;, as the points of both are added. In a sedated patient, the neurologic status is taken as it was before sedation.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).</source>
         <translation>MAP: the boundary between 0 and 4 points is 90 mmHg (published: 100).</translation>
     </message>
@@ -1098,17 +1103,12 @@
         <translation>Creatinine: boundaries at %1 %3 (published: %2 %3). The publication also gives acute renal failure points of its own (creatinine of 1.5 mg/dL, 133 µmol/L, or more with urine output below 410 mL/day, without chronic dialysis); this system has none.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Мочевина: границы баллов — %1 %3 (в публикации — %2 %3).</source>
-        <translation>Urea: boundaries at %1 %3 (published: %2 %3).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).</source>
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией шкалу комы Глазго берут такой, какой она была до седации.</source>
         <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a sedated patient, the Glasgow Coma Scale is taken as it was before sedation.</translation>
     </message>
@@ -1565,6 +1565,16 @@
         <location line="+1"/>
         <source>Глюкоза</source>
         <translation>Glucose</translation>
+    </message>
+    <message>
+        <location filename="../model/shown_units.cpp" line="+62"/>
+        <source>АМК</source>
+        <translation>BUN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>АМК (азот мочевины крови)</source>
+        <translation>BUN</translation>
     </message>
 </context>
 <context>
@@ -2504,7 +2514,7 @@ About the MOD score</translation>
         <translation>%1.1f µmol/L</translation>
     </message>
     <message>
-        <location filename="../model/shown_units.cpp" line="+27"/>
+        <location filename="../model/shown_units.cpp" line="-37"/>
         <source>%1.0f мкмоль/л</source>
         <translation>%1.0f µmol/L</translation>
     </message>

@@ -194,7 +194,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QTest::newRow("bilirubin, conventional, lowest")
         << true << "Билирубин, мг/дл" << 0 << "менее 1.2";
     QTest::newRow("bilirubin, conventional") << true << "Билирубин, мг/дл" << 3 << "от 3 до < 4.7";
-    QTest::newRow("urea, conventional") << true << "Мочевина, мг/дл" << 1 << "от 23 до < 34";
+    QTest::newRow("urea, conventional") << true << "АМК, мг/дл" << 1 << "от 23 до < 34";
     QTest::newRow("creatinine, conventional")
         << true << "Креатинин, мг/дл" << 1 << "от 0.4 до < 1.2";
   }
@@ -220,7 +220,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QCOMPARE(frame()->units(), UnitSystem::Conventional);
     frame()->showHelp(QStringLiteral("apache"));
     const QString heading = QStringLiteral("%1, %2").arg(
-        QString::fromUtf8(GetPhysiologyVariable(id).label),
+        QString::fromUtf8(ShownLabel(id, UnitSystem::Conventional)),
         QString::fromStdString(ShownUnitName(id, UnitSystem::Conventional)));
     const QList<QStringList> rows = table(heading);
     const std::size_t n = GetPhysiologyBands(id).bounds.size();
@@ -342,7 +342,7 @@ class HelpTest : public triagon::testing::AppFixture {
         {"0.4 / 1.2 / 1.7 мг/дл", "0.5 / 1.5 / 1.95 мг/дл", "410 мл/сут."});
     row(false, "urea", "apache-11",
         {"8 / 12 / 16 / 20 ммоль/л", "6.1 / 7.1 / 14.3 / 28.6 ммоль/л"});
-    row(true, "urea", "apache-11", {"23 / 34 / 45 / 56 мг/дл", "17 / 20 / 40 / 80 мг/дл"});
+    row(true, "urea", "apache-11", {"АМК: ", "23 / 34 / 45 / 56 мг/дл", "17 / 20 / 40 / 80 мг/дл"});
     row(false, "protein", "apache-13",
         {"общий белок", "40 / 65 / 85 г/л", "альбумин", "≤ 19, 20–24, 25–44, ≥ 45 г/л",
          "11, 6, 0 и 4"});
