@@ -39,8 +39,12 @@ constexpr std::string_view ApacheRule(VariableId id) {
 }
 inline constexpr std::string_view kModRule =
     TRIAGON_TR_NOOP("Help", "первое значение за сутки; не измерено — как норма, 0 баллов");
+// Under sedation or paralysis the Glasgow scale cannot be read: the function is taken as
+// normal unless the patient's own state has altered it.
 inline constexpr std::string_view kGlasgowRule = TRIAGON_TR_NOOP(
-    "Help", "первое значение за сутки; у больного под седацией берут оценку до седации");
+    "Help",
+    "первое значение за сутки; под седацией или миорелаксацией функцию считают нормальной "
+    "(сумма 15), если нет признаков собственного нарушения сознания");
 
 // What each APACHE III finding is, in VariableId order.
 inline constexpr std::array<std::string_view, kVariableCount> kApacheFindingNames{
@@ -75,7 +79,9 @@ inline constexpr std::string_view kNeuroLabel = TRIAGON_TR_NOOP("Help", "Нев�
 inline constexpr std::string_view kNeuroName =
     TRIAGON_TR_NOOP("Help", "неврологический статус, клетка по двигательной и речевой реакции");
 inline constexpr std::string_view kNeuroRule = TRIAGON_TR_NOOP(
-    "Help", "худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации");
+    "Help",
+    "худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации, а если её "
+    "нет — статус считают нормальным (0 баллов)");
 inline constexpr std::string_view kAgeLabel = TRIAGON_TR_NOOP("Help", "Возраст");
 inline constexpr std::string_view kAgeName = TRIAGON_TR_NOOP("Help", "возраст больного");
 inline constexpr std::string_view kAgeRule = TRIAGON_TR_NOOP("Help", "полных лет при поступлении");
@@ -127,7 +133,8 @@ inline constexpr std::string_view kApacheIntro = TRIAGON_TR_NOOP(
     "всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из "
     "PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у "
     "остальных; другой отмечают «не измерено», так как баллы обоих складываются. "
-    "У больного под седацией неврологический статус берут таким, каким он был до седации.");
+    "У больного под седацией неврологический статус берут таким, каким он был до седации; если "
+    "оценки до седации нет, его считают нормальным.");
 inline constexpr std::string_view kTotalHeading = TRIAGON_TR_NOOP("Help", "Как получается итог");
 inline constexpr std::string_view kApacheTotalSteps =
     TRIAGON_TR_NOOP("Help",
@@ -272,7 +279,8 @@ inline constexpr std::string_view kModIntro = TRIAGON_TR_NOOP(
     "MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую "
     "от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. "
     "Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У "
-    "больного под седацией шкалу комы Глазго берут такой, какой она была до седации.");
+    "больного под седацией или миорелаксацией неврологическую функцию считают нормальной (сумма "
+    "по шкале комы Глазго 15), если нет признаков собственного нарушения сознания.");
 inline constexpr std::string_view kModTotalSteps =
     TRIAGON_TR_NOOP("Help", "Итог — сумма баллов шести систем: %1 = <b>%2</b>.");
 inline constexpr std::string_view kModSystemMeasure = TRIAGON_TR_NOOP("Help", "Система «%1»: %2.");

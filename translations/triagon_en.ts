@@ -678,24 +678,19 @@
         <translation>first value of the day; not measured — taken as normal, 0 points</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>первое значение за сутки; у больного под седацией берут оценку до седации</source>
-        <translation>first value of the day; in a sedated patient, use the assessment before sedation</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+52"/>
+        <location line="+10"/>
+        <location line="+54"/>
         <source>частота сердечных сокращений</source>
         <translation>heart rate</translation>
     </message>
     <message>
-        <location line="-51"/>
-        <location line="+53"/>
+        <location line="-53"/>
+        <location line="+55"/>
         <source>среднее артериальное давление</source>
         <translation>mean arterial pressure</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-54"/>
         <source>температура тела</source>
         <translation>body temperature</translation>
     </message>
@@ -706,12 +701,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>парциальное давление кислорода в артериальной крови</source>
         <translation>arterial partial pressure of oxygen</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-45"/>
         <source>альвеолярно-артериальная разница по кислороду</source>
         <translation>alveolar-arterial oxygen gradient</translation>
     </message>
@@ -727,12 +722,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>креатинин сыворотки</source>
         <translation>serum creatinine</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-43"/>
         <source>диурез за сутки</source>
         <translation>urine output over 24 hours</translation>
     </message>
@@ -753,12 +748,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>билирубин сыворотки</source>
         <translation>serum bilirubin</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-39"/>
         <source>глюкоза крови</source>
         <translation>blood glucose</translation>
     </message>
@@ -793,12 +788,17 @@
         <translation>neurologic status, the cell by motor and verbal response</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации</source>
-        <translation>worst assessment in the first 24 h; in a sedated patient, use the assessment before sedation</translation>
+        <location line="-36"/>
+        <source>первое значение за сутки; под седацией или миорелаксацией функцию считают нормальной (сумма 15), если нет признаков собственного нарушения сознания</source>
+        <translation>first value of the day; under sedation or paralysis, function is taken as normal (total 15) unless there is evidence of intrinsically altered mentation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+37"/>
+        <source>худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации, а если её нет — статус считают нормальным (0 баллов)</source>
+        <translation>worst assessment in the first 24 h; in a sedated patient, use the assessment before sedation, and where there is none, take the status as normal (0 points)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Возраст</source>
         <translation>Age</translation>
     </message>
@@ -903,7 +903,12 @@
         <translation>MOD score</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у остальных; другой отмечают «не измерено», так как баллы обоих складываются. У больного под седацией неврологический статус берут таким, каким он был до седации; если оценки до седации нет, его считают нормальным.</source>
+        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. Of PaO2 and A-aDO2, enter one: A-aDO2 for an intubated patient on FiO2 ≥ 0.5, PaO2 for all others; mark the other &quot;not measured&quot;, as the points of both are added. In a sedated patient, the neurologic status is taken as it was before sedation; where no assessment before sedation exists, it is taken as normal.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Как получается итог</source>
         <translation>How the total is calculated</translation>
     </message>
@@ -1068,17 +1073,17 @@
         <translation>Neurology: the publication has a second table, for patients whose eyes do not open; this system has only the table for patients who open their eyes.</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="+25"/>
+        <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией или миорелаксацией неврологическую функцию считают нормальной (сумма по шкале комы Глазго 15), если нет признаков собственного нарушения сознания.</source>
+        <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a patient under sedation or neuromuscular blockade, neurologic function is taken as normal (a Glasgow Coma Scale total of 15) unless there is evidence of intrinsically altered mentation.</translation>
+    </message>
+    <message>
+        <location line="-67"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у остальных; другой отмечают «не измерено», так как баллы обоих складываются. У больного под седацией неврологический статус берут таким, каким он был до седации.</source>
-        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. Of PaO2 and A-aDO2, enter one: A-aDO2 for an intubated patient on FiO2 ≥ 0.5, PaO2 for all others; mark the other &quot;not measured&quot;, as the points of both are added. In a sedated patient, the neurologic status is taken as it was before sedation.</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+3"/>
         <source>САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).</source>
         <translation>MAP: the boundary between 0 and 4 points is 90 mmHg (published: 100).</translation>
     </message>
@@ -1108,12 +1113,7 @@
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией шкалу комы Глазго берут такой, какой она была до седации.</source>
-        <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a sedated patient, the Glasgow Coma Scale is taken as it was before sedation.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+51"/>
         <source>Итог — сумма баллов шести систем: %1 = &lt;b&gt;%2&lt;/b&gt;.</source>
         <translation>The total is the sum of the points of the six systems: %1 = &lt;b&gt;%2&lt;/b&gt;.</translation>
     </message>

@@ -460,7 +460,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QTest::newRow("acid-base") << 0 << res::IDC_ACIDBASE << "КЩР — "
                                << "первые 24 ч";
     QTest::newRow("neuro") << 0 << res::IDC_NEURO << "Неврология — "
-                           << "до седации";
+                           << "если её нет — статус считают нормальным";
     QTest::newRow("age") << 0 << res::IDC_AGE << "Возраст — "
                          << "полных лет";
     QTest::newRow("chronic") << 0 << res::IDC_CHRONIC << "Хрон. патология — "
@@ -479,7 +479,8 @@ class HelpTest : public triagon::testing::AppFixture {
       QTest::addRow("MOD Glasgow %d", k)
           << 1 << res::kGlasgowListIds[k]
           << QStringLiteral("%1 — ").arg(QString::fromUtf8(kGlasgowComponents[k].label))
-          << "у больного под седацией берут оценку до седации";
+          << "под седацией или миорелаксацией функцию считают нормальной (сумма 15), если нет "
+             "признаков собственного нарушения сознания";
     }
   }
   void guidance() {
