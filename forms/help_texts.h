@@ -174,9 +174,10 @@ inline constexpr std::string_view kDiagnosisText = TRIAGON_TR_NOOP(
     "Вес каждого диагноза стоит рядом со списком на форме; заголовки групп весят 100%, то есть "
     "не меняют сумму.");
 inline constexpr std::string_view kOutcomeHeading = TRIAGON_TR_NOOP("Help", "Таблица исходов");
+// What each outcome table rests on; the report says it under the outcome line too.
 inline constexpr std::string_view kApacheOutcomeText = TRIAGON_TR_NOOP(
     "Help",
-    "Эта таблица — собственная таблица программы: ожидаемая летальность и длительность "
+    "Таблица исходов — собственная таблица программы: ожидаемая летальность и длительность "
     "пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная "
     "на вес диагноза), а не по опубликованному уравнению риска APACHE III.");
 inline constexpr std::string_view kOutcomeScoreHeading = TRIAGON_TR_NOOP("Help", "Итог от");

@@ -1023,12 +1023,7 @@
         <translation>Outcome table</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Эта таблица — собственная таблица программы: ожидаемая летальность и длительность пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.</source>
-        <translation>This table is the program&apos;s own: expected mortality and ICU length of stay by total. It is read at the weighted total (the sum of points multiplied by the diagnosis weight), not by the published APACHE III risk equation.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Итог от</source>
         <translation>Total from</translation>
     </message>
@@ -1083,7 +1078,12 @@
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>Таблица исходов — собственная таблица программы: ожидаемая летальность и длительность пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.</source>
+        <translation>The outcome table is this program&apos;s own: expected mortality and ICU length of stay by total. It is read at the weighted total (the sum of points multiplied by the diagnosis weight), not by the published APACHE III risk equation.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).</source>
         <translation>MAP: the boundary between 0 and 4 points is 90 mmHg (published: 100).</translation>
     </message>

@@ -608,6 +608,11 @@ class BedsideTest : public triagon::testing::AppFixture {
         "Креатинин: 70 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
         "Диурез: 2456 мл/сут. (исходное значение, не введено) (0 баллов)\n"
         "Мочевина: 7.4 ммоль/л (исходное значение, не введено) (0 баллов)\n");
+    // Under the outcome line, what it rests on.
+    const QString outcomeSource = QStringLiteral(
+        "Таблица исходов — собственная таблица программы: ожидаемая летальность и длительность "
+        "пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, "
+        "умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.\n");
     QTest::newRow("filled")
         << Fill::Everything
         << QStringLiteral(
@@ -632,7 +637,8 @@ class BedsideTest : public triagon::testing::AppFixture {
                    "Сумма баллов: 100\n"
                    "Итого (Apache III): 178\n"
                    "Прогноз: 120,0 баллов - летальность 90,0% - "
-                   "продолжительность в РАО 5,9 дней\n");
+                   "продолжительность в РАО 5,9 дней\n") +
+               outcomeSource;
     QTest::newRow("empty")
         << Fill::Nothing
         << QStringLiteral(
@@ -656,7 +662,8 @@ class BedsideTest : public triagon::testing::AppFixture {
                    "Сумма баллов: 0\n"
                    "Итого (Apache III): 0\n"
                    "Прогноз: 0,0 баллов - летальность 1,4% - "
-                   "продолжительность в РАО 3,2 дней\n");
+                   "продолжительность в РАО 3,2 дней\n") +
+               outcomeSource;
   }
   void reportOnTheClipboard() {
     QFETCH(Fill, fill);
@@ -720,7 +727,8 @@ class BedsideTest : public triagon::testing::AppFixture {
           "Возраст > 84 лет 24", "Хрон. патология СПИД 23", "Группа Оперированные больные",
           "Диагноз Каротидная эндартерэктомия вес 178%", "Сумма баллов 100",
           "Итого (Apache III) 178",
-          "Прогноз: 120,0 баллов - летальность 90,0% - продолжительность в РАО 5,9 дней"}) {
+          "Прогноз: 120,0 баллов - летальность 90,0% - продолжительность в РАО 5,9 дней",
+          "Таблица исходов — собственная таблица программы"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)),
                qPrintable(expected + QString(" in: ") + text));
     }
