@@ -426,7 +426,7 @@ ReportSection ApacheForm::report() const {
   section.rows.append(
       {platform::Translated("Texts", res::kReportDiagnosis),
        score.diagnosisWeightPercent
-           ? platform::Translated("Diagnoses",
+           ? platform::Translated(DiagnosisTextContext(record.group),
                                   diagnoses[static_cast<std::size_t>(record.diagnosis)].text)
            : notChosen,
        std::nullopt,
@@ -473,7 +473,8 @@ void ApacheForm::fillDiagnosisList(PatientGroup group) {
   QListWidget* list = m_ui.diagnosis;
   list->clear();
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
-    auto* item = new QListWidgetItem(platform::Translated("Diagnoses", entry.text), list);
+    auto* item =
+        new QListWidgetItem(platform::Translated(DiagnosisTextContext(group), entry.text), list);
     item->setData(Qt::UserRole, entry.weightPercent);
   }
 }

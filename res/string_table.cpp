@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array<std::pair<int, std::string_view>, 40> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
-    {ID_APACHE3, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале Apache III\nApacheIII")},
+    {ID_APACHE3, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале APACHE III\nAPACHE III")},
     {ID_MOD, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале MOD\nMOD")},
     {ID_NEW_PATIENT,
      TRIAGON_TR_NOOP("Strings", "Начать расчёт для нового пациента\nНовый пациент")},

@@ -11,7 +11,7 @@ namespace triagon::res {
 
 // The interpretation dialog's title.
 inline constexpr std::string_view kInterpretationTitle =
-    TRIAGON_TR_NOOP("Texts", "Шкала <Apache III>");
+    TRIAGON_TR_NOOP("Texts", "Шкала <APACHE III>");
 inline constexpr std::string_view kModInterpretationTitle = TRIAGON_TR_NOOP("Texts", "Шкала <MOD>");
 // Said by screen readers of the line whose band holds the current total.
 inline constexpr std::string_view kCurrentOutcome = TRIAGON_TR_NOOP("Texts", "Текущий результат");
@@ -20,7 +20,7 @@ inline constexpr std::string_view kCurrentOutcome = TRIAGON_TR_NOOP("Texts", "Т
 inline constexpr std::string_view kToolbarMore = TRIAGON_TR_NOOP("Texts", "Другие кнопки панели");
 
 // The result bar's caption: the name of the scale whose total it shows.
-inline constexpr std::string_view kApacheResultCaption = "Apache III:";
+inline constexpr std::string_view kApacheResultCaption = "APACHE III:";
 inline constexpr std::string_view kModResultCaption = "MOD:";
 
 // The MOD form: the headings of the system names and of the points column, the total's
@@ -103,7 +103,7 @@ inline constexpr std::string_view kReportChronic = TRIAGON_TR_NOOP("Texts", "Х�
 inline constexpr std::string_view kReportGroup = TRIAGON_TR_NOOP("Texts", "Группа");
 inline constexpr std::string_view kReportDiagnosis = TRIAGON_TR_NOOP("Texts", "Диагноз");
 inline constexpr std::string_view kReportWeight = TRIAGON_TR_NOOP("Texts", "вес %1%");
-inline constexpr std::string_view kApacheScaleName = "Apache III";
+inline constexpr std::string_view kApacheScaleName = "APACHE III";
 inline constexpr std::string_view kModScaleName = "MOD";
 inline constexpr std::string_view kPrintTitle = TRIAGON_TR_NOOP("Texts", "Печать отчёта");
 // Said when the report could not be printed: "%1" the file or the printer, "%2" the reason.

@@ -80,7 +80,7 @@ set(claims
   "manual|writes no files|0"
   "manual|new start of the program|0"
   "desktop|\nComment=APACHE III and MOD [^\n]+\n|1"
-  "desktop|\nComment\\[ru\\]=[^\n]+Apache III и MOD\n|1"
+  "desktop|\nComment\\[ru\\]=[^\n]+APACHE III и MOD\n|1"
   "metainfo|<summary>APACHE III and MOD |1"
   "metainfo|Multiple Organ Dysfunction \\(MOD\\) score|1"
 )

@@ -169,7 +169,7 @@
     <message>
         <location line="+1"/>
         <source>Лейкоз / миелома</source>
-        <translation>Leukemia / myeloma</translation>
+        <translation>Leukemia/multiple myeloma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -217,7 +217,7 @@
     <message>
         <location line="+1"/>
         <source>Нарушения ритма</source>
-        <translation>Rhythm disturbance</translation>
+        <translation>Dysrhythmia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,12 +236,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+56"/>
         <source>ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ</source>
         <translation>RESPIRATORY DISEASES</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+1"/>
         <source>Паразитарная пневмония</source>
         <translation>Parasitic pneumonia</translation>
     </message>
@@ -297,12 +296,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+49"/>
         <source>ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ</source>
         <translation>GASTROINTESTINAL DISEASES</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+1"/>
         <source>Печёночная недостаточность</source>
         <translation>Hepatic failure</translation>
     </message>
@@ -333,12 +331,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
         <source>Прочие болезни пищеварения</source>
         <translation>Other GI diseases</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+1"/>
         <source>НЕВРОЛОГИЧЕСКИЕ БОЛЕЗНИ</source>
         <translation>NEUROLOGIC DISEASES</translation>
     </message>
@@ -349,12 +346,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+54"/>
         <source>Субарахноидальное кровоизлияние</source>
         <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="+1"/>
         <source>Инсульт</source>
         <translation>Stroke</translation>
     </message>
@@ -400,12 +396,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
         <source>ТРАВМА</source>
         <translation>TRAUMA</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="+1"/>
         <source>Травма черепа (с/без политравмы)</source>
         <translation>Head trauma (with/without multiple trauma)</translation>
     </message>
@@ -463,176 +458,6 @@
         <location line="+1"/>
         <source>ПРОЧАЯ ПАТОЛОГИЯ</source>
         <translation>OTHER MEDICAL DISEASES</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ</source>
-        <translation>CARDIOVASCULAR SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операции на аорте</source>
-        <translation>Aortic surgery</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Периферические сосудистые операции без протезирования</source>
-        <translation>Peripheral vascular surgery (no bypass graft)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операции на клапанах сердца</source>
-        <translation>Valvular heart surgery</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операция брюшной аневризмы</source>
-        <translation>Abdominal aortic aneurysm repair</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Протезирование сосудов</source>
-        <translation>Peripheral artery bypass graft</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Каротидная эндартерэктомия</source>
-        <translation>Carotid endarterectomy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочие сердечно-сосудистые операции</source>
-        <translation>Other cardiovascular surgery</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Респираторная инфекция</source>
-        <translation>Respiratory infection</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли лёгких</source>
-        <translation>Lung neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли рта, гортани, трахеи</source>
-        <translation>Respiratory neoplasm (mouth, larynx, trachea)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочие болезни дыхания</source>
-        <translation>Other respiratory diseases</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Перфорация / разрыв кишечника</source>
-        <translation>GI perforation / rupture</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Воспалительные болезни</source>
-        <translation>GI inflammatory disease</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Кишечная непроходимость</source>
-        <translation>GI obstruction</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Кровотечения</source>
-        <translation>GI bleeding</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Трансплантация печени</source>
-        <translation>Liver transplant</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли пищеварительного тракта</source>
-        <translation>GI neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Холецистит / холангит</source>
-        <translation>Cholecystitis / cholangitis</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Травма черепа (с или без политравмы)</source>
-        <translation>Head trauma (with or without multiple trauma)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Политравма (без травмы черепа)</source>
-        <translation>Multiple trauma (excluding head trauma)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>НЕЙРОХИРУРГИЯ</source>
-        <translation>NEUROSURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Внутримозговая гематома</source>
-        <translation>Intracerebral hematoma</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Субдуральная / эпидуральная гематома</source>
-        <translation>Subdural / epidural hematoma</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ламинэктомия / прочая спинальная хирургия</source>
-        <translation>Laminectomy / other spinal cord surgery</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Краниотомия при опухолях</source>
-        <translation>Craniotomy for neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочая неврологическая патология</source>
-        <translation>Other neurologic diseases</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ПОЧЕЧНАЯ ПАТОЛОГИЯ</source>
-        <translation>RENAL SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли почек</source>
-        <translation>Renal neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочие болезни почек</source>
-        <translation>Other renal diseases</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ГИНЕКОЛОГИЯ</source>
-        <translation>GYNECOLOGIC SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ампутация матки</source>
-        <translation>Hysterectomy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ОРТОПЕДИЯ</source>
-        <translation>ORTHOPEDIC SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Перелом бедра и конечностей</source>
-        <translation>Hip or extremity fracture</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +875,7 @@
     <message>
         <location line="+30"/>
         <source>Белок: эта программа оценивает общий белок, границы баллов — %1 %3; публикация оценивает альбумин сыворотки: %2 %3 — 11, 6, 0 и 4 балла.</source>
-        <translation>Protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin: %2 %3 — 11, 6, 0 and 4 points.</translation>
+        <translation>Total protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin instead: %2 %3 — 11, 6, 0 and 4 points.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1431,7 +1256,7 @@
     <message>
         <location line="+1"/>
         <source>Бессмысленные слова и звуки</source>
-        <translation>Inappropriate words / sounds</translation>
+        <translation>Inappropriate words, incomprehensible sounds</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1442,8 +1267,9 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../report/outcome_lines.cpp" line="+17"/>
-        <source>%1 баллов   -   летальность %2%   -   продолжительность в РАО %3 дней</source>
+        <location filename="../report/outcome_lines.cpp" line="+19"/>
+        <source>%1 балла   -   летальность %2%   -   продолжительность в РАО %3 дня</source>
+        <extracomment>%1 and %3 always have one decimal: after a decimal fraction Russian takes the genitive singular, &quot;3,2 дня&quot;, &quot;10,0 балла&quot;.</extracomment>
         <translation>%1 points   -   mortality %2%   -   ICU length of stay %3 days</translation>
     </message>
     <message>
@@ -1519,7 +1345,7 @@
     <message>
         <location line="+1"/>
         <source>AaPO2</source>
-        <translation>AaPO2</translation>
+        <translation>A-aDO2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1554,7 +1380,7 @@
     <message>
         <location line="+1"/>
         <source>Белок</source>
-        <translation>Protein</translation>
+        <translation>Total protein</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1578,13 +1404,211 @@
     </message>
 </context>
 <context>
+    <name>PostoperativeDiagnoses</name>
+    <message>
+        <location filename="../model/diagnosis_catalogue.cpp" line="+4"/>
+        <source>КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ</source>
+        <translation>CARDIOVASCULAR SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операции на аорте</source>
+        <translation>Aortic surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Периферические сосудистые операции без протезирования</source>
+        <translation>Peripheral vascular surgery (no bypass graft)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Операции на клапанах сердца</source>
+        <translation>Valvular heart surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операция брюшной аневризмы</source>
+        <translation>Abdominal aortic aneurysm repair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Протезирование сосудов</source>
+        <translation>Peripheral artery bypass graft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Каротидная эндартерэктомия</source>
+        <translation>Carotid endarterectomy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие сердечно-сосудистые операции</source>
+        <translation>Other cardiovascular surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ</source>
+        <translation>RESPIRATORY SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Респираторная инфекция</source>
+        <translation>Respiratory infection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли лёгких</source>
+        <translation>Lung neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли рта, гортани, трахеи</source>
+        <translation>Respiratory neoplasm (mouth, larynx, trachea)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие болезни дыхания</source>
+        <translation>Other respiratory diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ</source>
+        <translation>GASTROINTESTINAL SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Перфорация / разрыв кишечника</source>
+        <translation>GI perforation / rupture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Воспалительные болезни</source>
+        <translation>GI inflammatory disease</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кишечная непроходимость</source>
+        <translation>GI obstruction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кровотечения</source>
+        <translation>GI bleeding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Трансплантация печени</source>
+        <translation>Liver transplant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли пищеварительного тракта</source>
+        <translation>GI neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Холецистит / холангит</source>
+        <translation>Cholecystitis / cholangitis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие болезни пищеварения</source>
+        <translation>Other GI diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ТРАВМА</source>
+        <translation>TRAUMA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Травма черепа (с или без политравмы)</source>
+        <translation>Head trauma (with or without multiple trauma)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Политравма (без травмы черепа)</source>
+        <translation>Multiple trauma (excluding head trauma)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>НЕЙРОХИРУРГИЯ</source>
+        <translation>NEUROSURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Внутримозговая гематома</source>
+        <translation>Intracerebral hematoma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Субдуральная / эпидуральная гематома</source>
+        <translation>Subdural / epidural hematoma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Субарахноидальное кровоизлияние</source>
+        <translation>Subarachnoid hemorrhage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ламинэктомия / прочая спинальная хирургия</source>
+        <translation>Laminectomy / other spinal cord surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Краниотомия при опухолях</source>
+        <translation>Craniotomy for neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочая неврологическая патология</source>
+        <translation>Other neurologic diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ПОЧЕЧНАЯ ПАТОЛОГИЯ</source>
+        <translation>RENAL SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли почек</source>
+        <translation>Renal neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие болезни почек</source>
+        <translation>Other renal diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ГИНЕКОЛОГИЯ</source>
+        <translation>GYNECOLOGIC SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ампутация матки</source>
+        <translation>Hysterectomy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ОРТОПЕДИЯ</source>
+        <translation>ORTHOPEDIC SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Перелом бедра и конечностей</source>
+        <translation>Hip or extremity fracture</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <location filename="../res/string_table.cpp" line="+14"/>
-        <source>Расчёт по шкале Apache III
-ApacheIII</source>
-        <translation>Calculate the Apache III score
-ApacheIII</translation>
+        <source>Расчёт по шкале APACHE III
+APACHE III</source>
+        <translation>Calculate the APACHE III score
+APACHE III</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1734,8 +1758,8 @@ About the MOD score</translation>
     <name>Texts</name>
     <message>
         <location filename="../res/texts.h" line="+14"/>
-        <source>Шкала &lt;Apache III&gt;</source>
-        <translation>Apache III score</translation>
+        <source>Шкала &lt;APACHE III&gt;</source>
+        <translation>APACHE III score</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -87,8 +87,8 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("APACHE III button") << Place::Toolbar << res::ID_APACHE3 << "ApacheIII"
-                                       << "Расчёт по шкале Apache III";
+    QTest::newRow("APACHE III button") << Place::Toolbar << res::ID_APACHE3 << "APACHE III"
+                                       << "Расчёт по шкале APACHE III";
     QTest::newRow("MOD button") << Place::Toolbar << res::ID_MOD << "MOD"
                                 << "Расчёт по шкале MOD";
     QTest::newRow("new patient button") << Place::Toolbar << res::ID_NEW_PATIENT << "Новый пациент"
@@ -189,7 +189,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       QCOMPARE(frame()->findChild<QStackedWidget*>(QStringLiteral("scaleForms"))->currentWidget(),
                frame()->scaleForm(scale));
       QCOMPARE(frame()->resultBar()->caption(),
-               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("APACHE III:"));
       const bool mod = scale == MainWindow::kMod;
       QCOMPARE(Find(Place::Toolbar, res::ID_MOD)->state().checked, mod);
       QCOMPARE(Find(Place::Toolbar, res::ID_APACHE3)->state().checked, !mod);
@@ -229,7 +229,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
     QTest::newRow("About menu item")
         << Place::Menu << res::ID_APP_ABOUT << QStringLiteral("О программе \"Triagon\"");
     QTest::newRow("Интерпретация")
-        << Place::ResultBar << res::IDC_INTERPRETATION << QStringLiteral("Шкала <Apache III>");
+        << Place::ResultBar << res::IDC_INTERPRETATION << QStringLiteral("Шкала <APACHE III>");
   }
   void commandsReturnBeforeTheirWindow() {
     QFETCH(Place, place);

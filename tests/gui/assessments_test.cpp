@@ -650,14 +650,14 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     open();
     QVERIFY(frame()->patient() == record);
     QString text = report();
-    QVERIFY2(text.contains(QStringLiteral("\nШкала: Apache III\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nШкала: APACHE III\n")), qPrintable(text));
     QCOMPARE(modPart(text), modSection);
     QVERIFY(modForm() == nullptr);
 
     const ModalsRun run = WithModals([this] { press(res::ID_NEW_PATIENT); }, {});
     QVERIFY2(run.unexpected.isEmpty(), qPrintable(run.unexpected.join('|')));
     text = report();
-    QVERIFY2(text.contains(QStringLiteral("\nШкала: Apache III\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nШкала: APACHE III\n")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("MOD")), qPrintable(text));
 
     // Shown, the form reports the same.
@@ -865,7 +865,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
         QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 2);
     QVERIFY2(rows[0].startsWith(QStringLiteral(
-                 "Пациент,День,Дата и время,Apache III: Пульс,\"Apache III: Пульс, баллы\",")),
+                 "Пациент,День,Дата и время,APACHE III: Пульс,\"APACHE III: Пульс, баллы\",")),
              qPrintable(rows[0]));
     QVERIFY2(rows[0].endsWith(QStringLiteral(",MOD")), qPrintable(rows[0]));
     const QStringList cells = rows[1].split(QLatin1Char(','));

@@ -619,7 +619,7 @@ class BedsideTest : public triagon::testing::AppFixture {
                "Triagon: отчёт о пациенте\n"
                "Дата и время: 16.12.2026 08:05\n"
                "\n"
-               "Шкала: Apache III\n"
+               "Шкала: APACHE III\n"
                "Пульс: 170 уд./мин. (17 баллов)\n") +
                physiologyAtStart +
                QStringLiteral(
@@ -635,9 +635,9 @@ class BedsideTest : public triagon::testing::AppFixture {
                    "Группа: Оперированные больные\n"
                    "Диагноз: Каротидная эндартерэктомия (вес 178%)\n"
                    "Сумма баллов: 100\n"
-                   "Итого (Apache III): 178\n"
-                   "Прогноз: 120,0 баллов - летальность 90,0% - "
-                   "продолжительность в РАО 5,9 дней\n") +
+                   "Итого (APACHE III): 178\n"
+                   "Прогноз: 120,0 балла - летальность 90,0% - "
+                   "продолжительность в РАО 5,9 дня\n") +
                outcomeSource;
     QTest::newRow("empty")
         << Fill::Nothing
@@ -645,7 +645,7 @@ class BedsideTest : public triagon::testing::AppFixture {
                "Triagon: отчёт о пациенте\n"
                "Дата и время: 16.12.2026 08:05\n"
                "\n"
-               "Шкала: Apache III\n"
+               "Шкала: APACHE III\n"
                "Пульс: 69 уд./мин. (исходное значение, не введено) (0 баллов)\n") +
                physiologyAtStart +
                QStringLiteral(
@@ -660,9 +660,9 @@ class BedsideTest : public triagon::testing::AppFixture {
                    "Группа: Неоперированные больные\n"
                    "Диагноз: не выбрано\n"
                    "Сумма баллов: 0\n"
-                   "Итого (Apache III): 0\n"
-                   "Прогноз: 0,0 баллов - летальность 1,4% - "
-                   "продолжительность в РАО 3,2 дней\n") +
+                   "Итого (APACHE III): 0\n"
+                   "Прогноз: 0,0 балла - летальность 1,4% - "
+                   "продолжительность в РАО 3,2 дня\n") +
                outcomeSource;
   }
   void reportOnTheClipboard() {
@@ -722,12 +722,12 @@ class BedsideTest : public triagon::testing::AppFixture {
     QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) did not run");
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     for (const char* expected :
-         {"Triagon: отчёт о пациенте", "Дата и время: 16.12.2026 08:05", "Шкала: Apache III",
+         {"Triagon: отчёт о пациенте", "Дата и время: 16.12.2026 08:05", "Шкала: APACHE III",
           "Пульс 170 уд./мин. 17", "Na 170.0 ммоль/л 4", "КЩР pH 7,20 - 7,24, pCO2 40 - 44 3",
           "Возраст > 84 лет 24", "Хрон. патология СПИД 23", "Группа Оперированные больные",
           "Диагноз Каротидная эндартерэктомия вес 178%", "Сумма баллов 100",
-          "Итого (Apache III) 178",
-          "Прогноз: 120,0 баллов - летальность 90,0% - продолжительность в РАО 5,9 дней",
+          "Итого (APACHE III) 178",
+          "Прогноз: 120,0 балла - летальность 90,0% - продолжительность в РАО 5,9 дня",
           "Таблица исходов — собственная таблица программы"}) {
       QVERIFY2(text.contains(QString::fromUtf8(expected)),
                qPrintable(expected + QString(" in: ") + text));
@@ -1038,7 +1038,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     const QString modTotal = total();
     command(res::ID_COPY_REPORT)->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    QVERIFY2(text.contains("Итого (Apache III): 17\n"), qPrintable(text));
+    QVERIFY2(text.contains("Итого (APACHE III): 17\n"), qPrintable(text));
     QVERIFY2(text.contains("\nШкала: MOD\n"), qPrintable(text));
     QVERIFY2(text.contains("Тромбоциты: 15 тыс./мкл (4 балла)\n"), qPrintable(text));
     QVERIFY2(text.contains("Итого (MOD): " + modTotal + "\n"), qPrintable(text));

@@ -50,7 +50,7 @@ class ApacheFormTest : public FormsFixture {
                  (slider(1)->bandRect().left() - slider(11)->bandRect().left()));
     QCOMPARE(total(), QStringLiteral("0"));
     QCOMPARE(QApplication::focusWidget(), slider(1));  // the first tab stop of the form
-    QCOMPARE(caption(), QStringLiteral("Apache III:"));
+    QCOMPARE(caption(), QStringLiteral("APACHE III:"));
     QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked());
     QVERIFY(!frame()->commands().action(res::ID_MOD)->isChecked());
     QVERIFY(modForm() == nullptr);  // made when first shown

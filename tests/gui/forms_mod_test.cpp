@@ -277,7 +277,7 @@ class ModFormTest : public FormsFixture {
       QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked() ==
               (scale == MainWindow::kApache3));
       QCOMPARE(caption(),
-               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("APACHE III:"));
       QCOMPARE(total(), TotalOfScreen());
       QVERIFY(frame()->activePane() == 1);  // the shown form holds the focus
     };
@@ -338,7 +338,7 @@ class ModFormTest : public FormsFixture {
             QStringLiteral(
                 "21 - 24 балла   -   летальность в РАО 100%, в стационаре 100%   -   в РАО н/д"));
       } else {
-        QCOMPARE(title, QStringLiteral("Шкала <Apache III>"));
+        QCOMPARE(title, QStringLiteral("Шкала <APACHE III>"));
         QCOMPARE(shown.size(), 13);
       }
     }
@@ -385,7 +385,7 @@ class ModFormTest : public FormsFixture {
       }
       QCOMPARE(caption(), frame()->activeScale() == MainWindow::kMod
                               ? QStringLiteral("MOD:")
-                              : QStringLiteral("Apache III:"));
+                              : QStringLiteral("APACHE III:"));
       QCOMPARE(total(), TotalOfScreen());
     }
   }

@@ -653,13 +653,13 @@ class StoreTest : public QObject {
     QCOMPARE(cell(1, "Пациент"), "'=HYPERLINK(\"x\")");
     QCOMPARE(cell(1, "День"), "1");
     QCOMPARE(cell(1, "Дата и время"), "2024-03-05T08:30:00Z");
-    QCOMPARE(cell(1, "Apache III: Пульс"), "154.6 уд./мин.");
-    QCOMPARE(cell(1, "Apache III: Пульс, баллы"), "13");
-    QCOMPARE(cell(1, "Apache III: PaO2"), "не измерено");
-    QCOMPARE(cell(1, "Apache III: PaO2, баллы"), "0");
-    QCOMPARE(cell(1, "Apache III: КЩР"), "pH 7,15 - 7,19, pCO2 25 - 29");
-    QCOMPARE(cell(1, "Apache III: Возраст"), "не выбрано");
-    QCOMPARE(cell(1, "Apache III: Группа"), "Неоперированные больные");
+    QCOMPARE(cell(1, "APACHE III: Пульс"), "154.6 уд./мин.");
+    QCOMPARE(cell(1, "APACHE III: Пульс, баллы"), "13");
+    QCOMPARE(cell(1, "APACHE III: PaO2"), "не измерено");
+    QCOMPARE(cell(1, "APACHE III: PaO2, баллы"), "0");
+    QCOMPARE(cell(1, "APACHE III: КЩР"), "pH 7,15 - 7,19, pCO2 25 - 29");
+    QCOMPARE(cell(1, "APACHE III: Возраст"), "не выбрано");
+    QCOMPARE(cell(1, "APACHE III: Группа"), "Неоперированные больные");
     QCOMPARE(cell(1, "MOD: ЦВД"), "не измерено");
     QCOMPARE(cell(1, "MOD: PaO2"), "95 мм рт. ст.");
     QCOMPARE(cell(1, "MOD: Неврологическая, баллы"), "0");
@@ -689,8 +689,8 @@ class StoreTest : public QObject {
     const auto cell = [&](const char* heading) {
       return lines[1].value(lines[0].indexOf(QString::fromUtf8(heading)));
     };
-    QCOMPARE(cell("Apache III: Диурез"), QStringLiteral("0 мл/сут."));
-    QCOMPARE(cell("Apache III: Мочевина"), QStringLiteral("0.0 ммоль/л"));
+    QCOMPARE(cell("APACHE III: Диурез"), QStringLiteral("0 мл/сут."));
+    QCOMPARE(cell("APACHE III: Мочевина"), QStringLiteral("0.0 ммоль/л"));
     QCOMPARE(cell("MOD: ЦВД"), QStringLiteral("0 мм рт. ст."));
   }
 
