@@ -390,7 +390,7 @@ class ShellTest : public QObject {
       bool enabled;
       const char* tooltip;
     } buttons[] = {
-        {res::ID_APACHE3, true, "APACHE III"},         {res::ID_MOD, true, "MOD"},
+        {res::ID_APACHE3, true, "APACHE III"},        {res::ID_MOD, true, "MOD"},
         {res::ID_NEW_PATIENT, true, "Новый пациент"}, {res::ID_FILE_PRINT, true, "Печать"},
         {res::ID_APP_ABOUT, true, "About"},
     };
