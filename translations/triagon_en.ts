@@ -878,12 +878,7 @@
         <translation>Total protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin instead: %2 %3 — 11, 6, 0 and 4 points.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Глюкоза: менее %1 %3 — 9 баллов, выше — 8: больший балл у нижней полосы (в публикации — наоборот).</source>
-        <translation>Glucose: below %1 %3 — 9 points, above it — 8: the greater points in the lower band (the publication has them the other way round).</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Глюкоза: граница между 8 и 0 баллами — %1 %3 (в публикации — %2 %3).</source>
         <translation>Glucose: the boundary between 8 and 0 points is %1 %3 (published: %2 %3).</translation>
     </message>
@@ -898,7 +893,7 @@
         <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a patient under sedation or neuromuscular blockade, neurologic function is taken as normal (a Glasgow Coma Scale total of 15) unless there is evidence of intrinsically altered mentation.</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
@@ -938,7 +933,12 @@
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+9"/>
+        <source>Глюкоза: из двух нижних полос (границы %1 %3) нижняя даёт 9 баллов, верхняя — 8: больший балл у нижней (в публикации — наоборот).</source>
+        <translation>Glucose: of the two lowest bands (boundaries at %1 %3), the lower scores 9 points and the upper 8: the greater points in the lower band (the publication has them the other way round).</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Итог — сумма баллов шести систем: %1 = &lt;b&gt;%2&lt;/b&gt;.</source>
         <translation>The total is the sum of the points of the six systems: %1 = &lt;b&gt;%2&lt;/b&gt;.</translation>
     </message>
