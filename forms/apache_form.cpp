@@ -270,12 +270,15 @@ void ApacheForm::showValue(VariableId id) {
   }
 }
 
-// Every value in the units now asked for: its text, the unit its field is described by and its
-// note. The record, the points and the total stay as they are; a value being typed is ended, as
-// the frame has already taken what was typed.
+// Every value in the units now asked for: its label (urea is named as blood urea nitrogen in
+// conventional units), its text, the unit its field is described by and its note. The record,
+// the points and the total stay as they are; a value being typed is ended, as the frame has
+// already taken what was typed.
 void ApacheForm::showUnits() {
   for (VariableId id : kAllVariables) {
     const auto i = static_cast<std::size_t>(VariableIndex(id));
+    form()->relabel(res::kSliderIds[i],
+                    platform::TemplateForm::templateText(ShownLabel(id, units())));
     DescribeValueField(m_ui.values[i], UnitText(ShownUnitName(id, units())));
     if (m_editors[i]->isEditing()) {
       m_editors[i]->end(valueText(id));
@@ -297,7 +300,7 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   if (typed.problem != TypedValue::Problem::None) {
     editor->refuse(
         valueText(id),
-        TypedRefusal(text, platform::Translated("Physiology", GetPhysiologyVariable(id).label),
+        TypedRefusal(text, platform::Translated("Physiology", ShownLabel(id, units())),
                      GetLivingLimits(id, units()), UnitText(ShownUnitName(id, units()))));
     return;
   }
@@ -410,7 +413,7 @@ ReportSection ApacheForm::report() const {
     if (finding(id).source == FindingSource::Start) {
       value = platform::Translated("Texts", res::kStartValueNote).arg(value);
     }
-    section.rows.append({platform::Translated("Physiology", GetPhysiologyVariable(id).label), value,
+    section.rows.append({platform::Translated("Physiology", ShownFullLabel(id, units())), value,
                          points.physiology[i], QString()});
   }
   section.rows.append(
@@ -439,7 +442,7 @@ ReportSection ApacheForm::report() const {
   section.rows.append(
       {platform::Translated("Texts", res::kReportDiagnosis),
        score.diagnosisWeightPercent
-           ? platform::Translated("Diagnoses",
+           ? platform::Translated(DiagnosisTextContext(record.group),
                                   diagnoses[static_cast<std::size_t>(record.diagnosis)].text)
            : notChosen,
        std::nullopt,
@@ -486,7 +489,8 @@ void ApacheForm::fillDiagnosisList(PatientGroup group) {
   QListWidget* list = m_ui.diagnosis;
   list->clear();
   for (const DiagnosisEntry& entry : GetDiagnosisList(group)) {
-    auto* item = new QListWidgetItem(platform::Translated("Diagnoses", entry.text), list);
+    auto* item =
+        new QListWidgetItem(platform::Translated(DiagnosisTextContext(group), entry.text), list);
     item->setData(Qt::UserRole, entry.weightPercent);
   }
 }

@@ -306,9 +306,9 @@ constexpr auto kNeuroControls = [] {
     controls[n++] = {K::Static, IDC_STATIC, kNeuroRowLabels[row], 7, kRowY[row],
                      92,        18,         kAlignCenter};
   }
-  constexpr int kColumnX[] = {91, 134, 165, 206};
+  constexpr int kColumnX[] = {91, 134, 143, 206};
   constexpr int kColumnY[] = {15, 32, 15, 38};
-  constexpr int kColumnWidth[] = {49, 49, 57, 49};
+  constexpr int kColumnWidth[] = {49, 49, 101, 49};
   constexpr int kColumnHeight[] = {17, 17, 17, 11};
   for (int column = 0; column < kNeuroColumns; ++column) {
     controls[n++] = {

@@ -63,8 +63,8 @@ QString Bound(VariableId id, double bound, UnitSystem units) {
   return QString::fromStdString(FormatShownBound(id, bound, units));
 }
 
-QString Label(VariableId id) {
-  return Translated("Physiology", GetPhysiologyVariable(id).label);
+QString Label(VariableId id, UnitSystem units) {
+  return Translated("Physiology", ShownLabel(id, units));
 }
 
 QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
@@ -86,9 +86,9 @@ QString ApacheSection(VariableId id, const Finding& finding, UnitSystem units) {
   }
   const std::optional<std::size_t> current = FindingBand(id, finding);
   const std::optional<std::string> text = FindingText(id, finding, units);
-  return Heading(3, Anchor(id), Label(id).toHtmlEscaped()) +
+  return Heading(3, Anchor(id), Label(id, units).toHtmlEscaped()) +
          Paragraph(FindingNote(id, units).toHtmlEscaped()) +
-         Table({QStringLiteral("%1, %2").arg(Label(id), unit).toHtmlEscaped(),
+         Table({QStringLiteral("%1, %2").arg(Label(id, units), unit).toHtmlEscaped(),
                 Text(help::kPointsHeading)},
                rows, current ? static_cast<qsizetype>(*current) : -1) +
          Paragraph(
@@ -149,6 +149,29 @@ QString Contents() {
                                 .arg(PageAnchor(Page::Mod), Text(help::kModPageTitle))));
 }
 
+// A difference from the publication as said in `units`: this system's edges as its table
+// writes them, the publication's figures and the unit, where the finding names them.
+QString DifferenceText(const help::PublishedDifference& difference, UnitSystem units) {
+  const QString text = Translated("Help", difference.text);
+  if (!difference.id || difference.edgeCount == 0) {
+    return text;
+  }
+  const VariableId id = *difference.id;
+  QStringList edges;
+  for (const double edge :
+       GetPhysiologyBands(id).bounds.subspan(difference.firstEdge, difference.edgeCount)) {
+    edges << Bound(id, edge, units);
+  }
+  const std::string_view published =
+      units == UnitSystem::Si ? difference.publishedSi : difference.publishedConventional;
+  // Each placeholder by itself: a text may leave out the publication's figures.
+  return QString(text)
+      .replace(QStringLiteral("%1"), edges.join(QStringLiteral(" / ")))
+      .replace(QStringLiteral("%2"), ToQString(published))
+      .replace(QStringLiteral("%3"), UnitText(ShownUnitName(id, units)))
+      .replace(QStringLiteral("%4"), Label(id, units));
+}
+
 QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
@@ -159,7 +182,7 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   QStringList physiology;
   for (const VariableId id : kAllVariables) {
     physiology << QStringLiteral("<a href=\"#%1\">%2</a> %3")
-                      .arg(Anchor(id), Label(id).toHtmlEscaped())
+                      .arg(Anchor(id), Label(id, units).toHtmlEscaped())
                       .arg(points.physiology[static_cast<std::size_t>(VariableIndex(id))]);
   }
   const QString total = QString::fromStdString(FormatScore(score.total));
@@ -211,15 +234,9 @@ QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   html += Heading(2, QStringLiteral("apache-differences"), Text(help::kDifferencesHeading)) +
           Paragraph(Text(help::kDifferencesText)) + QStringLiteral("<ul>");
   for (const help::PublishedDifference& difference : help::kPublishedDifferences) {
-    QString text = Translated("Help", difference.text);
-    const auto bounds = GetPhysiologyBands(difference.id).bounds;
-    const auto at = std::find(bounds.begin(), bounds.end(), difference.bound);
-    if (difference.inShownUnits && at != bounds.end() && at + 1 != bounds.end()) {
-      text = text.arg(Bound(difference.id, *at, units), Bound(difference.id, *(at + 1), units),
-                      UnitText(ShownUnitName(difference.id, units)));
-    }
     html += QStringLiteral("<li><a href=\"#%1\">%2</a></li>")
-                .arg(Anchor(difference.id), text.toHtmlEscaped());
+                .arg(difference.id ? Anchor(*difference.id) : kNeuroAnchor,
+                     DifferenceText(difference, units).toHtmlEscaped());
   }
   return html + QStringLiteral("</ul>");
 }
@@ -387,10 +404,12 @@ QString Anchor(ModSystem system) {
 
 QString FindingNote(VariableId id, UnitSystem units) {
   return Translated("Help", help::kFindingNote)
-      .arg(Label(id),
+      .arg(Label(id, units),
            Translated("Help",
-                      help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
-           UnitText(ShownUnitName(id, units)), Translated("Help", help::kApacheRule));
+                      ShownAsBloodUreaNitrogen(id, units)
+                          ? help::kBloodUreaNitrogenName
+                          : help::kApacheFindingNames[static_cast<std::size_t>(VariableIndex(id))]),
+           UnitText(ShownUnitName(id, units)), Translated("Help", help::ApacheRule(id)));
 }
 
 QString FindingNote(ModInput input, UnitSystem units) {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "model/lab_units.h"
 #include "model/mod_score.h"
+#include "model/physiology_points.h"
 #include "model/physiology_variables.h"
 #include "model/translatable.h"
 
@@ -24,10 +27,24 @@ inline constexpr std::string_view kFindingNoteNoUnit =
 inline constexpr std::string_view kApacheRule = TRIAGON_TR_NOOP(
     "Help",
     "худшее значение за первые 24 ч (с наибольшими баллами); не измерено — как норма, 0 баллов");
+// PaO2 and A-aDO2: the points of both are added, so only the one that suits the patient is
+// entered.
+inline constexpr std::string_view kOxygenationRule = TRIAGON_TR_NOOP(
+    "Help",
+    "худшее значение за первые 24 ч (с наибольшими баллами); у интубированного больного при "
+    "FiO2 ≥ 0.5 вводят AaPO2, у остальных — PaO2, а другой из двух отмечают «не измерено» (0 "
+    "баллов), чтобы итог следовал правилу публикации");
+constexpr std::string_view ApacheRule(VariableId id) {
+  return id == VariableId::PaO2 || id == VariableId::AaPO2 ? kOxygenationRule : kApacheRule;
+}
 inline constexpr std::string_view kModRule =
     TRIAGON_TR_NOOP("Help", "первое значение за сутки; не измерено — как норма, 0 баллов");
+// Under sedation or paralysis the Glasgow scale cannot be read: the function is taken as
+// normal unless the patient's own state has altered it.
 inline constexpr std::string_view kGlasgowRule = TRIAGON_TR_NOOP(
-    "Help", "первое значение за сутки; у больного под седацией берут оценку до седации");
+    "Help",
+    "первое значение за сутки; под седацией или миорелаксацией функцию считают нормальной "
+    "(сумма 15), если нет признаков собственного нарушения сознания");
 
 // What each APACHE III finding is, in VariableId order.
 inline constexpr std::array<std::string_view, kVariableCount> kApacheFindingNames{
@@ -48,6 +65,10 @@ inline constexpr std::array<std::string_view, kVariableCount> kApacheFindingName
     TRIAGON_TR_NOOP("Help", "глюкоза крови"),
 };
 
+// Urea in conventional units, shown as blood urea nitrogen.
+inline constexpr std::string_view kBloodUreaNitrogenName =
+    TRIAGON_TR_NOOP("Help", "азот мочевины крови (мочевина сыворотки в ммоль/л × 2.8)");
+
 // The APACHE III findings chosen on grids and lists: their label, what they are, the rule.
 inline constexpr std::string_view kAcidBaseLabel = TRIAGON_TR_NOOP("Help", "КЩР");
 inline constexpr std::string_view kAcidBaseName =
@@ -58,7 +79,9 @@ inline constexpr std::string_view kNeuroLabel = TRIAGON_TR_NOOP("Help", "Нев�
 inline constexpr std::string_view kNeuroName =
     TRIAGON_TR_NOOP("Help", "неврологический статус, клетка по двигательной и речевой реакции");
 inline constexpr std::string_view kNeuroRule = TRIAGON_TR_NOOP(
-    "Help", "худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации");
+    "Help",
+    "худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации, а если её "
+    "нет — статус считают нормальным (0 баллов)");
 inline constexpr std::string_view kAgeLabel = TRIAGON_TR_NOOP("Help", "Возраст");
 inline constexpr std::string_view kAgeName = TRIAGON_TR_NOOP("Help", "возраст больного");
 inline constexpr std::string_view kAgeRule = TRIAGON_TR_NOOP("Help", "полных лет при поступлении");
@@ -107,8 +130,11 @@ inline constexpr std::string_view kApacheIntro = TRIAGON_TR_NOOP(
     "Help",
     "APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. "
     "Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше "
-    "всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. "
-    "У больного под седацией неврологический статус берут таким, каким он был до седации.");
+    "всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из "
+    "PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у "
+    "остальных; другой отмечают «не измерено», так как баллы обоих складываются. "
+    "У больного под седацией неврологический статус берут таким, каким он был до седации; если "
+    "оценки до седации нет, его считают нормальным.");
 inline constexpr std::string_view kTotalHeading = TRIAGON_TR_NOOP("Help", "Как получается итог");
 inline constexpr std::string_view kApacheTotalSteps =
     TRIAGON_TR_NOOP("Help",
@@ -148,56 +174,100 @@ inline constexpr std::string_view kDiagnosisText = TRIAGON_TR_NOOP(
     "Вес каждого диагноза стоит рядом со списком на форме; заголовки групп весят 100%, то есть "
     "не меняют сумму.");
 inline constexpr std::string_view kOutcomeHeading = TRIAGON_TR_NOOP("Help", "Таблица исходов");
+// What each outcome table rests on; the report says it under the outcome line too.
 inline constexpr std::string_view kApacheOutcomeText = TRIAGON_TR_NOOP(
     "Help",
-    "Эта таблица — собственная таблица программы: ожидаемая летальность и длительность "
+    "Таблица исходов — собственная таблица программы: ожидаемая летальность и длительность "
     "пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная "
     "на вес диагноза), а не по опубликованному уравнению риска APACHE III.");
 inline constexpr std::string_view kOutcomeScoreHeading = TRIAGON_TR_NOOP("Help", "Итог от");
 inline constexpr std::string_view kOutcomeLineHeading = TRIAGON_TR_NOOP("Help", "Строка таблицы");
 inline constexpr std::string_view kDifferencesHeading =
     TRIAGON_TR_NOOP("Help", "Отличия от публикации 1991 года");
-inline constexpr std::string_view kDifferencesText =
-    TRIAGON_TR_NOOP("Help",
-                    "Границы баллов этой программы совпадают с опубликованной таблицей APACHE III "
-                    "(Knaus et al., Chest 1991;100:1619-36), кроме следующих:");
+inline constexpr std::string_view kDifferencesText = TRIAGON_TR_NOOP(
+    "Help",
+    "Triagon считает баллы по собственной таблице этой программы. Она отличается от "
+    "опубликованной таблицы APACHE III (Knaus et al., Chest 1991;100:1619-36) в следующем:");
 
-// Where this system's APACHE III bands differ from the 1991 publication: the finding, the
-// bound of this system at which the points change (in the unit the scale keeps) with the
-// points below and from it, and what is said of it. A finding whose unit differs between the
-// systems of units says its numbers in the unit shown: its text has "%1" for the bound, "%2"
-// for the next one and "%3" for the unit.
+// Where this system's APACHE III scoring differs from the 1991 publication, each linked to the
+// table of its finding (none: the neurological grid). A difference of a finding whose unit
+// differs between the systems of units names its numbers in the unit shown: in its text "%1"
+// stands for this system's band edges from `firstEdge`, `edgeCount` of them, written as the
+// finding's table writes them; "%2" for the publication's figures in that unit (`publishedSi`
+// or `publishedConventional`, as the publication's mg/dl or their SI values); "%3" for the
+// unit; "%4" for the finding's label as shown.
 struct PublishedDifference {
-  VariableId id;
-  double bound;
-  int pointsBelow;
-  int pointsFrom;
+  std::optional<VariableId> id;
   std::string_view text;
-  bool inShownUnits = false;
+  std::size_t firstEdge = 0;
+  std::size_t edgeCount = 0;
+  std::string_view publishedSi = {};
+  std::string_view publishedConventional = {};
 };
-inline constexpr std::array<PublishedDifference, 5> kPublishedDifferences{{
-    {VariableId::HeartRate, 60, 5, 0,
+inline constexpr std::string_view kEdgesDifference =
+    TRIAGON_TR_NOOP("Help", "%4: границы баллов — %1 %3 (в публикации — %2 %3).");
+inline constexpr std::array<PublishedDifference, 13> kPublishedDifferences{{
+    {VariableId::HeartRate,
      TRIAGON_TR_NOOP("Help",
                      "Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).")},
-    {VariableId::MeanArterialPressure, 90, 0, 4,
+    {VariableId::MeanArterialPressure,
      TRIAGON_TR_NOOP("Help", "САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).")},
-    {VariableId::Temperature, 37, 0, 2,
+    {VariableId::Temperature,
      TRIAGON_TR_NOOP("Help", "Температура: от 37 до 40 oC — 2 балла (в публикации — 0).")},
-    {VariableId::Sodium, 160, 0, 4,
+    {VariableId::RespiratoryRate,
+     TRIAGON_TR_NOOP("Help",
+                     "ЧД: в публикации частота от 6 до 12 в минуту у больного на ИВЛ даёт 0 "
+                     "баллов; эта программа ИВЛ не учитывает: 8 баллов, при 12 — 7.")},
+    {VariableId::PaO2,
+     TRIAGON_TR_NOOP("Help",
+                     "PaO2 и AaPO2: публикация оценивает AaPO2 у интубированного больного при "
+                     "FiO2 ≥ 0.5, а PaO2 у всех остальных, но никогда оба; эта программа "
+                     "складывает баллы обоих. Вводят один из них, другой отмечают «не измерено».")},
+    {VariableId::Creatinine,
+     TRIAGON_TR_NOOP("Help",
+                     "Креатинин: границы баллов — %1 %3 (в публикации — %2 %3). Кроме того, "
+                     "публикация даёт свои баллы острой почечной недостаточности (креатинин 1.5 "
+                     "мг/дл, 133 мкмоль/л, и более при диурезе менее 410 мл/сут. без хронического "
+                     "диализа); в этой программе их нет."),
+     0, 3, "44 / 133 / 172", "0.5 / 1.5 / 1.95"},
+    {VariableId::Urea, kEdgesDifference, 0, 4, "6.1 / 7.1 / 14.3 / 28.6", "17 / 20 / 40 / 80"},
+    {VariableId::Sodium,
      TRIAGON_TR_NOOP("Help",
                      "Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).")},
-    {VariableId::Glucose, 2.3, 9, 8,
+    {VariableId::Protein,
      TRIAGON_TR_NOOP("Help",
-                     "Глюкоза: менее %1 %3 — 9 баллов, от %1 до %2 — 8: больший балл у нижней "
-                     "полосы."),
-     true},
+                     "Белок: эта программа оценивает общий белок, границы баллов — %1 %3; "
+                     "публикация оценивает альбумин сыворотки: %2 %3 — 11, 6, 0 и 4 балла."),
+     0, 3, "≤ 19, 20–24, 25–44, ≥ 45", "≤ 1.9, 2.0–2.4, 2.5–4.4, ≥ 4.5"},
+    {VariableId::Bilirubin, kEdgesDifference, 0, 4, "34.2 / 51.3 / 85.5 / 136.8", "2 / 3 / 5 / 8"},
+    {VariableId::Glucose,
+     TRIAGON_TR_NOOP(
+         "Help",
+         "Глюкоза: из двух нижних полос (границы %1 %3) нижняя даёт 9 баллов, верхняя — "
+         "8: больший балл у нижней (в публикации — наоборот)."),
+     0, 2},
+    {VariableId::Glucose,
+     TRIAGON_TR_NOOP("Help",
+                     "Глюкоза: граница между 8 и 0 баллами — %1 %3 (в публикации — %2 %3)."),
+     1, 1, "3.33", "60"},
+    {std::nullopt,
+     TRIAGON_TR_NOOP("Help",
+                     "Неврология: в публикации есть вторая таблица — для больных, которые не "
+                     "открывают глаза; в этой программе только таблица для больных, открывающих "
+                     "глаза.")},
 }};
 
-// Every difference of a finding whose unit differs between the systems says its numbers in
-// the unit shown, and only those do.
+// Every difference of a finding whose unit differs between the systems of units names its
+// numbers in the unit shown, and only those do; its edges are edges of the finding's table.
 constexpr bool DifferencesFollowTheUnits() {
   for (const PublishedDifference& difference : kPublishedDifferences) {
-    if (difference.inShownUnits != FindLabUnitFactor(difference.id).has_value()) {
+    const bool converted = difference.id && FindLabUnitFactor(*difference.id).has_value();
+    if (converted != (difference.edgeCount > 0) ||
+        difference.publishedSi.empty() != difference.publishedConventional.empty()) {
+      return false;
+    }
+    if (converted && difference.firstEdge + difference.edgeCount >
+                         GetPhysiologyBands(*difference.id).bounds.size()) {
       return false;
     }
   }
@@ -211,7 +281,8 @@ inline constexpr std::string_view kModIntro = TRIAGON_TR_NOOP(
     "MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую "
     "от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. "
     "Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У "
-    "больного под седацией шкалу комы Глазго берут такой, какой она была до седации.");
+    "больного под седацией или миорелаксацией неврологическую функцию считают нормальной (сумма "
+    "по шкале комы Глазго 15), если нет признаков собственного нарушения сознания.");
 inline constexpr std::string_view kModTotalSteps =
     TRIAGON_TR_NOOP("Help", "Итог — сумма баллов шести систем: %1 = <b>%2</b>.");
 inline constexpr std::string_view kModSystemMeasure = TRIAGON_TR_NOOP("Help", "Система «%1»: %2.");

@@ -19,4 +19,11 @@ struct DiagnosisEntry {
 // text can stand in both lists with different weights. Empty for an unknown group value.
 std::span<const DiagnosisEntry> GetDiagnosisList(PatientGroup group);
 
+// The context the texts of `group`'s list are translated in. The postoperative list has its
+// own: a heading it shares with the other list names a kind of surgery there ("ДЫХАТЕЛЬНАЯ
+// ПАТОЛОГИЯ" is respiratory surgery after an operation, respiratory disease without one).
+constexpr const char* DiagnosisTextContext(PatientGroup group) {
+  return group == PatientGroup::Operated ? "PostoperativeDiagnoses" : "Diagnoses";
+}
+
 }  // namespace triagon

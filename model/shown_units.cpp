@@ -59,6 +59,10 @@ static_assert(ConventionalTextsMatchTheFactors());
 
 constexpr ShownUnit kNoUnit{"", 1.0};
 
+constexpr std::string_view kBunLabel = TRIAGON_TR_NOOP("Physiology", "АМК");
+constexpr std::string_view kBunFullLabel =
+    TRIAGON_TR_NOOP("Physiology", "АМК (азот мочевины крови)");
+
 // In the unit shown, VariableId order: beyond these no living patient is found; they are wide
 // on purpose, to refuse only what must be a slip of the keys.
 constexpr std::array<LivingLimits, kVariableCount> kLivingLimits{{
@@ -226,6 +230,14 @@ const ShownUnit& GetShownUnit(VariableId id, UnitSystem system) {
     return kNoUnit;
   }
   return (system == UnitSystem::Conventional ? kConventionalUnits : kShownUnits)[Index(id)];
+}
+
+std::string_view ShownLabel(VariableId id, UnitSystem system) {
+  return ShownAsBloodUreaNitrogen(id, system) ? kBunLabel : GetPhysiologyVariable(id).label;
+}
+
+std::string_view ShownFullLabel(VariableId id, UnitSystem system) {
+  return ShownAsBloodUreaNitrogen(id, system) ? kBunFullLabel : GetPhysiologyVariable(id).label;
 }
 
 std::string ShownUnitName(VariableId id, UnitSystem system) {

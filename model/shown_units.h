@@ -28,6 +28,16 @@ struct ShownUnit {
 // g/dl to one decimal; the other findings as in SI. An unknown id gets no format.
 const ShownUnit& GetShownUnit(VariableId id, UnitSystem system = UnitSystem::Si);
 
+// The name of an APACHE III finding as shown in `system`: its label, and a fuller name for a
+// report or a list, where one is needed. Urea in conventional units is shown as blood urea
+// nitrogen (mg/dl of nitrogen, mmol/l of urea x 2.8) and named so, "АМК (азот мочевины
+// крови)"; every other finding, and urea in SI units, keeps its label in both.
+constexpr bool ShownAsBloodUreaNitrogen(VariableId id, UnitSystem system) {
+  return id == VariableId::Urea && system == UnitSystem::Conventional;
+}
+std::string_view ShownLabel(VariableId id, UnitSystem system = UnitSystem::Si);
+std::string_view ShownFullLabel(VariableId id, UnitSystem system = UnitSystem::Si);
+
 // The unit alone, as the text shows it after the number ("уд./мин.", "мкмоль/л", "мг/дл").
 std::string ShownUnitName(VariableId id, UnitSystem system = UnitSystem::Si);
 std::string ShownUnitName(ModInput input, UnitSystem system = UnitSystem::Si);

@@ -257,12 +257,27 @@ void TemplateForm::retranslate() {
       ShowChosenEntry(combo);
     }
   }
+  renameControls(names);
+}
+
+void TemplateForm::renameControls(const QHash<QString, QString>& names) {
   for (QWidget* widget : findChildren<QWidget*>()) {
     const auto name = names.constFind(widget->accessibleName());
     if (name != names.cend() && !widget->accessibleName().isEmpty()) {
       widget->setAccessibleName(*name);
     }
   }
+}
+
+void TemplateForm::relabel(int id, const QString& text) {
+  QLabel* label = labelBefore(id);
+  if (label == nullptr || label->text() == text) {
+    return;
+  }
+  const QHash<QString, QString> names{{label->text(), text}};
+  label->setText(text);
+  FitText(label);
+  renameControls(names);
 }
 
 TemplateForm::TemplateForm(const res::DialogTemplate& dialogTemplate, QWidget* parent)

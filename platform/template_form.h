@@ -88,6 +88,10 @@ class TemplateForm : public QWidget {
   // The label that stands just before control `id` in the template, a row's caption; nullptr
   // where the control before it is not a label.
   QLabel* labelBefore(int id) const;
+  // The label before control `id` shows `text` instead of what it shows now, fitted to its box;
+  // the controls named by its text for screen readers take the new one. A label that the form
+  // sets so is set again after retranslate(), which gives it the template's text.
+  void relabel(int id, const QString& text);
 
  signals:
   // A push button or radio button with a resource number was clicked.
@@ -97,6 +101,8 @@ class TemplateForm : public QWidget {
   QWidget* createControl(const res::ControlTemplate& control, QWidget* previous);
   // Enter in an editable box, or leaving it: see createControl.
   void selectTypedEntry(QComboBox* combo);
+  // The controls whose name for screen readers is a key of `names` take its value.
+  void renameControls(const QHash<QString, QString>& names);
 
   const res::DialogTemplate& m_template;
   DialogUnits m_units;

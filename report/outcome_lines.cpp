@@ -14,8 +14,10 @@ namespace {
 constexpr const char* kContext = "Outcome";
 
 // %1 the points, %2 the mortality, %3 the days in intensive care: numbers with their padding.
+//: %1 and %3 always have one decimal: after a decimal fraction Russian takes the genitive
+//: singular, "3,2 дня", "10,0 балла".
 constexpr std::string_view kApacheLine = QT_TRANSLATE_NOOP(
-    "Outcome", "%1 баллов   -   летальность %2%   -   продолжительность в РАО %3 дней");
+    "Outcome", "%1 балла   -   летальность %2%   -   продолжительность в РАО %3 дня");
 //: The decimal sign of the outcome table's numbers.
 constexpr std::string_view kDecimalSign = QT_TRANSLATE_NOOP("Outcome", ",");
 

@@ -10,7 +10,7 @@ namespace triagon {
 struct OutcomeRow;
 struct ModOutcomeRow;
 
-// "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней": the points
+// "  0,0 балла   -   летальность  1,4%   -   продолжительность в РАО 3,2 дня": the points
 // and the mortality right-aligned, one decimal each, the decimal sign of the language.
 QString OutcomeLine(const OutcomeRow& row);
 // "  1 - 4 балла   -   летальность в РАО 1-2%, в стационаре 7%   -   в РАО 3 дня": the totals

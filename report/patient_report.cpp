@@ -76,6 +76,9 @@ QString ReportText(const PatientReport& report) {
     if (!section.outcome.isEmpty()) {
       lines << Translated("Texts", res::kReportOutcome) + ": " + section.outcome;
     }
+    if (!section.outcomeSource.isEmpty()) {
+      lines << section.outcomeSource;
+    }
   }
   return lines.join('\n') + '\n';
 }
@@ -121,6 +124,9 @@ QString ReportHtml(const PatientReport& report) {
     if (!section.outcome.isEmpty()) {
       html += Cell(QStringLiteral("p"),
                    Translated("Texts", res::kReportOutcome) + ": " + section.outcome);
+    }
+    if (!section.outcomeSource.isEmpty()) {
+      html += Cell(QStringLiteral("p"), section.outcomeSource);
     }
   }
   html += QStringLiteral("</body></html>");

@@ -25,9 +25,10 @@ struct ReportRow {
 struct ReportSection {
   QString scale;  // the scale's name
   QList<ReportRow> rows;
-  QString sum;      // the points before any weight; empty where the scale has no weight
-  QString total;    // exactly as the result bar shows it
-  QString outcome;  // the outcome line of the total's band; empty when none
+  QString sum;            // the points before any weight; empty where the scale has no weight
+  QString total;          // exactly as the result bar shows it
+  QString outcome;        // the outcome line of the total's band; empty when none
+  QString outcomeSource;  // what that line rests on, said under it
 };
 
 struct PatientReport {

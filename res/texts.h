@@ -20,7 +20,7 @@ inline constexpr std::string_view kCurrentOutcome = TRIAGON_TR_NOOP("Texts", "Т
 inline constexpr std::string_view kToolbarMore = TRIAGON_TR_NOOP("Texts", "Другие кнопки панели");
 
 // The result bar's caption: the name of the scale whose total it shows.
-inline constexpr std::string_view kApacheResultCaption = "Apache III:";
+inline constexpr std::string_view kApacheResultCaption = TRIAGON_TR_NOOP("Texts", "Apache III:");
 inline constexpr std::string_view kModResultCaption = "MOD:";
 // How the APACHE III total is made, on the result bar (its tooltip, and what screen readers
 // say of it): "%1" the points sum, "%2" the diagnosis weight in percent, "%3" the total.
@@ -109,7 +109,9 @@ inline constexpr std::string_view kReportChronic = TRIAGON_TR_NOOP("Texts", "Х�
 inline constexpr std::string_view kReportGroup = TRIAGON_TR_NOOP("Texts", "Группа");
 inline constexpr std::string_view kReportDiagnosis = TRIAGON_TR_NOOP("Texts", "Диагноз");
 inline constexpr std::string_view kReportWeight = TRIAGON_TR_NOOP("Texts", "вес %1%");
-inline constexpr std::string_view kApacheScaleName = "Apache III";
+// The scale's name in the report and the CSV file's headings; in English as the publication
+// spells it.
+inline constexpr std::string_view kApacheScaleName = TRIAGON_TR_NOOP("Texts", "Apache III");
 inline constexpr std::string_view kModScaleName = "MOD";
 inline constexpr std::string_view kPrintTitle = TRIAGON_TR_NOOP("Texts", "Печать отчёта");
 // Said when the report could not be printed: "%1" the file or the printer, "%2" the reason.

@@ -525,7 +525,10 @@ PatientReport MainWindow::buildReport() const {
     }
     section.scale = platform::Translated("Texts", description.name);
     const int row = description.outcomeRowOf(total);
-    section.outcome = row >= 0 ? description.outcomeLines()[row].simplified() : QString();
+    if (row >= 0) {
+      section.outcome = description.outcomeLines()[row].simplified();
+      section.outcomeSource = platform::Translated("Help", description.outcomeSource);
+    }
     report.sections << section;
   }
   return report;

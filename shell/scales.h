@@ -1,5 +1,6 @@
 // What the program knows of each scale, in one table: its name in the report, its caption on
-// the result bar, its outcome table and how a total finds its line there, its help page, the
+// the result bar, its outcome table, how a total finds its line there and what the line rests
+// on, its help page, the
 // command that selects it and the one that opens its help, and the maker of its form. The
 // frame, the result bar and the report read it; nothing else decides which table, page or form
 // goes with which scale.
@@ -21,6 +22,8 @@ struct ScaleDescription {
   // The outcome table's lines, and the line of a total's band (-1: none).
   QStringList (*outcomeLines)();
   int (*outcomeRowOf)(float total);
+  // What its outcome line rests on, said beside it in the report as in the help.
+  std::string_view outcomeSource;
   help::Page helpPage;
   int command;               // selects the scale: View menu, toolbar, its shortcut
   int helpCommand;           // the help at the scale's page

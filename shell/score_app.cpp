@@ -116,7 +116,7 @@ void ScoreApp::showLanguageTexts() {
   } else {
     platform::TemplateForm::setTextContexts({"Templates", "Texts", "Physiology", "AgeChronicHealth",
                                              "Mod", "Units", "Neuro", "AcidBase", "Help", "Outcome",
-                                             "Diagnoses"});
+                                             "Diagnoses", "PostoperativeDiagnoses"});
   }
   // What an editable box of a form says of a typed text it does not take.
   platform::TemplateForm::setTypedTextNotes({platform::Translated("Texts", res::kTypedTextRejected),

@@ -169,7 +169,7 @@
     <message>
         <location line="+1"/>
         <source>Лейкоз / миелома</source>
-        <translation>Leukemia / myeloma</translation>
+        <translation>Leukemia/multiple myeloma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -217,7 +217,7 @@
     <message>
         <location line="+1"/>
         <source>Нарушения ритма</source>
-        <translation>Rhythm disturbance</translation>
+        <translation>Dysrhythmia</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,12 +236,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+56"/>
         <source>ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ</source>
         <translation>RESPIRATORY DISEASES</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="+1"/>
         <source>Паразитарная пневмония</source>
         <translation>Parasitic pneumonia</translation>
     </message>
@@ -297,12 +296,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+49"/>
         <source>ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ</source>
         <translation>GASTROINTESTINAL DISEASES</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="+1"/>
         <source>Печёночная недостаточность</source>
         <translation>Hepatic failure</translation>
     </message>
@@ -333,12 +331,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
         <source>Прочие болезни пищеварения</source>
         <translation>Other GI diseases</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+1"/>
         <source>НЕВРОЛОГИЧЕСКИЕ БОЛЕЗНИ</source>
         <translation>NEUROLOGIC DISEASES</translation>
     </message>
@@ -349,12 +346,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+54"/>
         <source>Субарахноидальное кровоизлияние</source>
         <translation>Subarachnoid hemorrhage</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="+1"/>
         <source>Инсульт</source>
         <translation>Stroke</translation>
     </message>
@@ -400,12 +396,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
         <source>ТРАВМА</source>
         <translation>TRAUMA</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="+1"/>
         <source>Травма черепа (с/без политравмы)</source>
         <translation>Head trauma (with/without multiple trauma)</translation>
     </message>
@@ -464,181 +459,11 @@
         <source>ПРОЧАЯ ПАТОЛОГИЯ</source>
         <translation>OTHER MEDICAL DISEASES</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ</source>
-        <translation>CARDIOVASCULAR SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операции на аорте</source>
-        <translation>Aortic surgery</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Периферические сосудистые операции без протезирования</source>
-        <translation>Peripheral vascular surgery (no bypass graft)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операции на клапанах сердца</source>
-        <translation>Valvular heart surgery</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операция брюшной аневризмы</source>
-        <translation>Abdominal aortic aneurysm repair</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Протезирование сосудов</source>
-        <translation>Peripheral artery bypass graft</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Каротидная эндартерэктомия</source>
-        <translation>Carotid endarterectomy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочие сердечно-сосудистые операции</source>
-        <translation>Other cardiovascular surgery</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Респираторная инфекция</source>
-        <translation>Respiratory infection</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли лёгких</source>
-        <translation>Lung neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли рта, гортани, трахеи</source>
-        <translation>Respiratory neoplasm (mouth, larynx, trachea)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочие болезни дыхания</source>
-        <translation>Other respiratory diseases</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Перфорация / разрыв кишечника</source>
-        <translation>GI perforation / rupture</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Воспалительные болезни</source>
-        <translation>GI inflammatory disease</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Кишечная непроходимость</source>
-        <translation>GI obstruction</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Кровотечения</source>
-        <translation>GI bleeding</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Трансплантация печени</source>
-        <translation>Liver transplant</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли пищеварительного тракта</source>
-        <translation>GI neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Холецистит / холангит</source>
-        <translation>Cholecystitis / cholangitis</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Травма черепа (с или без политравмы)</source>
-        <translation>Head trauma (with or without multiple trauma)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Политравма (без травмы черепа)</source>
-        <translation>Multiple trauma (excluding head trauma)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>НЕЙРОХИРУРГИЯ</source>
-        <translation>NEUROSURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Внутримозговая гематома</source>
-        <translation>Intracerebral hematoma</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Субдуральная / эпидуральная гематома</source>
-        <translation>Subdural / epidural hematoma</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ламинэктомия / прочая спинальная хирургия</source>
-        <translation>Laminectomy / other spinal cord surgery</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Краниотомия при опухолях</source>
-        <translation>Craniotomy for neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочая неврологическая патология</source>
-        <translation>Other neurologic diseases</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ПОЧЕЧНАЯ ПАТОЛОГИЯ</source>
-        <translation>RENAL SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Опухоли почек</source>
-        <translation>Renal neoplasm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Прочие болезни почек</source>
-        <translation>Other renal diseases</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ГИНЕКОЛОГИЯ</source>
-        <translation>GYNECOLOGIC SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ампутация матки</source>
-        <translation>Hysterectomy</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ОРТОПЕДИЯ</source>
-        <translation>ORTHOPEDIC SURGERY</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Перелом бедра и конечностей</source>
-        <translation>Hip or extremity fracture</translation>
-    </message>
 </context>
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+235"/>
+        <location filename="../forms/help_content.cpp" line="+252"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -653,7 +478,7 @@
         <translation>Platelets, ×10³/µL</translation>
     </message>
     <message>
-        <location filename="../forms/help_texts.h" line="+18"/>
+        <location filename="../forms/help_texts.h" line="+21"/>
         <source>%1 — %2, %3: %4. F1 — таблица баллов</source>
         <translation>%1 — %2, %3: %4. F1 — points table</translation>
     </message>
@@ -668,29 +493,29 @@
         <translation>worst value in the first 24 h (the one scoring the most points); not measured — taken as normal, 0 points</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>худшее значение за первые 24 ч (с наибольшими баллами); у интубированного больного при FiO2 ≥ 0.5 вводят AaPO2, у остальных — PaO2, а другой из двух отмечают «не измерено» (0 баллов), чтобы итог следовал правилу публикации</source>
+        <translation>worst value in the first 24 h (the one scoring the most points); enter A-aDO2 for an intubated patient on FiO2 ≥ 0.5 and PaO2 for all others, and mark the other of the two &quot;not measured&quot; (0 points), so that the total follows the published rule</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>первое значение за сутки; не измерено — как норма, 0 баллов</source>
         <translation>first value of the day; not measured — taken as normal, 0 points</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>первое значение за сутки; у больного под седацией берут оценку до седации</source>
-        <translation>first value of the day; in a sedated patient, use the assessment before sedation</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+48"/>
+        <location line="+10"/>
+        <location line="+54"/>
         <source>частота сердечных сокращений</source>
         <translation>heart rate</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+49"/>
+        <location line="-53"/>
+        <location line="+55"/>
         <source>среднее артериальное давление</source>
         <translation>mean arterial pressure</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-54"/>
         <source>температура тела</source>
         <translation>body temperature</translation>
     </message>
@@ -701,12 +526,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>парциальное давление кислорода в артериальной крови</source>
         <translation>arterial partial pressure of oxygen</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-45"/>
         <source>альвеолярно-артериальная разница по кислороду</source>
         <translation>alveolar-arterial oxygen gradient</translation>
     </message>
@@ -722,12 +547,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>креатинин сыворотки</source>
         <translation>serum creatinine</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-43"/>
         <source>диурез за сутки</source>
         <translation>urine output over 24 hours</translation>
     </message>
@@ -748,17 +573,22 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>билирубин сыворотки</source>
         <translation>serum bilirubin</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-39"/>
         <source>глюкоза крови</source>
         <translation>blood glucose</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>азот мочевины крови (мочевина сыворотки в ммоль/л × 2.8)</source>
+        <translation>blood urea nitrogen (serum urea in mmol/L × 2.8)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>КЩР</source>
         <translation>Acid-base</translation>
     </message>
@@ -783,12 +613,17 @@
         <translation>neurologic status, the cell by motor and verbal response</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации</source>
-        <translation>worst assessment in the first 24 h; in a sedated patient, use the assessment before sedation</translation>
+        <location line="-36"/>
+        <source>первое значение за сутки; под седацией или миорелаксацией функцию считают нормальной (сумма 15), если нет признаков собственного нарушения сознания</source>
+        <translation>first value of the day; under sedation or paralysis, function is taken as normal (total 15) unless there is evidence of intrinsically altered mentation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+37"/>
+        <source>худшая оценка за первые 24 ч; у больного под седацией берут оценку до седации, а если её нет — статус считают нормальным (0 баллов)</source>
+        <translation>worst assessment in the first 24 h; in a sedated patient, use the assessment before sedation, and where there is none, take the status as normal (0 points)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Возраст</source>
         <translation>Age</translation>
     </message>
@@ -894,11 +729,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. У больного под седацией неврологический статус берут таким, каким он был до седации.</source>
-        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. In a sedated patient, the neurologic status is taken as it was before sedation.</translation>
+        <source>APACHE III оценивает тяжесть состояния больного в отделении интенсивной терапии. Для каждого показателя вводят худшее значение за первые 24 часа: то, что даёт больше всего баллов. Показатель, который не измеряли, считается нормальным и даёт 0 баллов. Из PaO2 и AaPO2 вводят один: AaPO2 у интубированного больного при FiO2 ≥ 0.5, PaO2 у остальных; другой отмечают «не измерено», так как баллы обоих складываются. У больного под седацией неврологический статус берут таким, каким он был до седации; если оценки до седации нет, его считают нормальным.</source>
+        <translation>APACHE III grades the severity of illness of a patient in the intensive care unit. For each variable, enter the worst value of the first 24 hours: the one that scores the most points. A variable that was not measured is taken as normal and scores 0 points. Of PaO2 and A-aDO2, enter one: A-aDO2 for an intubated patient on FiO2 ≥ 0.5, PaO2 for all others; mark the other &quot;not measured&quot;, as the points of both are added. In a sedated patient, the neurologic status is taken as it was before sedation; where no assessment before sedation exists, it is taken as normal.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Как получается итог</source>
         <translation>How the total is calculated</translation>
     </message>
@@ -1013,12 +848,7 @@
         <translation>Outcome table</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Эта таблица — собственная таблица программы: ожидаемая летальность и длительность пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.</source>
-        <translation>This table is the program&apos;s own: expected mortality and ICU length of stay by total. It is read at the weighted total (the sum of points multiplied by the diagnosis weight), not by the published APACHE III risk equation.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Итог от</source>
         <translation>Total from</translation>
     </message>
@@ -1033,17 +863,47 @@
         <translation>Differences from the 1991 publication</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Границы баллов этой программы совпадают с опубликованной таблицей APACHE III (Knaus et al., Chest 1991;100:1619-36), кроме следующих:</source>
-        <translation>This program&apos;s point bands match the published APACHE III table (Knaus et al., Chest 1991;100:1619-36), except for the following:</translation>
+        <location line="+1"/>
+        <source>Triagon считает баллы по собственной таблице этой программы. Она отличается от опубликованной таблицы APACHE III (Knaus et al., Chest 1991;100:1619-36) в следующем:</source>
+        <translation>Triagon scores by this system&apos;s own table. It differs from the published APACHE III table (Knaus et al., Chest 1991;100:1619-36) in the following:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <source>%4: границы баллов — %1 %3 (в публикации — %2 %3).</source>
+        <translation>%4: boundaries at %1 %3 (published: %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Белок: эта программа оценивает общий белок, границы баллов — %1 %3; публикация оценивает альбумин сыворотки: %2 %3 — 11, 6, 0 и 4 балла.</source>
+        <translation>Total protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin instead: %2 %3 — 11, 6, 0 and 4 points.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Глюкоза: граница между 8 и 0 баллами — %1 %3 (в публикации — %2 %3).</source>
+        <translation>Glucose: the boundary between 8 and 0 points is %1 %3 (published: %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Неврология: в публикации есть вторая таблица — для больных, которые не открывают глаза; в этой программе только таблица для больных, открывающих глаза.</source>
+        <translation>Neurology: the publication has a second table, for patients whose eyes do not open; this system has only the table for patients who open their eyes.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией или миорелаксацией неврологическую функцию считают нормальной (сумма по шкале комы Глазго 15), если нет признаков собственного нарушения сознания.</source>
+        <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a patient under sedation or neuromuscular blockade, neurologic function is taken as normal (a Glasgow Coma Scale total of 15) unless there is evidence of intrinsically altered mentation.</translation>
+    </message>
+    <message>
+        <location line="-68"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
+        <source>Таблица исходов — собственная таблица программы: ожидаемая летальность и длительность пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.</source>
+        <translation>The outcome table is this program&apos;s own: expected mortality and ICU length of stay by total. It is read at the weighted total (the sum of points multiplied by the diagnosis weight), not by the published APACHE III risk equation.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>САД: граница между 0 и 4 баллами — 90 мм Hg (в публикации — 100).</source>
         <translation>MAP: the boundary between 0 and 4 points is 90 mmHg (published: 100).</translation>
     </message>
@@ -1054,21 +914,31 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>ЧД: в публикации частота от 6 до 12 в минуту у больного на ИВЛ даёт 0 баллов; эта программа ИВЛ не учитывает: 8 баллов, при 12 — 7.</source>
+        <translation>Respiratory rate: in the publication a rate of 6 to 12 per minute on a ventilator scores 0; this system does not ask about ventilation: 8 points, 7 at 12.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PaO2 и AaPO2: публикация оценивает AaPO2 у интубированного больного при FiO2 ≥ 0.5, а PaO2 у всех остальных, но никогда оба; эта программа складывает баллы обоих. Вводят один из них, другой отмечают «не измерено».</source>
+        <translation>PaO2 and A-aDO2: the publication scores A-aDO2 for an intubated patient on FiO2 ≥ 0.5 and PaO2 for all others, never both; this system adds the points of both. Enter one of them and mark the other &quot;not measured&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Креатинин: границы баллов — %1 %3 (в публикации — %2 %3). Кроме того, публикация даёт свои баллы острой почечной недостаточности (креатинин 1.5 мг/дл, 133 мкмоль/л, и более при диурезе менее 410 мл/сут. без хронического диализа); в этой программе их нет.</source>
+        <translation>Creatinine: boundaries at %1 %3 (published: %2 %3). The publication also gives acute renal failure points of its own (creatinine of 1.5 mg/dL, 133 µmol/L, or more with urine output below 410 mL/day, without chronic dialysis); this system has none.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).</source>
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Глюкоза: менее %1 %3 — 9 баллов, от %1 до %2 — 8: больший балл у нижней полосы.</source>
-        <translation>Glucose: below %1 %3 — 9 points, from %1 to %2 — 8: the lower band scores more.</translation>
+        <location line="+9"/>
+        <source>Глюкоза: из двух нижних полос (границы %1 %3) нижняя даёт 9 баллов, верхняя — 8: больший балл у нижней (в публикации — наоборот).</source>
+        <translation>Glucose: of the two lowest bands (boundaries at %1 %3), the lower scores 9 points and the upper 8: the greater points in the lower band (the publication has them the other way round).</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>MOD (Multiple Organ Dysfunction) оценивает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Для каждого показателя вводят первое значение за сутки. Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У больного под седацией шкалу комы Глазго берут такой, какой она была до седации.</source>
-        <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a sedated patient, the Glasgow Coma Scale is taken as it was before sedation.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+43"/>
         <source>Итог — сумма баллов шести систем: %1 = &lt;b&gt;%2&lt;/b&gt;.</source>
         <translation>The total is the sum of the points of the six systems: %1 = &lt;b&gt;%2&lt;/b&gt;.</translation>
     </message>
@@ -1386,7 +1256,7 @@
     <message>
         <location line="+1"/>
         <source>Бессмысленные слова и звуки</source>
-        <translation>Inappropriate words / sounds</translation>
+        <translation>Inappropriate words, incomprehensible sounds</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1397,8 +1267,9 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../report/outcome_lines.cpp" line="+17"/>
-        <source>%1 баллов   -   летальность %2%   -   продолжительность в РАО %3 дней</source>
+        <location filename="../report/outcome_lines.cpp" line="+19"/>
+        <source>%1 балла   -   летальность %2%   -   продолжительность в РАО %3 дня</source>
+        <extracomment>%1 and %3 always have one decimal: after a decimal fraction Russian takes the genitive singular, &quot;3,2 дня&quot;, &quot;10,0 балла&quot;.</extracomment>
         <translation>%1 points   -   mortality %2%   -   ICU length of stay %3 days</translation>
     </message>
     <message>
@@ -1474,7 +1345,7 @@
     <message>
         <location line="+1"/>
         <source>AaPO2</source>
-        <translation>AaPO2</translation>
+        <translation>A-aDO2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1509,7 +1380,7 @@
     <message>
         <location line="+1"/>
         <source>Белок</source>
-        <translation>Protein</translation>
+        <translation>Total protein</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1521,6 +1392,214 @@
         <source>Глюкоза</source>
         <translation>Glucose</translation>
     </message>
+    <message>
+        <location filename="../model/shown_units.cpp" line="+62"/>
+        <source>АМК</source>
+        <translation>BUN</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>АМК (азот мочевины крови)</source>
+        <translation>BUN</translation>
+    </message>
+</context>
+<context>
+    <name>PostoperativeDiagnoses</name>
+    <message>
+        <location filename="../model/diagnosis_catalogue.cpp" line="+4"/>
+        <source>КАРДИОВАСКУЛЯРНАЯ ХИРУРГИЯ</source>
+        <translation>CARDIOVASCULAR SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операции на аорте</source>
+        <translation>Aortic surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Периферические сосудистые операции без протезирования</source>
+        <translation>Peripheral vascular surgery (no bypass graft)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Операции на клапанах сердца</source>
+        <translation>Valvular heart surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операция брюшной аневризмы</source>
+        <translation>Abdominal aortic aneurysm repair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Протезирование сосудов</source>
+        <translation>Peripheral artery bypass graft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Каротидная эндартерэктомия</source>
+        <translation>Carotid endarterectomy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие сердечно-сосудистые операции</source>
+        <translation>Other cardiovascular surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ДЫХАТЕЛЬНАЯ ПАТОЛОГИЯ</source>
+        <translation>RESPIRATORY SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Респираторная инфекция</source>
+        <translation>Respiratory infection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли лёгких</source>
+        <translation>Lung neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли рта, гортани, трахеи</source>
+        <translation>Respiratory neoplasm (mouth, larynx, trachea)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие болезни дыхания</source>
+        <translation>Other respiratory diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ПИЩЕВАРИТЕЛЬНЫЙ ТРАКТ</source>
+        <translation>GASTROINTESTINAL SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Перфорация / разрыв кишечника</source>
+        <translation>GI perforation / rupture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Воспалительные болезни</source>
+        <translation>GI inflammatory disease</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кишечная непроходимость</source>
+        <translation>GI obstruction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Кровотечения</source>
+        <translation>GI bleeding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Трансплантация печени</source>
+        <translation>Liver transplant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли пищеварительного тракта</source>
+        <translation>GI neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Холецистит / холангит</source>
+        <translation>Cholecystitis / cholangitis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие болезни пищеварения</source>
+        <translation>Other GI diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ТРАВМА</source>
+        <translation>TRAUMA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Травма черепа (с или без политравмы)</source>
+        <translation>Head trauma (with or without multiple trauma)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Политравма (без травмы черепа)</source>
+        <translation>Multiple trauma (excluding head trauma)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>НЕЙРОХИРУРГИЯ</source>
+        <translation>NEUROSURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Внутримозговая гематома</source>
+        <translation>Intracerebral hematoma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Субдуральная / эпидуральная гематома</source>
+        <translation>Subdural / epidural hematoma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Субарахноидальное кровоизлияние</source>
+        <translation>Subarachnoid hemorrhage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ламинэктомия / прочая спинальная хирургия</source>
+        <translation>Laminectomy / other spinal cord surgery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Краниотомия при опухолях</source>
+        <translation>Craniotomy for neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочая неврологическая патология</source>
+        <translation>Other neurologic diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ПОЧЕЧНАЯ ПАТОЛОГИЯ</source>
+        <translation>RENAL SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Опухоли почек</source>
+        <translation>Renal neoplasm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прочие болезни почек</source>
+        <translation>Other renal diseases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ГИНЕКОЛОГИЯ</source>
+        <translation>GYNECOLOGIC SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ампутация матки</source>
+        <translation>Hysterectomy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ОРТОПЕДИЯ</source>
+        <translation>ORTHOPEDIC SURGERY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Перелом бедра и конечностей</source>
+        <translation>Hip or extremity fracture</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -1528,8 +1607,8 @@
         <location filename="../res/string_table.cpp" line="+14"/>
         <source>Расчёт по шкале Apache III
 ApacheIII</source>
-        <translation>Calculate the Apache III score
-ApacheIII</translation>
+        <translation>Calculate the APACHE III score
+APACHE III</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1680,7 +1759,7 @@ About the MOD score</translation>
     <message>
         <location filename="../res/texts.h" line="+14"/>
         <source>Шкала &lt;Apache III&gt;</source>
-        <translation>Apache III score</translation>
+        <translation>APACHE III score</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1698,7 +1777,12 @@ About the MOD score</translation>
         <translation>More toolbar buttons</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>Apache III:</source>
+        <translation>APACHE III:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>сумма баллов %1 × вес диагноза %2 % = %3</source>
         <translation>points sum %1 × diagnosis weight %2 % = %3</translation>
     </message>
@@ -1793,12 +1877,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>%1, баллы</source>
         <translation>%1, points</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-154"/>
         <source>Вес диагноза</source>
         <translation>Diagnosis weight</translation>
     </message>
@@ -1829,12 +1913,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>Дата и время</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-178"/>
         <source>dd.MM.yyyy HH:mm</source>
         <translation>yyyy-MM-dd HH:mm</translation>
     </message>
@@ -1905,6 +1989,11 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Apache III</source>
+        <translation>APACHE III</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Печать отчёта</source>
         <translation>Print report</translation>
     </message>
@@ -2489,7 +2578,7 @@ About the MOD score</translation>
         <translation>%1.1f µmol/L</translation>
     </message>
     <message>
-        <location filename="../model/shown_units.cpp" line="+27"/>
+        <location filename="../model/shown_units.cpp" line="-37"/>
         <source>%1.0f мкмоль/л</source>
         <translation>%1.0f µmol/L</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Outcome</name>
     <message numerus="yes">
-        <location filename="../report/outcome_lines.cpp" line="+26"/>
+        <location filename="../report/outcome_lines.cpp" line="+28"/>
         <source>%n балл(ов)</source>
         <translation>
             <numerusform>%n балл</numerusform>

@@ -582,6 +582,12 @@ class AssessmentsTest : public triagon::testing::AppFixture {
   void reportOfAnOpenedAssessmentHoldsBothScales_data() {
     QTest::addColumn<PatientRecord>("record");
     QTest::addColumn<QString>("modSection");
+    // Under the outcome line, what it rests on: one day's score read against the stay's.
+    const QString modOutcomeSource = QStringLiteral(
+        "Опубликованные цифры (Marshall et al., Crit Care Med 1995;23:1638-52) описывают "
+        "суммарную оценку за всё пребывание в отделении — сумму худших за пребывание баллов "
+        "каждой системы, — а не оценку одного дня. Оценку одного дня по ним читают лишь как "
+        "ориентир.\n");
     QTest::newRow("MOD entered")
         << Mixed()
         << QStringLiteral(
@@ -599,7 +605,8 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                "Шкала комы Глазго: 13 (1 балл)\n"
                "Итого (MOD): 10\n"
                "Прогноз: 9 - 12 баллов - летальность в РАО 25%, в стационаре 50% - в РАО 10 "
-               "дней\n");
+               "дней\n") +
+               modOutcomeSource;
     PatientRecord apacheOnly = StartPatientRecord();
     apacheOnly.apache.physiology[0] = {FindingSource::Typed,
                                        NearestPosition(VariableId::HeartRate, 40), 40};
@@ -619,7 +626,8 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                "ЧСС x ЦВД / САД: 4.1 (0 баллов)\n"
                "Шкала комы Глазго: 15 (0 баллов)\n"
                "Итого (MOD): 0\n"
-               "Прогноз: 0 баллов - летальность в РАО 0%, в стационаре 0% - в РАО 2 дня\n");
+               "Прогноз: 0 баллов - летальность в РАО 0%, в стационаре 0% - в РАО 2 дня\n") +
+               modOutcomeSource;
   }
   void reportOfAnOpenedAssessmentHoldsBothScales() {
     QFETCH(PatientRecord, record);

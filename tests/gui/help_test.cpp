@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 
 #include "app_fixture.h"
@@ -193,7 +194,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QTest::newRow("bilirubin, conventional, lowest")
         << true << "Билирубин, мг/дл" << 0 << "менее 1.2";
     QTest::newRow("bilirubin, conventional") << true << "Билирубин, мг/дл" << 3 << "от 3 до < 4.7";
-    QTest::newRow("urea, conventional") << true << "Мочевина, мг/дл" << 1 << "от 23 до < 34";
+    QTest::newRow("urea, conventional") << true << "АМК, мг/дл" << 1 << "от 23 до < 34";
     QTest::newRow("creatinine, conventional")
         << true << "Креатинин, мг/дл" << 1 << "от 0.4 до < 1.2";
   }
@@ -219,7 +220,7 @@ class HelpTest : public triagon::testing::AppFixture {
     QCOMPARE(frame()->units(), UnitSystem::Conventional);
     frame()->showHelp(QStringLiteral("apache"));
     const QString heading = QStringLiteral("%1, %2").arg(
-        QString::fromUtf8(GetPhysiologyVariable(id).label),
+        QString::fromUtf8(ShownLabel(id, UnitSystem::Conventional)),
         QString::fromStdString(ShownUnitName(id, UnitSystem::Conventional)));
     const QList<QStringList> rows = table(heading);
     const std::size_t n = GetPhysiologyBands(id).bounds.size();
@@ -313,34 +314,76 @@ class HelpTest : public triagon::testing::AppFixture {
     QTRY_COMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), -1);
   }
 
-  // Where this system's bands differ from the publication, the list agrees with the model, and
-  // names its numbers in the unit shown, as the band tables do: glucose 2.3 and 3.13 mmol/l
-  // are 42 and 57 mg/dl there.
+  // Where this system's scoring differs from the publication, each line names both figures in
+  // the unit shown and links to its finding's table. The figures are written here from the
+  // publication and this system's tables, converted by hand: creatinine's 0.4 mg/dl is 35.36
+  // µmol/l, urea's 8 mmol/l is 22.4 mg/dl of nitrogen, which the tables write "23".
+  void publishedDifferences_data() {
+    QTest::addColumn<bool>("conventional");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QStringList>("figures");
+    const auto row = [](bool conventional, const char* name, const char* anchor,
+                        const QStringList& figures) {
+      QTest::addRow("%s, %s", name, conventional ? "conventional" : "SI")
+          << conventional << QString::fromLatin1(anchor) << figures;
+    };
+    for (const bool conventional : {false, true}) {
+      row(conventional, "pulse", "apache-1", {"60 уд./мин.", "50"});
+      row(conventional, "pressure", "apache-2", {"90 мм Hg", "100"});
+      row(conventional, "temperature", "apache-3", {"от 37 до 40 oC", "0"});
+      row(conventional, "respiration", "apache-4", {"от 6 до 12", "ИВЛ", "0 баллов", "8 баллов"});
+      row(conventional, "oxygenation", "apache-5", {"FiO2 ≥ 0.5", "«не измерено»"});
+      row(conventional, "sodium", "apache-12", {"160 ммоль/л", "155"});
+      row(conventional, "neurological grid", "apache-neuro", {"не открывают глаза"});
+    }
+    row(false, "creatinine", "apache-9",
+        {"35.36 / 106.08 / 150.28 мкмоль/л", "44 / 133 / 172 мкмоль/л", "410 мл/сут."});
+    row(true, "creatinine", "apache-9",
+        {"0.4 / 1.2 / 1.7 мг/дл", "0.5 / 1.5 / 1.95 мг/дл", "410 мл/сут."});
+    row(false, "urea", "apache-11",
+        {"8 / 12 / 16 / 20 ммоль/л", "6.1 / 7.1 / 14.3 / 28.6 ммоль/л"});
+    row(true, "urea", "apache-11", {"АМК: ", "23 / 34 / 45 / 56 мг/дл", "17 / 20 / 40 / 80 мг/дл"});
+    row(false, "protein", "apache-13",
+        {"общий белок", "40 / 65 / 85 г/л", "альбумин", "≤ 19, 20–24, 25–44, ≥ 45 г/л",
+         "11, 6, 0 и 4"});
+    row(true, "protein", "apache-13",
+        {"общий белок", "4 / 6.5 / 8.5 г/дл", "альбумин", "≤ 1.9, 2.0–2.4, 2.5–4.4, ≥ 4.5 г/дл",
+         "11, 6, 0 и 4"});
+    row(false, "bilirubin", "apache-14",
+        {"20 / 30 / 50 / 80 мкмоль/л", "34.2 / 51.3 / 85.5 / 136.8 мкмоль/л"});
+    row(true, "bilirubin", "apache-14", {"1.2 / 1.8 / 3 / 4.7 мг/дл", "2 / 3 / 5 / 8 мг/дл"});
+    row(false, "glucose 9 and 8", "apache-15", {"границы 2.3 / 3.13 ммоль/л", "9 баллов", "— 8"});
+    row(true, "glucose 9 and 8", "apache-15", {"границы 42 / 57 мг/дл", "9 баллов", "— 8"});
+    row(false, "glucose edge of 0", "apache-15", {"3.13 ммоль/л", "3.33 ммоль/л"});
+    row(true, "glucose edge of 0", "apache-15", {"57 мг/дл", "60 мг/дл"});
+  }
   void publishedDifferences() {
-    for (const help::PublishedDifference& d : help::kPublishedDifferences) {
-      const auto bands = GetPhysiologyBands(d.id);
-      const auto at = std::find(bands.bounds.begin(), bands.bounds.end(), d.bound);
-      QVERIFY2(at != bands.bounds.end(), d.text.data());
-      const auto i = static_cast<std::size_t>(at - bands.bounds.begin()) + 1;
-      QCOMPARE(static_cast<int>(bands.points[i - 1]), d.pointsBelow);
-      QCOMPARE(static_cast<int>(bands.points[i]), d.pointsFrom);
-      QVERIFY(d.inShownUnits || QString::fromUtf8(d.text).contains(QString::number(d.bound)));
+    QFETCH(bool, conventional);
+    QFETCH(QString, anchor);
+    QFETCH(QStringList, figures);
+    if (conventional) {
+      frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
     }
-    const QString sodium =
-        QStringLiteral("Натрий: граница между 0 и 4 баллами — 160 ммоль/л (в публикации — 155).");
-    for (const auto& [conventional, glucose] :
-         {std::pair{false, QStringLiteral("Глюкоза: менее 2.3 ммоль/л — 9 баллов, от 2.3 до 3.13 "
-                                          "— 8: больший балл у нижней полосы.")},
-          std::pair{true, QStringLiteral("Глюкоза: менее 42 мг/дл — 9 баллов, от 42 до 57 — 8: "
-                                         "больший балл у нижней полосы.")}}) {
-      if (conventional) {
-        frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+    frame()->showHelp(QStringLiteral("apache-differences"));
+    // The lines of the list, each with the place its link leads to.
+    QStringList lines;
+    for (QTextBlock block = browser()->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        if (fragment.fragment().charFormat().anchorHref() == QLatin1Char('#') + anchor) {
+          lines << block.text();
+          break;
+        }
       }
-      frame()->showHelp(QStringLiteral("apache-differences"));
-      const QStringList lines = browser()->toPlainText().split(QLatin1Char('\n'));
-      QVERIFY2(lines.contains(glucose), qPrintable(glucose));
-      QVERIFY2(lines.contains(sodium), qPrintable(sodium));
     }
+    const auto namesAll = [&](const QString& line) {
+      return std::all_of(figures.begin(), figures.end(),
+                         [&](const QString& figure) { return line.contains(figure); });
+    };
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), namesAll),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    // The heading says which table is scored.
+    QVERIFY(browser()->toPlainText().contains(
+        QStringLiteral("Triagon считает баллы по собственной таблице этой программы")));
   }
 
   // F1 on a finding opens the help at its place; the window is one, made when first asked.
@@ -406,10 +449,18 @@ class HelpTest : public triagon::testing::AppFixture {
       QTest::addRow("%s value", GetPhysiologyVariable(id).label.data())
           << 0 << res::kValueIds[i] << start << "худшее значение за первые 24 ч";
     }
+    // The points of PaO2 and A-aDO2 are added: each says which one to enter.
+    for (const int i : {VariableIndex(VariableId::PaO2), VariableIndex(VariableId::AaPO2)}) {
+      QTest::addRow("%s, which to enter", GetPhysiologyVariable(kAllVariables[i]).label.data())
+          << 0 << res::kValueIds[i]
+          << QString::fromUtf8(GetPhysiologyVariable(kAllVariables[i]).label)
+          << "у интубированного больного при FiO2 ≥ 0.5 вводят AaPO2, у остальных — PaO2, а "
+             "другой из двух отмечают «не измерено»";
+    }
     QTest::newRow("acid-base") << 0 << res::IDC_ACIDBASE << "КЩР — "
                                << "первые 24 ч";
     QTest::newRow("neuro") << 0 << res::IDC_NEURO << "Неврология — "
-                           << "до седации";
+                           << "если её нет — статус считают нормальным";
     QTest::newRow("age") << 0 << res::IDC_AGE << "Возраст — "
                          << "полных лет";
     QTest::newRow("chronic") << 0 << res::IDC_CHRONIC << "Хрон. патология — "
@@ -428,7 +479,8 @@ class HelpTest : public triagon::testing::AppFixture {
       QTest::addRow("MOD Glasgow %d", k)
           << 1 << res::kGlasgowListIds[k]
           << QStringLiteral("%1 — ").arg(QString::fromUtf8(kGlasgowComponents[k].label))
-          << "у больного под седацией берут оценку до седации";
+          << "под седацией или миорелаксацией функцию считают нормальной (сумма 15), если нет "
+             "признаков собственного нарушения сознания";
     }
   }
   void guidance() {

@@ -24,10 +24,12 @@
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
 #include "forms/neuro_dialog.h"
+#include "platform/qt_text.h"
 #include "platform/template_form.h"
 #include "platform/track_bar.h"
 #include "report/patient_report.h"
 #include "res/resource.h"
+#include "res/texts.h"
 #include "shell/about_dialog.h"
 #include "shell/help_window.h"
 #include "shell/interpretation_dialog.h"
@@ -230,6 +232,30 @@ class LanguageTest : public triagon::testing::AppFixture {
     QCOMPARE(frame()->menuBar()->actions().constFirst()->text(), russianTitle);
     QCOMPARE(form()->ui().values[0]->text(), russianPulse);
     QCOMPARE(report(), russianReport);
+  }
+
+  // A heading the two diagnosis lists share in Russian names a disease group without an
+  // operation and a kind of surgery after one, in the list and in the report.
+  void sharedHeadingsNamedByGroup() {
+    languageCommand()->trigger();
+    QCOMPARE(app().language(), Language::English);
+    const struct {
+      bool operated;
+      int row;
+      const char* text;
+    } headings[] = {{false, 10, "RESPIRATORY DISEASES"},
+                    {false, 22, "GASTROINTESTINAL DISEASES"},
+                    {true, 8, "RESPIRATORY SURGERY"},
+                    {true, 13, "GASTROINTESTINAL SURGERY"}};
+    for (const auto& [operated, row, text] : headings) {
+      (operated ? form()->ui().operated : form()->ui().nonOperated)->click();
+      form()->ui().diagnosis->setCurrentRow(row);
+      QCOMPARE(form()->ui().diagnosis->item(row)->text(), QString::fromLatin1(text));
+      const QString line =
+          QStringLiteral("\n%1: %2 (")
+              .arg(platform::Translated("Texts", res::kReportDiagnosis), QString::fromLatin1(text));
+      QVERIFY2(report().contains(line), qPrintable(report()));
+    }
   }
 
   // Every English text of a form, grid, outcome table or About box stands whole in its control,

@@ -422,7 +422,7 @@ class ShellTest : public QObject {
   void toolbarPromptsInTheStatusBar_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("Apache III") << res::ID_APACHE3 << "Расчёт по шкале Apache III";
+    QTest::newRow("APACHE III") << res::ID_APACHE3 << "Расчёт по шкале Apache III";
     QTest::newRow("MOD") << res::ID_MOD << "Расчёт по шкале MOD";
     QTest::newRow("About") << res::ID_APP_ABOUT
                            << "Display program information, version number and copyright";
@@ -618,12 +618,12 @@ class ShellTest : public QObject {
         mod ? QStringLiteral(
                   "       0 баллов   -   летальность в РАО 0%, в стационаре 0%   -   в РАО 2 дня")
             : QStringLiteral(
-                  "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней");
+                  "  0,0 балла   -   летальность  1,4%   -   продолжительность в РАО 3,2 дня");
     const QString last =
         mod ? QStringLiteral(
                   "21 - 24 балла   -   летальность в РАО 100%, в стационаре 100%   -   в РАО н/д")
             : QStringLiteral(
-                  "120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней");
+                  "120,0 балла   -   летальность 90,0%   -   продолжительность в РАО 5,9 дня");
     bar()->setScore(75.80999755859375f);
     auto* button = qobject_cast<QPushButton*>(bar()->form()->control(res::IDC_INTERPRETATION));
     const auto open = [&] {
@@ -689,7 +689,7 @@ class ShellTest : public QObject {
     }
     QCOMPARE(bar()->tableLines()[0],
              QStringLiteral(
-                 "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней"));
+                 "  0,0 балла   -   летальность  1,4%   -   продолжительность в РАО 3,2 дня"));
     QVERIFY(bar()->interpretationDialog() == nullptr);
   }
 };

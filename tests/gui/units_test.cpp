@@ -62,40 +62,47 @@ class UnitsTest : public triagon::testing::AppFixture {
   void apacheSwitch_data() {
     QTest::addColumn<int>("variable");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("position");  // -1: typed
+    QTest::addColumn<QString>("conventionalLabel");  // in the report
+    QTest::addColumn<int>("position");               // -1: typed
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("si");
     QTest::addColumn<QString>("conventional");
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("pointsInWords");
     // 0.2 + 1.8 x 0.80 = 1.64 mg/dl = 144.98 µmol/l; band 1.2 to 1.7.
-    QTest::newRow("creatinine slider") << 9 << "Креатинин" << 80 << QString() << "145 мкмоль/л"
+    QTest::newRow("creatinine slider") << 9 << "Креатинин"
+                                       << "Креатинин" << 80 << QString() << "145 мкмоль/л"
                                        << "1.64 мг/дл"
                                        << "+4"
                                        << "4 балла";
     // 200 µmol/l = 2.262 mg/dl; band 1.7 and above.
-    QTest::newRow("creatinine typed") << 9 << "Креатинин" << -1 << "200"
+    QTest::newRow("creatinine typed") << 9 << "Креатинин"
+                                      << "Креатинин" << -1 << "200"
                                       << "200 мкмоль/л"
                                       << "2.26 мг/дл"
                                       << "+7"
                                       << "7 баллов";
     // 10 mmol/l of urea = 28 mg/dl of nitrogen; band 8 to 12.
-    QTest::newRow("urea slider") << 11 << "Мочевина" << 50 << QString() << "10.0 ммоль/л"
+    QTest::newRow("urea slider") << 11 << "Мочевина"
+                                 << "АМК (азот мочевины крови)" << 50 << QString() << "10.0 ммоль/л"
                                  << "28 мг/дл"
                                  << "+2"
                                  << "2 балла";
     // 30 + 70 x 0.40 = 58 g/l = 5.8 g/dl; band 40 to 65.
-    QTest::newRow("protein slider") << 13 << "Белок" << 40 << QString() << "58.0 г/л"
+    QTest::newRow("protein slider") << 13 << "Белок"
+                                    << "Белок" << 40 << QString() << "58.0 г/л"
                                     << "5.8 г/дл"
                                     << "+6"
                                     << "6 баллов";
     // 10 + 90 x 0.50 = 55 µmol/l = 3.216 mg/dl; band 50 to 80.
-    QTest::newRow("bilirubin slider") << 14 << "Билирубин" << 50 << QString() << "55.0 мкмоль/л"
+    QTest::newRow("bilirubin slider") << 14 << "Билирубин"
+                                      << "Билирубин" << 50 << QString() << "55.0 мкмоль/л"
                                       << "3.2 мг/дл"
                                       << "+8"
                                       << "8 баллов";
     // 2 + 18 x 0.60 = 12.8 mmol/l = 230.6 mg/dl; band 11.1 to 19.4.
-    QTest::newRow("glucose slider") << 15 << "Глюкоза" << 60 << QString() << "12.8 ммоль/л"
+    QTest::newRow("glucose slider") << 15 << "Глюкоза"
+                                    << "Глюкоза" << 60 << QString() << "12.8 ммоль/л"
                                     << "231 мг/дл"
                                     << "+3"
                                     << "3 балла";
@@ -103,6 +110,7 @@ class UnitsTest : public triagon::testing::AppFixture {
   void apacheSwitch() {
     QFETCH(int, variable);
     QFETCH(QString, label);
+    QFETCH(QString, conventionalLabel);
     QFETCH(int, position);
     QFETCH(QString, typed);
     QFETCH(QString, si);
@@ -130,7 +138,9 @@ class UnitsTest : public triagon::testing::AppFixture {
       QCOMPARE(apachePoints(variable), points);
       QCOMPARE(this->total(), total);
       QCOMPARE(apacheField(1)->text(), pulse);
-      const QString line = QStringLiteral("%1: %2 (%3)\n").arg(label, shown, pointsInWords);
+      const QString line =
+          QStringLiteral("%1: %2 (%3)\n")
+              .arg(units == UnitSystem::Si ? label : conventionalLabel, shown, pointsInWords);
       QVERIFY2(report().contains(line), qPrintable(line + report()));
     }
   }
@@ -250,6 +260,41 @@ class UnitsTest : public triagon::testing::AppFixture {
       const QString page = frame()->helpWindow()->browser()->toPlainText();
       QVERIFY2(page.contains(unit), qPrintable(unit));
       QVERIFY2(page.contains(value), qPrintable(value));
+    }
+  }
+
+  // In conventional units the urea finding shows blood urea nitrogen and is named so wherever
+  // its figure stands: the form's label (and the slider's name for screen readers), its note,
+  // the help's heading and table, the report (apacheSwitch); SI names urea, before and after.
+  void bloodUreaNitrogenNamed() {
+    QLabel* label = form()->form()->labelBefore(res::kSliderIds[10]);
+    QWidget* slider = form()->slider(VariableId::Urea);
+    frame()->showHelp(help::Anchor(VariableId::Urea));
+    const QString urea = QStringLiteral("Мочевина");
+    const QString ureaNote = QStringLiteral("Мочевина — мочевина сыворотки, ммоль/л: ");
+    const QString bun = QStringLiteral("АМК");
+    const QString bunNote =
+        QStringLiteral("АМК — азот мочевины крови (мочевина сыворотки в ммоль/л × 2.8), мг/дл: ");
+    struct Shown {
+      UnitSystem units;
+      QString name, note, table, absent;
+    };
+    for (const Shown& shown :
+         {Shown{UnitSystem::Si, urea, ureaNote, QStringLiteral("Мочевина, ммоль/л"), bunNote},
+          Shown{UnitSystem::Conventional, bun, bunNote, QStringLiteral("АМК, мг/дл"),
+                QStringLiteral("Мочевина, мг/дл")},
+          Shown{UnitSystem::Si, urea, ureaNote, QStringLiteral("Мочевина, ммоль/л"), bunNote}}) {
+      if (shown.units != frame()->units()) {
+        switchUnits();
+      }
+      QCOMPARE(label->text(), shown.name);
+      QCOMPARE(slider->accessibleName(), shown.name);
+      QVERIFY2(slider->toolTip().startsWith(shown.note), qPrintable(slider->toolTip()));
+      QVERIFY2(label->toolTip().startsWith(shown.note), qPrintable(label->toolTip()));
+      const QString page = frame()->helpWindow()->browser()->toPlainText();
+      QVERIFY2(page.contains(shown.note), qPrintable(shown.note));
+      QVERIFY2(page.contains(shown.table), qPrintable(shown.table));
+      QVERIFY2(!page.contains(shown.absent), qPrintable(shown.absent));
     }
   }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/mod_outcome_table.h"
+#include "model/outcome_table.h"
 #include "platform/qt_text.h"
 #include "translations/translations.h"
 
@@ -42,19 +44,19 @@ TEST(OutcomeLines, RussianAsTheTablesWereWritten) {
   const Catalogue russian("ru");
   ExpectLines(OutcomeLines(),
               {
-                  "  0,0 баллов   -   летальность  1,4%   -   продолжительность в РАО 3,2 дней",
-                  " 10,0 баллов   -   летальность  2,6%   -   продолжительность в РАО 3,8 дней",
-                  " 20,0 баллов   -   летальность  4,5%   -   продолжительность в РАО 4,1 дней",
-                  " 30,0 баллов   -   летальность  7,2%   -   продолжительность в РАО 4,4 дней",
-                  " 40,0 баллов   -   летальность  8,8%   -   продолжительность в РАО 5,1 дней",
-                  " 50,0 баллов   -   летальность 22,4%   -   продолжительность в РАО 6,0 дней",
-                  " 60,0 баллов   -   летальность 32,0%   -   продолжительность в РАО 7,1 дней",
-                  " 70,0 баллов   -   летальность 42,6%   -   продолжительность в РАО 8,0 дней",
-                  " 80,0 баллов   -   летальность 61,0%   -   продолжительность в РАО 8,9 дней",
-                  " 90,0 баллов   -   летальность 71,0%   -   продолжительность в РАО 9,1 дней",
-                  "100,0 баллов   -   летальность 72,0%   -   продолжительность в РАО 8,7 дней",
-                  "110,0 баллов   -   летальность 80,0%   -   продолжительность в РАО 8,0 дней",
-                  "120,0 баллов   -   летальность 90,0%   -   продолжительность в РАО 5,9 дней",
+                  "  0,0 балла   -   летальность  1,4%   -   продолжительность в РАО 3,2 дня",
+                  " 10,0 балла   -   летальность  2,6%   -   продолжительность в РАО 3,8 дня",
+                  " 20,0 балла   -   летальность  4,5%   -   продолжительность в РАО 4,1 дня",
+                  " 30,0 балла   -   летальность  7,2%   -   продолжительность в РАО 4,4 дня",
+                  " 40,0 балла   -   летальность  8,8%   -   продолжительность в РАО 5,1 дня",
+                  " 50,0 балла   -   летальность 22,4%   -   продолжительность в РАО 6,0 дня",
+                  " 60,0 балла   -   летальность 32,0%   -   продолжительность в РАО 7,1 дня",
+                  " 70,0 балла   -   летальность 42,6%   -   продолжительность в РАО 8,0 дня",
+                  " 80,0 балла   -   летальность 61,0%   -   продолжительность в РАО 8,9 дня",
+                  " 90,0 балла   -   летальность 71,0%   -   продолжительность в РАО 9,1 дня",
+                  "100,0 балла   -   летальность 72,0%   -   продолжительность в РАО 8,7 дня",
+                  "110,0 балла   -   летальность 80,0%   -   продолжительность в РАО 8,0 дня",
+                  "120,0 балла   -   летальность 90,0%   -   продолжительность в РАО 5,9 дня",
               });
   // The single total keeps its extra space; the points and days take their Russian forms.
   ExpectLines(
@@ -68,6 +70,33 @@ TEST(OutcomeLines, RussianAsTheTablesWereWritten) {
           "17 - 20 баллов   -   летальность в РАО 75%, в стационаре 82%   -   в РАО 21 день",
           "21 - 24 балла   -   летальность в РАО 100%, в стационаре 100%   -   в РАО н/д",
       });
+}
+
+// The days take the form of their number, in lines made from rows the tables could hold: a
+// whole number of MOD days by its plural form, APACHE III's one decimal as a fraction, which
+// Russian follows with the genitive singular whatever its digits.
+TEST(OutcomeLines, RussianDaysTakeTheFormOfTheirNumber) {
+  const Catalogue russian("ru");
+  const struct {
+    int days;
+    const char* ending;
+  } whole[] = {{1, "1 день"},   {2, "2 дня"},     {4, "4 дня"},    {5, "5 дней"},
+               {11, "11 дней"}, {14, "14 дней"},  {21, "21 день"}, {22, "22 дня"},
+               {25, "25 дней"}, {101, "101 день"}};
+  for (const auto& [days, ending] : whole) {
+    const QString line = ModOutcomeLine({1, 4, 1, 2, 7, days});
+    EXPECT_TRUE(line.endsWith(QString::fromUtf8(ending))) << line.toStdString();
+  }
+  const struct {
+    double days;
+    const char* ending;
+  } fractional[] = {{0.5, "0,5 дня"}, {1.0, "1,0 дня"},   {2.1, "2,1 дня"},  {3.2, "3,2 дня"},
+                    {5.0, "5,0 дня"}, {11.5, "11,5 дня"}, {21.0, "21,0 дня"}};
+  for (const auto& [days, ending] : fractional) {
+    const QString line = OutcomeLine({10, 2.6, days});
+    EXPECT_TRUE(line.endsWith(QString::fromUtf8(ending))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(QString::fromUtf8(" 10,0 балла"))) << line.toStdString();
+  }
 }
 
 TEST(OutcomeLines, EnglishWithADecimalPointAndItsOwnForms) {
