@@ -197,6 +197,12 @@ class LanguageTest : public triagon::testing::AppFixture {
     QCOMPARE(app().language(), Language::English);
     QCOMPARE(inputs(), before);
     QCOMPARE(this->total(), total);
+    // English names the scale as the publication spells it; the total says what it is made of.
+    QCOMPARE(frame()->resultBar()->caption(), QStringLiteral("APACHE III:"));
+    const QString explained = frame()->resultBar()->scoreField()->toolTip();
+    QVERIFY2(explained.startsWith(QStringLiteral("points sum ")) &&
+                 explained.endsWith(QStringLiteral(" × diagnosis weight 120 % = ") + total),
+             qPrintable(explained));
 
     QStringList found = CyrillicTexts(frame());
     AboutDialog about(frame());
