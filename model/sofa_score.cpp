@@ -18,15 +18,6 @@ constexpr const SofaInputScale& Scale(SofaInput input) {
   return kSofaInputScales[Index(input)];
 }
 
-// Steps of a unit at `decimals` digits: 1, 10, 100.
-constexpr int StepsPerUnit(int decimals) {
-  int steps = 1;
-  for (int i = 0; i < decimals; ++i) {
-    steps *= 10;
-  }
-  return steps;
-}
-
 // Band ranges as the table is written: from a value on, up to one, between two (both ends
 // included); std::nullopt for points the measure never gives.
 constexpr SofaBandRange From(int lowest) {
@@ -87,15 +78,22 @@ constexpr std::array<DirectFinding, 9> kDirectFindings{{
 
 // Beyond this many units a value is held: its steps stay far inside int.
 constexpr double kMostUnits = 1e6;
-static_assert(kMostUnits * StepsPerUnit(2) < 1e9);
+static_assert([] {
+  for (int i = 0; i < kSofaInputCount; ++i) {
+    if (kMostUnits * SofaStepsPerUnit(static_cast<SofaInput>(i)) >= 1e9) {
+      return false;
+    }
+  }
+  return true;
+}());
 
 }  // namespace
 
 SofaSheet StartSofaSheet() {
   SofaSheet sheet;
   for (std::size_t k = 0; k < kSofaInputCount; ++k) {
-    const SofaInputScale& scale = kSofaInputScales[k];
-    sheet.values[k] = static_cast<double>(scale.startValue) / StepsPerUnit(scale.decimals);
+    const auto input = static_cast<SofaInput>(k);
+    sheet.values[k] = SofaStepsValue(input, Scale(input).startValue);
   }
   return sheet;
 }
@@ -195,8 +193,7 @@ std::string FormatSofaValue(SofaInput input, int steps) {
     return {};
   }
   const SofaInputScale& scale = Scale(input);
-  return FormatFixed(static_cast<double>(steps) / StepsPerUnit(scale.decimals), scale.decimals) +
-         ' ' + std::string(scale.unit);
+  return FormatFixed(SofaStepsValue(input, steps), scale.decimals) + ' ' + std::string(scale.unit);
 }
 
 }  // namespace triagon

@@ -117,7 +117,7 @@ SofaSheet StartSofaSheet();
 // units, which keeps the steps within int; not a number, or an unknown input, gives 0.
 int SofaStepsOf(SofaInput input, double value);
 
-// The same held to the slider's range, a slider position; a value that is not a number counts
+// SofaStepsOf held to the slider's range, a slider position; a value that is not a number counts
 // as not measured: the healthy start value.
 int SofaInputValue(SofaInput input, double value);
 
@@ -195,6 +195,21 @@ inline constexpr SofaInputScale kNoSofaInput{"", "", 0, 0, 0, 1, 0, 0, 0};
 // The scale of `input`; an empty one (no label, a range of 0 only) for an unknown input.
 constexpr const SofaInputScale& GetSofaInputScale(SofaInput input) {
   return IsValidSofaInput(input) ? kSofaInputScales[static_cast<std::size_t>(input)] : kNoSofaInput;
+}
+
+// Steps of one unit of `input`'s scale: 1, or 100 for a dose in hundredths.
+constexpr int SofaStepsPerUnit(SofaInput input) {
+  int steps = 1;
+  for (int i = 0; i < GetSofaInputScale(input).decimals; ++i) {
+    steps *= 10;
+  }
+  return steps;
+}
+
+// The value, in the scale's unit, of `steps` of `input`'s precision: the double nearest
+// steps / 10^decimals, 0.05 for 5 steps of a dose.
+constexpr double SofaStepsValue(SofaInput input, int steps) {
+  return static_cast<double>(steps) / SofaStepsPerUnit(input);
 }
 
 }  // namespace triagon
