@@ -77,6 +77,15 @@ int GlasgowComponentScore(int component, int score) {
   return std::clamp(score, 1, c.choices[0].score);
 }
 
+int GlasgowTotal(int eyeOpening, int verbalResponse, int motorResponse) {
+  return GlasgowComponentScore(0, eyeOpening) + GlasgowComponentScore(1, verbalResponse) +
+         GlasgowComponentScore(2, motorResponse);
+}
+
+int PfRatio(int pao2, int fio2Percent) {
+  return RoundedQuotient(100 * pao2, fio2Percent);
+}
+
 int ModSystemPoints(ModSystem system, int shownValue) {
   const int n = static_cast<int>(system);
   if (n < 0 || n >= kModSystemCount) {
@@ -154,14 +163,13 @@ ModScore ComputeModScore(const std::array<std::optional<int>, kModInputCount>& v
       measured({Platelets}),  true};
   const auto system = [&score](ModSystem s) { return score.assessed[static_cast<std::size_t>(s)]; };
   if (system(ModSystem::Respiratory)) {
-    score.pfRatio = RoundedQuotient(100 * value(PaO2), value(FiO2));
+    score.pfRatio = PfRatio(value(PaO2), value(FiO2));
   }
   if (system(ModSystem::Cardiovascular)) {
     score.parTenths = RoundedQuotient(10 * value(HeartRate) * value(CentralVenousPressure),
                                       value(MeanArterialPressure));
   }
-  score.glasgow = GlasgowComponentScore(0, eyeOpening) + GlasgowComponentScore(1, verbalResponse) +
-                  GlasgowComponentScore(2, motorResponse);
+  score.glasgow = GlasgowTotal(eyeOpening, verbalResponse, motorResponse);
 
   const int shown[kModSystemCount] = {
       score.pfRatio,   value(Creatinine), value(Bilirubin),

@@ -135,6 +135,14 @@ int ModInputValue(ModInput input, double value);
 // A Glasgow component's score held to its range (1..4, 1..5, 1..6); `component` 0..2.
 int GlasgowComponentScore(int component, int score);
 
+// The Glasgow coma score 3..15: the three components, each held to its range.
+int GlasgowTotal(int eyeOpening, int verbalResponse, int motorResponse);
+
+// PaO2 / FiO2 with FiO2 as a fraction, in whole mm Hg as shown: 100 x PaO2 / FiO2 in percent,
+// rounded to a whole number, exact halves away from zero. `fio2Percent` above 0; both far
+// below 2^24 / 100.
+int PfRatio(int pao2, int fio2Percent);
+
 // Points 0..4 of `system` for its value as shown: P/F in whole mm Hg, the cardiovascular
 // product in tenths (10.1 is 101), creatinine and bilirubin in мкмоль/л, platelets in
 // тыс./мкл, the Glasgow coma score 3..15.

@@ -129,22 +129,44 @@ static_assert(kModLivingLimits[static_cast<std::size_t>(ModInput::MeanArterialPr
               0);
 static_assert(100 * 800 < (1 << 24) && 10 * 300 * 50 < (1 << 24));
 
-// The finding of the APACHE III scale that a MOD measurement shares its units with, for the
-// two that are converted; none for the others.
-constexpr std::optional<VariableId> SameFinding(ModInput input) {
-  switch (input) {
-    case ModInput::Creatinine:
-      return VariableId::Creatinine;
-    case ModInput::Bilirubin:
-      return VariableId::Bilirubin;
-    default:
-      return std::nullopt;
+// SofaInput order, in the units of each scale: the measurements MOD has too within its limits,
+// the urine output within APACHE III's.
+constexpr std::array<LivingLimits, kSofaInputCount> kSofaLivingLimits = [] {
+  const auto mod = [](ModInput input) { return kModLivingLimits[static_cast<std::size_t>(input)]; };
+  return std::array<LivingLimits, kSofaInputCount>{{
+      mod(ModInput::PaO2),
+      mod(ModInput::FiO2),
+      mod(ModInput::Platelets),
+      mod(ModInput::Bilirubin),
+      mod(ModInput::MeanArterialPressure),
+      {0, 100},  // dopamine, мкг/кг/мин
+      {0, 100},  // dobutamine
+      {0, 10},   // epinephrine
+      {0, 10},   // norepinephrine
+      mod(ModInput::Creatinine),
+      kLivingLimits[Index(VariableId::UrineOutput)],
+  }};
+}();
+
+// The ratio's divisor stays above 0 for every value let in.
+static_assert(kSofaLivingLimits[static_cast<std::size_t>(SofaInput::FiO2)].lowest > 0);
+
+// The finding of the APACHE III scale that a MOD or SOFA measurement shares its units with, for
+// the two that are converted; none for the others.
+template <class Input>
+constexpr std::optional<VariableId> SameFinding(Input input) {
+  if (input == Input::Creatinine) {
+    return VariableId::Creatinine;
   }
+  if (input == Input::Bilirubin) {
+    return VariableId::Bilirubin;
+  }
+  return std::nullopt;
 }
 
-// A MOD measurement's number shown per unit of its scale, which keeps both converted ones in
-// SI units (the APACHE III creatinine is kept in mg/dl).
-constexpr double ModShownPerKept(ModInput input, UnitSystem system) {
+// A MOD or SOFA measurement's number shown per unit of its scale, which keeps both converted
+// ones in SI units (the APACHE III creatinine is kept in mg/dl).
+constexpr double ScaleShownPerKept(auto input, UnitSystem system) {
   const std::optional<VariableId> id = SameFinding(input);
   if (!id || system == UnitSystem::Si) {
     return 1.0;
@@ -153,11 +175,70 @@ constexpr double ModShownPerKept(ModInput input, UnitSystem system) {
   return factor.conventional / factor.si;
 }
 
-constexpr LivingLimits ModLivingLimits(ModInput input, UnitSystem system) {
+// The same questions of a MOD and a SOFA measurement, for the code below that serves both: its
+// own limits, its scale, whether it is one.
+constexpr const std::array<LivingLimits, kModInputCount>& OwnLivingLimits(ModInput) {
+  return kModLivingLimits;
+}
+constexpr const std::array<LivingLimits, kSofaInputCount>& OwnLivingLimits(SofaInput) {
+  return kSofaLivingLimits;
+}
+
+constexpr LivingLimits ScaleLivingLimits(auto input, UnitSystem system) {
   const std::optional<VariableId> id = SameFinding(input);
   return id && system == UnitSystem::Conventional
              ? kConventionalLivingLimits[Index(*id)]
-             : kModLivingLimits[static_cast<std::size_t>(input)];
+             : OwnLivingLimits(input)[static_cast<std::size_t>(input)];
+}
+
+constexpr bool IsValidInput(ModInput input) {
+  return IsValidModInput(input);
+}
+constexpr bool IsValidInput(SofaInput input) {
+  return IsValidSofaInput(input);
+}
+constexpr const ModInputScale& GetScale(ModInput input) {
+  return GetModInputScale(input);
+}
+constexpr const SofaInputScale& GetScale(SofaInput input) {
+  return GetSofaInputScale(input);
+}
+
+// The value of a slider position in the scale's unit, and a value in that unit at the scale's
+// precision: MOD's whole units, SOFA's steps.
+constexpr double PositionValue(ModInput, int position) {
+  return position;
+}
+constexpr double PositionValue(SofaInput input, int position) {
+  return SofaStepsValue(input, position);
+}
+int PositionOf(ModInput, double value) {
+  return static_cast<int>(std::round(value));
+}
+int PositionOf(SofaInput input, double value) {
+  return SofaStepsOf(input, value);
+}
+double AtPrecision(ModInput, double value) {
+  return std::round(value);
+}
+double AtPrecision(SofaInput input, double value) {
+  return PositionValue(input, PositionOf(input, value));
+}
+
+// Every position of every slider of a MOD or SOFA scale lies within the living limits.
+template <class Input, std::size_t count>
+constexpr bool HoldsEveryPosition(UnitSystem system) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto input = static_cast<Input>(i);
+    const auto& scale = GetScale(input);
+    const double factor = ScaleShownPerKept(input, system);
+    const LivingLimits limits = ScaleLivingLimits(input, system);
+    if (!(limits.lowest <= PositionValue(input, scale.minValue) * factor &&
+          PositionValue(input, scale.maxValue) * factor <= limits.highest)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 constexpr bool HoldsEverySlider(UnitSystem system) {
@@ -172,16 +253,8 @@ constexpr bool HoldsEverySlider(UnitSystem system) {
       return false;
     }
   }
-  for (std::size_t i = 0; i < kModInputCount; ++i) {
-    const auto input = static_cast<ModInput>(i);
-    const double factor = ModShownPerKept(input, system);
-    const LivingLimits limits = ModLivingLimits(input, system);
-    if (!(limits.lowest <= kModInputScales[i].minValue * factor &&
-          kModInputScales[i].maxValue * factor <= limits.highest)) {
-      return false;
-    }
-  }
-  return true;
+  return HoldsEveryPosition<ModInput, kModInputCount>(system) &&
+         HoldsEveryPosition<SofaInput, kSofaInputCount>(system);
 }
 static_assert(HoldsEverySlider(UnitSystem::Si) && HoldsEverySlider(UnitSystem::Conventional),
               "a slider's every value must be one a patient can show");
@@ -248,12 +321,24 @@ std::string ShownUnitName(VariableId id, UnitSystem system) {
                                          : ApplyFixedFormat(format.substr(space + 1), 0);
 }
 
-std::string ShownUnitName(ModInput input, UnitSystem system) {
+namespace {
+
+std::string ScaleUnitName(auto input, UnitSystem system) {
   const std::optional<VariableId> id = SameFinding(input);
   if (id && system == UnitSystem::Conventional) {
     return ShownUnitName(*id, system);
   }
-  return std::string(GetModInputScale(input).unit);
+  return std::string(GetScale(input).unit);
+}
+
+}  // namespace
+
+std::string ShownUnitName(ModInput input, UnitSystem system) {
+  return ScaleUnitName(input, system);
+}
+
+std::string ShownUnitName(SofaInput input, UnitSystem system) {
+  return ScaleUnitName(input, system);
 }
 
 LivingLimits GetLivingLimits(VariableId id, UnitSystem system) {
@@ -265,7 +350,11 @@ LivingLimits GetLivingLimits(VariableId id, UnitSystem system) {
 }
 
 LivingLimits GetLivingLimits(ModInput input, UnitSystem system) {
-  return IsValidModInput(input) ? ModLivingLimits(input, system) : LivingLimits{0, 0};
+  return IsValidModInput(input) ? ScaleLivingLimits(input, system) : LivingLimits{0, 0};
+}
+
+LivingLimits GetLivingLimits(SofaInput input, UnitSystem system) {
+  return IsValidSofaInput(input) ? ScaleLivingLimits(input, system) : LivingLimits{0, 0};
 }
 
 namespace {
@@ -353,31 +442,50 @@ std::string FormatShownBound(VariableId id, double bound, UnitSystem system) {
   return number;
 }
 
-std::string FormatShownModValue(ModInput input, int value, UnitSystem system) {
-  const std::optional<VariableId> id = SameFinding(input);
-  if (!id || system == UnitSystem::Si || !IsValidModInput(input)) {
-    return FormatModValue(input, value);
-  }
-  const ModSystem organ = input == ModInput::Creatinine ? ModSystem::Renal : ModSystem::Hepatic;
-  const ShownUnit& unit = GetShownUnit(*id, system);
-  const double factor = ModShownPerKept(input, system);
-  const int points = ModSystemPoints(organ, value);
+namespace {
+
+// The text of a converted measurement's slider position in `system`, whose points `points`
+// gives: the format's digits, or more where those would read back as a value of other points.
+std::string FormatConvertedPosition(auto input, int position, UnitSystem system, auto points) {
+  const ShownUnit& unit = GetShownUnit(*SameFinding(input), system);
+  const double factor = ScaleShownPerKept(input, system);
+  const int scored = points(position);
   std::string text;
   std::string number;
   // Two more decimals write every whole value so that it reads back as itself.
   constexpr int kMostExtraDecimals = 2;
   for (int extra = 0; extra <= kMostExtraDecimals; ++extra) {
-    text = ApplyFixedFormat(unit.format, value * factor, extra, &number);
+    text = ApplyFixedFormat(unit.format, PositionValue(input, position) * factor, extra, &number);
     // Read back as a typed value is, whether or not it lies within the living limits.
     double read = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), read);
     if (error != std::errc{} || end != number.data() + number.size() ||
-        ModSystemPoints(organ, static_cast<int>(std::round(FromShownUnit(read, factor)))) ==
-            points) {
+        points(PositionOf(input, FromShownUnit(read, factor))) == scored) {
       break;
     }
   }
   return text;
+}
+
+}  // namespace
+
+std::string FormatShownModValue(ModInput input, int value, UnitSystem system) {
+  if (!SameFinding(input) || system == UnitSystem::Si || !IsValidModInput(input)) {
+    return FormatModValue(input, value);
+  }
+  const ModSystem organ = input == ModInput::Creatinine ? ModSystem::Renal : ModSystem::Hepatic;
+  return FormatConvertedPosition(input, value, system,
+                                 [organ](int shown) { return ModSystemPoints(organ, shown); });
+}
+
+std::string FormatShownSofaValue(SofaInput input, int steps, UnitSystem system) {
+  if (!SameFinding(input) || system == UnitSystem::Si) {
+    return FormatSofaValue(input, steps);
+  }
+  const SofaMeasure measure =
+      input == SofaInput::Creatinine ? SofaMeasure::Creatinine : SofaMeasure::Bilirubin;
+  return FormatConvertedPosition(
+      input, steps, system, [measure](int shown) { return SofaMeasurePoints(measure, shown); });
 }
 
 std::optional<double> ParseTypedNumber(std::string_view text) {
@@ -428,15 +536,37 @@ TypedValue ReadTypedValue(VariableId id, std::string_view text, UnitSystem syste
   return typed;
 }
 
-TypedValue ReadTypedValue(ModInput input, std::string_view text, UnitSystem system) {
+namespace {
+
+constexpr std::array<UnitSystem, 2> kUnitSystems{UnitSystem::Si, UnitSystem::Conventional};
+
+TypedValue ReadScaleValue(auto input, std::string_view text, UnitSystem system) {
   TypedValue typed = ReadWithin(text, GetLivingLimits(input, system));
-  typed.value = std::round(FromShownUnit(typed.value, ModShownPerKept(input, system)));
+  typed.value = AtPrecision(input, FromShownUnit(typed.value, ScaleShownPerKept(input, system)));
   return typed;
 }
 
-namespace {
-constexpr std::array<UnitSystem, 2> kUnitSystems{UnitSystem::Si, UnitSystem::Conventional};
+bool IsLivingScaleValue(auto input, double value) {
+  if (!IsValidInput(input) || !std::isfinite(value) || value != AtPrecision(input, value)) {
+    return false;
+  }
+  return std::any_of(kUnitSystems.begin(), kUnitSystems.end(), [&](UnitSystem system) {
+    const LivingLimits limits = GetLivingLimits(input, system);
+    const double factor = ScaleShownPerKept(input, system);
+    return AtPrecision(input, FromShownUnit(limits.lowest, factor)) <= value &&
+           value <= AtPrecision(input, FromShownUnit(limits.highest, factor));
+  });
+}
+
 }  // namespace
+
+TypedValue ReadTypedValue(ModInput input, std::string_view text, UnitSystem system) {
+  return ReadScaleValue(input, text, system);
+}
+
+TypedValue ReadTypedValue(SofaInput input, std::string_view text, UnitSystem system) {
+  return ReadScaleValue(input, text, system);
+}
 
 bool IsLivingValue(VariableId id, double value) {
   if (!IsValidVariable(id) || !std::isfinite(value)) {
@@ -452,15 +582,11 @@ bool IsLivingValue(VariableId id, double value) {
 }
 
 bool IsLivingValue(ModInput input, double value) {
-  if (!IsValidModInput(input) || !std::isfinite(value) || value != std::round(value)) {
-    return false;
-  }
-  return std::any_of(kUnitSystems.begin(), kUnitSystems.end(), [&](UnitSystem system) {
-    const LivingLimits limits = GetLivingLimits(input, system);
-    const double factor = ModShownPerKept(input, system);
-    return std::round(FromShownUnit(limits.lowest, factor)) <= value &&
-           value <= std::round(FromShownUnit(limits.highest, factor));
-  });
+  return IsLivingScaleValue(input, value);
+}
+
+bool IsLivingValue(SofaInput input, double value) {
+  return IsLivingScaleValue(input, value);
 }
 
 }  // namespace triagon

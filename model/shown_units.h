@@ -11,6 +11,7 @@
 #include "model/lab_units.h"
 #include "model/mod_score.h"
 #include "model/physiology_variables.h"
+#include "model/sofa_score.h"
 
 namespace triagon {
 
@@ -41,6 +42,7 @@ std::string_view ShownFullLabel(VariableId id, UnitSystem system = UnitSystem::S
 // The unit alone, as the text shows it after the number ("уд./мин.", "мкмоль/л", "мг/дл").
 std::string ShownUnitName(VariableId id, UnitSystem system = UnitSystem::Si);
 std::string ShownUnitName(ModInput input, UnitSystem system = UnitSystem::Si);
+std::string ShownUnitName(SofaInput input, UnitSystem system = UnitSystem::Si);
 
 // The least and the most a living patient can show, in the unit shown in `system`. A typed
 // value outside them is refused. They hold every slider's whole range.
@@ -50,6 +52,7 @@ struct LivingLimits {
 };
 LivingLimits GetLivingLimits(VariableId id, UnitSystem system = UnitSystem::Si);
 LivingLimits GetLivingLimits(ModInput input, UnitSystem system = UnitSystem::Si);
+LivingLimits GetLivingLimits(SofaInput input, UnitSystem system = UnitSystem::Si);
 
 // The text of `value` (in the scale's unit) as shown, for a finding that scores `points`: the
 // number in the unit shown, rounded to the nearest at the format's digits, except where that
@@ -83,11 +86,18 @@ std::string FormatShownBound(VariableId id, double bound, UnitSystem system = Un
 // one is and rounded to a whole value, scores the points of `value`.
 std::string FormatShownModValue(ModInput input, int value, UnitSystem system = UnitSystem::Si);
 
+// The same for a SOFA measurement's value in steps of its precision: in SI units
+// FormatSofaValue's; in conventional units creatinine and bilirubin in mg/dl as for MOD, so that
+// the number shown, read back, scores the points of `steps` on the SOFA bands.
+std::string FormatShownSofaValue(SofaInput input, int steps, UnitSystem system = UnitSystem::Si);
+
 // Whether `value`, in the scale's unit, is one a typed text gives (ReadTypedValue) in either
-// system of units: a finite number within the living limits, and for MOD a whole one. A value
-// read back from the store is checked by it, as a typed one is.
+// system of units: a finite number within the living limits, and for MOD and SOFA one at the
+// precision of its scale (whole, or hundredths for a SOFA dose). A value read back from the
+// store is checked by it, as a typed one is.
 bool IsLivingValue(VariableId id, double value);
 bool IsLivingValue(ModInput input, double value);
+bool IsLivingValue(SofaInput input, double value);
 
 // A number as a clinician types it: digits with at most one decimal separator, a full stop
 // or a comma, an optional sign, spaces around it; "-0" is 0. Anything else (letters, an
@@ -102,10 +112,12 @@ struct TypedValue {
 };
 
 // `text` typed for a finding, in the unit shown in `system`: a number within the living limits,
-// converted to the scale's unit. MOD values are whole units: a typed MOD value is converted
-// and then rounded to one, half away from zero.
+// converted to the scale's unit. MOD and SOFA values are kept at their scale's precision: a
+// typed one is converted and then rounded to it (SofaStepsOf), half away from zero.
 TypedValue ReadTypedValue(VariableId id, std::string_view text, UnitSystem system = UnitSystem::Si);
 TypedValue ReadTypedValue(ModInput input, std::string_view text,
+                          UnitSystem system = UnitSystem::Si);
+TypedValue ReadTypedValue(SofaInput input, std::string_view text,
                           UnitSystem system = UnitSystem::Si);
 
 }  // namespace triagon

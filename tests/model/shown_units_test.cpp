@@ -557,6 +557,116 @@ TEST(ShownUnits, ModInConventionalUnits) {
   }
 }
 
+// SOFA creatinine and bilirubin are kept in whole µmol/l and banded on the µmol/l figures: in
+// conventional units each text takes the decimals that read back into its SOFA band, which are
+// not MOD's (bilirubin 20 µmol/l is 1 point in both bands of "1.2", 1.17 in MOD's). A value
+// typed at a published mg/dl edge scores as its µmol/l does: creatinine 1.2 mg/dl is 106
+// µmol/l, 0 points, and 3.4 mg/dl is 301, 3 points. The doses read the same in both systems,
+// to hundredths.
+TEST(ShownUnits, SofaInConventionalUnits) {
+  const struct {
+    SofaInput input;
+    int steps;
+    const char* shown;
+  } shown[] = {
+      {SofaInput::Creatinine, 109, "1.23 мг/дл"},  // 1.233, read back 108.7: 0 points
+      {SofaInput::Creatinine, 110, "1.24 мг/дл"},  // 1.244, 109.6: 1
+      {SofaInput::Creatinine, 170, "1.92 мг/дл"},        {SofaInput::Creatinine, 171, "1.93 мг/дл"},
+      {SofaInput::Creatinine, 299, "3.38 мг/дл"},        {SofaInput::Creatinine, 300, "3.39 мг/дл"},
+      {SofaInput::Creatinine, 440, "4.98 мг/дл"},        {SofaInput::Creatinine, 441, "4.99 мг/дл"},
+      {SofaInput::Bilirubin, 19, "1.1 мг/дл"},   // 1.111, read back 18.8: 0 points
+      {SofaInput::Bilirubin, 20, "1.2 мг/дл"},   // 1.170; 1.2 is 20.5, 1 point as 20
+      {SofaInput::Bilirubin, 32, "1.9 мг/дл"},   // 1.871; 1.9 is 32.5, rounded 32
+      {SofaInput::Bilirubin, 33, "1.93 мг/дл"},  // 1.930: "1.9" would read as 32
+      {SofaInput::Bilirubin, 101, "5.9 мг/дл"},          {SofaInput::Bilirubin, 102, "6.0 мг/дл"},
+      {SofaInput::Bilirubin, 204, "11.9 мг/дл"},         {SofaInput::Bilirubin, 205, "12.0 мг/дл"},
+      {SofaInput::Norepinephrine, 5, "0.05 мкг/кг/мин"}, {SofaInput::PaO2, 95, "95 мм рт. ст."},
+  };
+  for (const auto& c : shown) {
+    EXPECT_EQ(FormatShownSofaValue(c.input, c.steps, UnitSystem::Conventional), c.shown) << c.steps;
+  }
+  EXPECT_EQ(FormatShownSofaValue(SofaInput::Creatinine, 180), "180 мкмоль/л");
+  EXPECT_EQ(FormatShownSofaValue(SofaInput::Bilirubin, 20), "20 мкмоль/л");
+  EXPECT_EQ(FormatShownSofaValue(SofaInput::Dopamine, 501), "5.01 мкг/кг/мин");
+
+  using P = TypedValue::Problem;
+  const struct {
+    SofaInput input;
+    const char* text;
+    UnitSystem system;
+    P problem;
+    double value;  // in the scale's unit
+  } typed[] = {
+      {SofaInput::Creatinine, "1,24", UnitSystem::Conventional, P::None, 110},  // 109.62
+      {SofaInput::Creatinine, "1,2", UnitSystem::Conventional, P::None, 106},   // 106.08
+      {SofaInput::Creatinine, "3,4", UnitSystem::Conventional, P::None, 301},   // 300.56
+      {SofaInput::Creatinine, "34", UnitSystem::Conventional, P::OutOfLimits, 0},
+      {SofaInput::Bilirubin, "1,93", UnitSystem::Conventional, P::None, 33},  // 33.003
+      {SofaInput::Bilirubin, "12", UnitSystem::Conventional, P::None, 205},   // 205.2
+      {SofaInput::Dopamine, "5,005", UnitSystem::Conventional, P::None, 5},   // shows 5.00
+      {SofaInput::Epinephrine, "0,115", UnitSystem::Si, P::None, 0.12},
+      {SofaInput::Norepinephrine, "0,1", UnitSystem::Si, P::None, 0.1},
+      {SofaInput::Norepinephrine, "10,5", UnitSystem::Si, P::OutOfLimits, 0},
+      {SofaInput::Dopamine, "-0,01", UnitSystem::Si, P::OutOfLimits, 0},
+      {SofaInput::Dobutamine, "60", UnitSystem::Si, P::None, 60},  // beyond the slider's 50
+      {SofaInput::UrineOutput, "9500", UnitSystem::Si, P::None, 9500},
+      {SofaInput::UrineOutput, "20001", UnitSystem::Si, P::OutOfLimits, 0},
+      {SofaInput::FiO2, "20", UnitSystem::Si, P::OutOfLimits, 0},
+      {SofaInput::PaO2, "95,5", UnitSystem::Si, P::None, 96},
+      {SofaInput::Platelets, "x", UnitSystem::Si, P::NotANumber, 0},
+  };
+  for (const auto& c : typed) {
+    const TypedValue read = ReadTypedValue(c.input, c.text, c.system);
+    EXPECT_EQ(read.problem, c.problem) << c.text;
+    if (c.problem == P::None) {
+      EXPECT_EQ(read.value, c.value) << c.text;
+    }
+  }
+
+  // A stored value is living at its scale's precision within the limits of either system.
+  const struct {
+    SofaInput input;
+    double value;
+    bool living;
+  } stored[] = {
+      {SofaInput::Dopamine, 0.05, true},
+      {SofaInput::Dopamine, 0.055, false},
+      {SofaInput::Dopamine, 100, true},
+      {SofaInput::Dopamine, 100.01, false},
+      {SofaInput::Norepinephrine, 10, true},
+      {SofaInput::Norepinephrine, 10.01, false},
+      {SofaInput::Norepinephrine, 0.1 + 0.2, false},  // 0.30000000000000004
+      {SofaInput::Creatinine, 8, true},
+      {SofaInput::Creatinine, 7, false},
+      {SofaInput::Creatinine, 100.5, false},
+      {SofaInput::UrineOutput, 20000, true},
+      {SofaInput::UrineOutput, 20001, false},
+      {SofaInput::FiO2, 20, false},
+      {SofaInput::Platelets, std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const auto& c : stored) {
+    EXPECT_EQ(IsLivingValue(c.input, c.value), c.living)
+        << static_cast<int>(c.input) << " " << c.value;
+  }
+  // Every limit as typed, in both systems, gives a living value.
+  for (const UnitSystem system : {UnitSystem::Si, UnitSystem::Conventional}) {
+    for (int k = 0; k < kSofaInputCount; ++k) {
+      const auto input = static_cast<SofaInput>(k);
+      const LivingLimits limits = GetLivingLimits(input, system);
+      for (const double limit : {limits.lowest, limits.highest}) {
+        const TypedValue read = ReadTypedValue(input, std::to_string(limit), system);
+        ASSERT_EQ(read.problem, TypedValue::Problem::None);
+        EXPECT_TRUE(IsLivingValue(input, read.value)) << k << " " << limit;
+      }
+    }
+  }
+  EXPECT_EQ(ShownUnitName(SofaInput::Creatinine), "мкмоль/л");
+  EXPECT_EQ(ShownUnitName(SofaInput::Creatinine, UnitSystem::Conventional), "мг/дл");
+  EXPECT_EQ(ShownUnitName(SofaInput::Bilirubin, UnitSystem::Conventional), "мг/дл");
+  EXPECT_EQ(ShownUnitName(SofaInput::Dopamine, UnitSystem::Conventional), "мкг/кг/мин");
+  EXPECT_EQ(ShownUnitName(SofaInput::UrineOutput), "мл/сут.");
+}
+
 TEST(ShownUnits, UnitNames) {
   EXPECT_EQ(ShownUnitName(VariableId::HeartRate), "уд./мин.");
   EXPECT_EQ(ShownUnitName(VariableId::Haematocrit), "%");
