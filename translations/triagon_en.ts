@@ -1602,6 +1602,114 @@
     </message>
 </context>
 <context>
+    <name>Sofa</name>
+    <message>
+        <location filename="../model/sofa_score.h" line="+73"/>
+        <source>PaO2</source>
+        <translation>PaO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FiO2</source>
+        <translation>FiO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Тромбоциты</source>
+        <translation>Platelets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Билирубин</source>
+        <translation>Bilirubin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>САД</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дофамин</source>
+        <translation>Dopamine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Добутамин</source>
+        <translation>Dobutamine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Адреналин</source>
+        <translation>Epinephrine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Норадреналин</source>
+        <translation>Norepinephrine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Креатинин</source>
+        <translation>Creatinine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Диурез</source>
+        <translation>Urine output</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Дыхательная</source>
+        <translation>Respiratory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Свёртывающая</source>
+        <translation>Coagulation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Печёночная</source>
+        <translation>Liver</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Сердечно-сосудистая</source>
+        <translation>Cardiovascular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ЦНС</source>
+        <translation>CNS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Почечная</source>
+        <translation>Renal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Шкала SOFA</source>
+        <translation>SOFA score</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Респираторная поддержка (ИВЛ, НИВЛ)</source>
+        <translation>Respiratory support (invasive or non-invasive ventilation)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PaO2/FiO2</source>
+        <translation>PaO2/FiO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкала комы Глазго</source>
+        <translation>Glasgow Coma Scale</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <location filename="../res/string_table.cpp" line="+14"/>
@@ -2490,17 +2598,22 @@ About the MOD score</translation>
         <location filename="../model/mod_score.h" line="-53"/>
         <location line="+5"/>
         <location line="+1"/>
+        <location filename="../model/sofa_score.h" line="-26"/>
+        <location line="+4"/>
         <source>мм рт. ст.</source>
         <translation>mmHg</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location filename="../model/sofa_score.h" line="-3"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
+        <location filename="../model/sofa_score.h" line="+2"/>
+        <location line="+6"/>
         <source>мкмоль/л</source>
         <translation>µmol/L</translation>
     </message>
@@ -2511,6 +2624,7 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../model/sofa_score.h" line="-7"/>
         <source>тыс./мкл</source>
         <translation>×10³/µL</translation>
     </message>
@@ -2602,6 +2716,19 @@ About the MOD score</translation>
         <location line="+1"/>
         <source>%1.1f мг/дл</source>
         <translation>%1.1f mg/dL</translation>
+    </message>
+    <message>
+        <location filename="../model/sofa_score.h" line="+3"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>мкг/кг/мин</source>
+        <translation>µg/kg/min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>мл/сут.</source>
+        <translation>mL/day</translation>
     </message>
 </context>
 </TS>
