@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -65,6 +66,7 @@ class CoursePlotView : public QChartView {
     m_mod->replace(mod);
     m_points = apache;
     m_tips = tips;
+    m_tip.clear();
     int first = 1;
     int last = 1;
     double highest = 0;
@@ -96,16 +98,31 @@ class CoursePlotView : public QChartView {
         nearest = i;
       }
     }
-    if (over && nearest >= 0) {
-      QToolTip::showText(QCursor::pos(), m_tips[nearest], this);
+    m_tip = over && nearest >= 0 ? m_tips[nearest] : QString();
+    if (!m_tip.isEmpty()) {
+      QToolTip::showText(QCursor::pos(), m_tip, this);
     } else {
       QToolTip::hideText();
     }
   }
 
+ protected:
+  // The view's own tooltip event, which comes when the pointer has rested a moment, keeps the
+  // day's tooltip: the view has none of its own, and would hide it.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) {
+      if (!m_tip.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_tip, this);
+      }
+      return true;
+    }
+    return QChartView::viewportEvent(event);
+  }
+
  private:
   QList<QPointF> m_points;
   QStringList m_tips;
+  QString m_tip;
   QLineSeries* m_apache = new QLineSeries;
   QLineSeries* m_mod = new QLineSeries;
   QValueAxis* m_days;

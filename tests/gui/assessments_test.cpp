@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -982,6 +983,13 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       QCOMPARE(QToolTip::text(), QStringLiteral("День 1: APACHE III 9.6 (сумма баллов 8), MOD 3"));
       auto* modLine = qobject_cast<QXYSeries*>(plot->chart()->series()[1]);
       emit modLine->hovered(QPointF(3.7, 0.5), true);
+      QCOMPARE(QToolTip::text(), QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0"));
+      // The view's own tooltip event, once the pointer has rested, keeps it.
+      const QPoint rested = plot->viewport()->rect().center();
+      QHelpEvent help(QEvent::ToolTip, rested, plot->viewport()->mapToGlobal(rested));
+      QApplication::sendEvent(plot->viewport(), &help);
+      QTest::qWait(600);  // a tooltip told to hide goes after a moment
+      QVERIFY(QToolTip::isVisible());
       QCOMPARE(QToolTip::text(), QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0"));
       emit modLine->hovered(QPointF(3.7, 0.5), false);
       QTRY_VERIFY(!QToolTip::isVisible());
