@@ -15,9 +15,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 
 #include "bench/large_store.h"
 #include "store/assessment_store.h"
+#include "store/database_target.h"
 
 namespace triagon {
 namespace {
@@ -162,6 +164,101 @@ void BM_ExportAll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExportAll)->Arg(100)->Arg(kPatients)->Unit(benchmark::kMillisecond);
+
+// The list on a ward's PostgreSQL server, where TRIAGON_BENCH_POSTGRESQL names a file holding
+// its connection text (bench/run starts a private server, as the tests do): the same patients
+// as the SQLite stores, saved there once, the store grown patient by patient as the sizes rise.
+std::optional<DatabaseTarget> ServerStore(int patients) {
+  QFile file(qEnvironmentVariable("TRIAGON_BENCH_POSTGRESQL"));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  const DatabaseChoice choice = ParseDatabase(QString::fromUtf8(file.readAll()).trimmed());
+  if (!choice.target) {
+    return std::nullopt;
+  }
+  AssessmentStore store;
+  if (!store.open(*choice.target).ok()) {
+    return std::nullopt;
+  }
+  // Filling, not measured: each save need not wait for the server's disk.
+  QSqlQuery(QSqlDatabase::database(store.connectionName()))
+      .exec(QStringLiteral("SET synchronous_commit = off"));
+  const qsizetype stored = store.patients().value.size();
+  for (int patient = static_cast<int>(stored) + 1; patient <= patients; ++patient) {
+    for (int day = 1; day <= kDays; ++day) {
+      if (store.save(bench::LargeStoreAssessment(patient, day)).outcome !=
+          SaveResult::Outcome::Saved) {
+        return std::nullopt;
+      }
+    }
+  }
+  return choice.target;
+}
+
+void BM_ListPatientsOnServer(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  const std::optional<DatabaseTarget> target = ServerStore(patients);
+  if (!target) {
+    state.SkipWithError("no server: TRIAGON_BENCH_POSTGRESQL names none");
+    return;
+  }
+  AssessmentStore store;
+  store.open(*target);
+  for (auto _ : state) {
+    const auto list = store.patients();
+    if (list.value.size() != patients) {
+      state.SkipWithError("patients missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_ListPatientsOnServer)
+    ->Arg(100)
+    ->Arg(kPatients)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+// Ctrl+S's read on the server: each patient's label and last day.
+void BM_LastDaysOnServer(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  const std::optional<DatabaseTarget> target = ServerStore(patients);
+  if (!target) {
+    state.SkipWithError("no server: TRIAGON_BENCH_POSTGRESQL names none");
+    return;
+  }
+  AssessmentStore store;
+  store.open(*target);
+  for (auto _ : state) {
+    const auto list = store.lastDays();
+    if (list.value.size() != patients) {
+      state.SkipWithError("patients missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_LastDaysOnServer)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same read on SQLite.
+void BM_LastDays(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  AssessmentStore store;
+  if (!store.open(LargeStore(patients)).ok()) {
+    state.SkipWithError("cannot open");
+    return;
+  }
+  for (auto _ : state) {
+    const auto list = store.lastDays();
+    if (list.value.size() != patients) {
+      state.SkipWithError("patients missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
+BENCHMARK(BM_LastDays)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The first opening of a store of the schema before the points sums: the copy made before the
 // change, then every stored record scored and its sum written, in one transaction. Each

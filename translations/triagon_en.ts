@@ -878,7 +878,12 @@
         <translation>Total protein: this system scores total protein, with boundaries at %1 %3; the publication scores serum albumin instead: %2 %3 — 11, 6, 0 and 4 points.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>Глюкоза: граница двух нижних полос — %1 %3 (в публикации — %2 %3); нижняя даёт 9 баллов, верхняя — 8: больший балл у нижней (в публикации — наоборот).</source>
+        <translation>Glucose: the boundary between the two lowest bands is %1 %3 (published: %2 %3); the lower scores 9 points and the upper 8: the greater points in the lower band (the publication has them the other way round).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Глюкоза: граница между 8 и 0 баллами — %1 %3 (в публикации — %2 %3).</source>
         <translation>Glucose: the boundary between 8 and 0 points is %1 %3 (published: %2 %3).</translation>
     </message>
@@ -933,12 +938,7 @@
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Глюкоза: из двух нижних полос (границы %1 %3) нижняя даёт 9 баллов, верхняя — 8: больший балл у нижней (в публикации — наоборот).</source>
-        <translation>Glucose: of the two lowest bands (boundaries at %1 %3), the lower scores 9 points and the upper 8: the greater points in the lower band (the publication has them the other way round).</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location line="+52"/>
         <source>Итог — сумма баллов шести систем: %1 = &lt;b&gt;%2&lt;/b&gt;.</source>
         <translation>The total is the sum of the points of the six systems: %1 = &lt;b&gt;%2&lt;/b&gt;.</translation>
     </message>

@@ -352,8 +352,10 @@ class HelpTest : public triagon::testing::AppFixture {
     row(false, "bilirubin", "apache-14",
         {"20 / 30 / 50 / 80 мкмоль/л", "34.2 / 51.3 / 85.5 / 136.8 мкмоль/л"});
     row(true, "bilirubin", "apache-14", {"1.2 / 1.8 / 3 / 4.7 мг/дл", "2 / 3 / 5 / 8 мг/дл"});
-    row(false, "glucose 9 and 8", "apache-15", {"границы 2.3 / 3.13 ммоль/л", "9 баллов", "— 8"});
-    row(true, "glucose 9 and 8", "apache-15", {"границы 42 / 57 мг/дл", "9 баллов", "— 8"});
+    row(false, "glucose 9 and 8", "apache-15",
+        {"нижних полос — 2.3 ммоль/л (в публикации — 2.22 ммоль/л)", "9 баллов", "— 8"});
+    row(true, "glucose 9 and 8", "apache-15",
+        {"нижних полос — 42 мг/дл (в публикации — 40 мг/дл)", "9 баллов", "— 8"});
     row(false, "glucose edge of 0", "apache-15", {"3.13 ммоль/л", "3.33 ммоль/л"});
     row(true, "glucose edge of 0", "apache-15", {"57 мг/дл", "60 мг/дл"});
   }
