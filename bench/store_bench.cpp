@@ -1,7 +1,7 @@
 // The store of assessments on SQLite: one save (a transaction synced to disk: the figure that
 // matters is the processor time), and on stores of 100, 1,000 and 10,000 patients with 30 days
 // each (3,000, 30,000 and 300,000 assessments) the list of patients with their last
-// assessment, opening the store and on a store kept open (as Ctrl+S asks for it), beside the
+// assessment, opening the store and on a store kept open (as the patients window reads it), beside the
 // same list read by grouping every assessment, as it was read before the patients' summaries;
 // on 1,000 patients one patient's course, and the export of it all as CSV; the first opening of
 // a store of the schema before the APACHE III points sums, at 30,000 and 300,000 assessments.
@@ -27,6 +27,26 @@ namespace {
 using bench::kDays;
 using bench::kPatients;
 using bench::LargeStore;
+
+// Reads the list with `read` at each iteration from `store`, opened on `target`, which holds
+// `patients` patients.
+template <typename Read>
+void ReadEachIteration(benchmark::State& state, const std::optional<DatabaseTarget>& target,
+                       int patients, const Read& read) {
+  AssessmentStore store;
+  if (!target || !store.open(*target).ok()) {
+    state.SkipWithError("no store: on a server, TRIAGON_BENCH_POSTGRESQL names none");
+    return;
+  }
+  for (auto _ : state) {
+    const auto list = read(store);
+    if (list.value.size() != patients) {
+      state.SkipWithError("patients missing");
+      return;
+    }
+    benchmark::DoNotOptimize(list);
+  }
+}
 
 void BM_Save(benchmark::State& state) {
   AssessmentStore store;
@@ -71,22 +91,11 @@ BENCHMARK(BM_OpenAndListPatients)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 
-// The list alone, on a store kept open, as Ctrl+S asks for it before its dialog.
+// The list alone, on a store kept open, as the patients window reads it.
 void BM_ListPatients(benchmark::State& state) {
   const int patients = static_cast<int>(state.range(0));
-  AssessmentStore store;
-  if (!store.open(LargeStore(patients)).ok()) {
-    state.SkipWithError("cannot open");
-    return;
-  }
-  for (auto _ : state) {
-    const auto list = store.patients();
-    if (list.value.size() != patients) {
-      state.SkipWithError("patients missing");
-      return;
-    }
-    benchmark::DoNotOptimize(list);
-  }
+  ReadEachIteration(state, LargeStore(patients), patients,
+                    [](AssessmentStore& store) { return store.patients(); });
 }
 BENCHMARK(BM_ListPatients)->Arg(100)->Arg(kPatients)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -198,21 +207,8 @@ std::optional<DatabaseTarget> ServerStore(int patients) {
 
 void BM_ListPatientsOnServer(benchmark::State& state) {
   const int patients = static_cast<int>(state.range(0));
-  const std::optional<DatabaseTarget> target = ServerStore(patients);
-  if (!target) {
-    state.SkipWithError("no server: TRIAGON_BENCH_POSTGRESQL names none");
-    return;
-  }
-  AssessmentStore store;
-  store.open(*target);
-  for (auto _ : state) {
-    const auto list = store.patients();
-    if (list.value.size() != patients) {
-      state.SkipWithError("patients missing");
-      return;
-    }
-    benchmark::DoNotOptimize(list);
-  }
+  ReadEachIteration(state, ServerStore(patients), patients,
+                    [](AssessmentStore& store) { return store.patients(); });
 }
 BENCHMARK(BM_ListPatientsOnServer)
     ->Arg(100)
@@ -223,40 +219,16 @@ BENCHMARK(BM_ListPatientsOnServer)
 // Ctrl+S's read on the server: each patient's label and last day.
 void BM_LastDaysOnServer(benchmark::State& state) {
   const int patients = static_cast<int>(state.range(0));
-  const std::optional<DatabaseTarget> target = ServerStore(patients);
-  if (!target) {
-    state.SkipWithError("no server: TRIAGON_BENCH_POSTGRESQL names none");
-    return;
-  }
-  AssessmentStore store;
-  store.open(*target);
-  for (auto _ : state) {
-    const auto list = store.lastDays();
-    if (list.value.size() != patients) {
-      state.SkipWithError("patients missing");
-      return;
-    }
-    benchmark::DoNotOptimize(list);
-  }
+  ReadEachIteration(state, ServerStore(patients), patients,
+                    [](AssessmentStore& store) { return store.lastDays(); });
 }
 BENCHMARK(BM_LastDaysOnServer)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The same read on SQLite.
 void BM_LastDays(benchmark::State& state) {
   const int patients = static_cast<int>(state.range(0));
-  AssessmentStore store;
-  if (!store.open(LargeStore(patients)).ok()) {
-    state.SkipWithError("cannot open");
-    return;
-  }
-  for (auto _ : state) {
-    const auto list = store.lastDays();
-    if (list.value.size() != patients) {
-      state.SkipWithError("patients missing");
-      return;
-    }
-    benchmark::DoNotOptimize(list);
-  }
+  ReadEachIteration(state, LargeStore(patients), patients,
+                    [](AssessmentStore& store) { return store.lastDays(); });
 }
 BENCHMARK(BM_LastDays)->Arg(10000)->Unit(benchmark::kMillisecond);
 
