@@ -1,10 +1,12 @@
 // The store of assessments on SQLite: one save (a transaction synced to disk: the figure that
 // matters is the processor time), and on stores of 100, 1,000 and 10,000 patients with 30 days
 // each (3,000, 30,000 and 300,000 assessments) the list of patients with their last
-// assessment, opening the store and on a store kept open (as the patients window reads it), beside the
-// same list read by grouping every assessment, as it was read before the patients' summaries;
-// on 1,000 patients one patient's course, and the export of it all as CSV; the first opening of
-// a store of the schema before the APACHE III points sums, at 30,000 and 300,000 assessments.
+// assessment, opening the store and on a store kept open (as the patients window reads it),
+// beside the same list read by grouping every assessment, as it was read before the patients'
+// summaries; the labels and last days Ctrl+S reads; on 1,000 patients one patient's course,
+// and the export of it all as CSV; the first opening of a store of the schema before the
+// APACHE III points sums, at 30,000 and 300,000 assessments. The lists also on a PostgreSQL
+// server where TRIAGON_BENCH_POSTGRESQL names its connection.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
