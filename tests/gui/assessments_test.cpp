@@ -1135,19 +1135,23 @@ class AssessmentsTest : public triagon::testing::AppFixture {
 
     form()->slider(VariableId::Glucose)->setValue(14);
     const QString before = total();
-    WhileWaiting waiting([](QProgressDialog* wait) { Click(wait, "Отмена"); });
-    QString said;
-    run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {[&](QDialog* dialog) {
-                                                                    signalServer(SIGSTOP);
-                                                                    SaveAs(label, 2)(dialog);
-                                                                  },
-                                                                  Warning(&said)});
-    QCOMPARE(run.acted, 2);
-    QVERIFY(waiting.seen().ticksAtWait >= 0);
-    QVERIFY(waiting.seen().ticks > waiting.seen().ticksAtWait);
-    QVERIFY2(said.startsWith(QStringLiteral("Ожидание прервано: неизвестно, успела ли оценка "
-                                            "сохраниться в PostgreSQL")),
-             qPrintable(said));
+    {
+      // This save's wait alone is cancelled: the next one, on a slow machine, may show its
+      // wait too, and is let run.
+      WhileWaiting waiting([](QProgressDialog* wait) { Click(wait, "Отмена"); });
+      QString said;
+      run = WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {[&](QDialog* dialog) {
+                                                                      signalServer(SIGSTOP);
+                                                                      SaveAs(label, 2)(dialog);
+                                                                    },
+                                                                    Warning(&said)});
+      QCOMPARE(run.acted, 2);
+      QVERIFY(waiting.seen().ticksAtWait >= 0);
+      QVERIFY(waiting.seen().ticks > waiting.seen().ticksAtWait);
+      QVERIFY2(said.startsWith(QStringLiteral("Ожидание прервано: неизвестно, успела ли оценка "
+                                              "сохраниться в PostgreSQL")),
+               qPrintable(said));
+    }
     // The first save's word is gone from the status bar.
     QVERIFY2(status().isEmpty(), qPrintable(status()));
     QCOMPARE(total(), before);
