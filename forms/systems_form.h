@@ -71,8 +71,8 @@ class SystemsForm : public ScoreForm {
   void makePointsColumn(std::span<QLineEdit* const> points, QLabel* heading, QLineEdit* total,
                         const char* context, std::span<const std::string_view> systemNames);
 
-  // Row `row`'s slider at its finding's position and its value text, each row's, without a
-  // signal; typing ended.
+  // Each row's slider at its finding's position (rowPosition), without a signal, any typing in
+  // its field ended, and its value text shown.
   void showRows();
   // The value text of one row, or of each, beside its slider and as the slider's value for
   // screen readers; a field being typed in keeps what is typed.
