@@ -1,6 +1,7 @@
 #include "bench/plain_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QIcon>
@@ -99,6 +100,8 @@ QWidget* MakeControl(const res::ControlTemplate& control, QWidget* parent) {
     }
     case res::ControlKind::RadioButton:
       return new QRadioButton(text, parent);
+    case res::ControlKind::CheckBox:
+      return new QCheckBox(text, parent);
     case res::ControlKind::Slider: {
       auto* slider = new QSlider(Qt::Horizontal, parent);
       slider->setRange(0, 100);

@@ -7,6 +7,7 @@
 #include "model/mod_score.h"
 #include "model/neuro_table.h"
 #include "model/physiology_variables.h"
+#include "model/sofa_score.h"
 #include "model/translatable.h"
 #include "res/resource.h"
 #include "res/texts.h"
@@ -118,106 +119,187 @@ constexpr auto kMotorItems = GlasgowItems<6>(2);
 constexpr std::array<std::span<const std::string_view>, 3> kGlasgowItems{kEyeItems, kVerbalItems,
                                                                          kMotorItems};
 
-constexpr int kModSystemX = 7;
-constexpr int kModLabelX = 86;
-constexpr int kModSliderX = 176;
-constexpr int kModValueX = 470;
-constexpr int kModPointsX = 532;
-constexpr int kModRowStep = 15;
-constexpr int kModGroupGap = 3;
+// The rows of a form of organ systems (MOD, SOFA), written into `c` from the top in the
+// columns `x` says: the headings, then row by row a system's name, a finding's label with its
+// slider and value field or a derived value's field, the Glasgow lists, the system's points, and
+// the total closing the points column.
+struct SystemColumns {
+  int system, label, slider, sliderWidth, value, valueWidth, points;
+};
+inline constexpr int kSystemRowStep = 15;
+inline constexpr int kSystemGroupGap = 3;
+
+template <std::size_t N>
+struct SystemRows {
+  std::array<ControlTemplate, N>& c;
+  SystemColumns x;
+  std::size_t n = 0;
+  int y = 4;
+
+  constexpr void headings(int pointsHeadingId) {
+    c[n++] = {K::Static, IDC_STATIC, kModSystemHeading, x.system, y, 76, 8, kNoStyle};
+    c[n++] = {K::Static, pointsHeadingId, kModPointsHeading, x.points, y, 30, 8, kAlignCenter};
+    y = 18;
+  }
+  constexpr void system(std::string_view name) {
+    c[n++] = {K::Static, IDC_STATIC, name, x.system, y + 1, x.label - x.system - 3, 8, kNoStyle};
+  }
+  constexpr void label(std::string_view text) {
+    c[n++] = {K::Static, IDC_STATIC, text, x.label, y + 1, 88, 8, kGroup};
+  }
+  constexpr void derived(int id, std::string_view text) {
+    label(text);
+    c[n++] = {K::Edit, id, "", x.value, y, x.valueWidth, 12, kReadOnly | kAutoHScroll};
+  }
+  constexpr void measured(std::string_view text, int sliderId, int valueId) {
+    label(text);
+    c[n++] = {K::Slider, sliderId,      "", x.slider,
+              y,         x.sliderWidth, 11, kNoTicks | kSelectionRange | kThumbTop | kTabStop};
+    c[n++] = {K::Edit, valueId, "", x.value, y, x.valueWidth, 12, kReadOnly | kAutoHScroll};
+  }
+  constexpr void checkBox(int id, std::string_view text) {
+    c[n++] = {K::CheckBox,      id, text, x.label, y, x.slider + x.sliderWidth - x.label, 11,
+              kGroup | kTabStop};
+  }
+  constexpr void glasgowLists() {
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      label(kGlasgowComponents[static_cast<std::size_t>(k)].label);
+      c[n++] = {K::ComboBox,
+                kGlasgowListIds[k],
+                "",
+                x.slider,
+                y,
+                150,
+                90,
+                kVScroll | kTabStop,
+                kGlasgowItems[static_cast<std::size_t>(k)]};
+      next(0);
+    }
+  }
+  constexpr void points(int id) { c[n++] = {K::Edit, id, "", x.points, y, 30, 12, kReadOnly}; }
+  constexpr void next(int gap) { y += kSystemRowStep + gap; }
+  constexpr void total(int id) {
+    c[n++] = {K::Static, IDC_STATIC, kModTotalLabel, x.value, y + 1, x.valueWidth, 8, kNoStyle};
+    points(id);
+  }
+};
 
 constexpr auto kModControls = [] {
   std::array<ControlTemplate, 52> c{};
-  std::size_t n = 0;
-  int y = 4;
-  c[n++] = {K::Static, IDC_STATIC, kModSystemHeading, kModSystemX, y, 76, 8, kNoStyle};
-  c[n++] = {K::Static,   IDC_MOD_POINTS_HEADING, kModPointsHeading, kModPointsX, y, 30, 8,
-            kAlignCenter};
-  y = 18;
+  SystemRows rows{c, {7, 86, 176, 288, 470, 58, 532}};
+  rows.headings(IDC_MOD_POINTS_HEADING);
   const auto system = [&](ModSystem s) {
-    c[n++] = {K::Static,   IDC_STATIC, kModSystemNames[static_cast<std::size_t>(s)],
-              kModSystemX, y + 1,      76,
-              8,           kNoStyle};
-  };
-  const auto label = [&](std::string_view text) {
-    c[n++] = {K::Static, IDC_STATIC, text, kModLabelX, y + 1, 88, 8, kGroup};
+    rows.system(kModSystemNames[static_cast<std::size_t>(s)]);
   };
   const auto points = [&](ModSystem s) {
-    c[n++] = {K::Edit,  kModPointsIds[static_cast<std::size_t>(s)], "", kModPointsX, y, 30, 12,
-              kReadOnly};
+    rows.points(kModPointsIds[static_cast<std::size_t>(s)]);
+    rows.next(kSystemGroupGap);
   };
   const auto measured = [&](ModInput input) {
     const auto i = static_cast<std::size_t>(input);
-    label(kModInputScales[i].label);
-    c[n++] = {K::Slider, kModSliderIds[i],
-              "",        kModSliderX,
-              y,         288,
-              11,        kNoTicks | kSelectionRange | kThumbTop | kTabStop};
-    c[n++] = {K::Edit, kModValueIds[i], "", kModValueX, y, 58, 12, kReadOnly | kAutoHScroll};
+    rows.measured(kModInputScales[i].label, kModSliderIds[i], kModValueIds[i]);
   };
-  const auto derived = [&](int id, std::string_view text) {
-    label(text);
-    c[n++] = {K::Edit, id, "", kModValueX, y, 58, 12, kReadOnly | kAutoHScroll};
-  };
-  const auto next = [&](int gap) { y += kModRowStep + gap; };
 
   system(ModSystem::Respiratory);
   measured(ModInput::PaO2);
-  next(0);
+  rows.next(0);
   measured(ModInput::FiO2);
-  next(0);
-  derived(IDC_PF_RATIO, kPfRatioLabel);
+  rows.next(0);
+  rows.derived(IDC_PF_RATIO, kPfRatioLabel);
   points(ModSystem::Respiratory);
-  next(kModGroupGap);
 
   system(ModSystem::Renal);
   measured(ModInput::Creatinine);
   points(ModSystem::Renal);
-  next(kModGroupGap);
 
   system(ModSystem::Hepatic);
   measured(ModInput::Bilirubin);
   points(ModSystem::Hepatic);
-  next(kModGroupGap);
 
   system(ModSystem::Cardiovascular);
   for (const ModInput input :
        {ModInput::HeartRate, ModInput::CentralVenousPressure, ModInput::MeanArterialPressure}) {
     measured(input);
-    next(0);
+    rows.next(0);
   }
-  derived(IDC_PAR, kParLabel);
+  rows.derived(IDC_PAR, kParLabel);
   points(ModSystem::Cardiovascular);
-  next(kModGroupGap);
 
   system(ModSystem::Haematological);
   measured(ModInput::Platelets);
   points(ModSystem::Haematological);
-  next(kModGroupGap);
 
   system(ModSystem::Neurological);
-  for (int k = 0; k < kGlasgowComponentCount; ++k) {
-    label(kGlasgowComponents[static_cast<std::size_t>(k)].label);
-    c[n++] = {K::ComboBox,
-              kGlasgowListIds[k],
-              "",
-              kModSliderX,
-              y,
-              150,
-              90,
-              kVScroll | kTabStop,
-              kGlasgowItems[static_cast<std::size_t>(k)]};
-    next(0);
-  }
-  derived(IDC_GLASGOW, kGlasgowLabel);
+  rows.glasgowLists();
+  rows.derived(IDC_GLASGOW, kGlasgowLabel);
   points(ModSystem::Neurological);
-  next(kModGroupGap);
 
-  c[n++] = {K::Static, IDC_STATIC, kModTotalLabel, kModValueX, y + 1, 58, 8, kNoStyle};
-  c[n++] = {K::Edit, IDC_MOD_TOTAL, "", kModPointsX, y, 30, 12, kReadOnly};
-  return n == c.size() ? c : throw "every control of the MOD form has its place";
+  rows.total(IDC_MOD_TOTAL);
+  return rows.n == c.size() ? c : throw "every control of the MOD form has its place";
 }();
 constexpr DialogTemplate kMod{IDD_MOD_FORM, 571, 268, "Arial", 9, kChild, "", kModControls};
+
+// The SOFA form in the MOD form's manner, the respiratory support as a check box under FiO2 and
+// each system's points on its last row. The value fields are wider than MOD's, for a dose with
+// its unit ("0.05 мкг/кг/мин").
+constexpr auto kSofaControls = [] {
+  std::array<ControlTemplate, 60> c{};
+  SystemRows rows{c, {7, 86, 176, 276, 458, 72, 534}};
+  rows.headings(IDC_SOFA_POINTS_HEADING);
+  const auto system = [&](SofaSystem s) {
+    rows.system(kSofaSystemNames[static_cast<std::size_t>(s)]);
+  };
+  const auto points = [&](SofaSystem s) {
+    rows.points(kSofaPointsIds[static_cast<std::size_t>(s)]);
+    rows.next(kSystemGroupGap);
+  };
+  const auto measured = [&](SofaInput input) {
+    const auto i = static_cast<std::size_t>(input);
+    rows.measured(kSofaInputScales[i].label, kSofaSliderIds[i], kSofaValueIds[i]);
+  };
+
+  system(SofaSystem::Respiratory);
+  measured(SofaInput::PaO2);
+  rows.next(0);
+  measured(SofaInput::FiO2);
+  rows.next(0);
+  rows.checkBox(IDC_SOFA_SUPPORT, kSofaSupportLabel);
+  rows.next(0);
+  rows.derived(IDC_PF_RATIO, kSofaPfRatioLabel);
+  points(SofaSystem::Respiratory);
+
+  system(SofaSystem::Coagulation);
+  measured(SofaInput::Platelets);
+  points(SofaSystem::Coagulation);
+
+  system(SofaSystem::Liver);
+  measured(SofaInput::Bilirubin);
+  points(SofaSystem::Liver);
+
+  system(SofaSystem::Cardiovascular);
+  for (const SofaInput input : {SofaInput::MeanArterialPressure, SofaInput::Dopamine,
+                                SofaInput::Dobutamine, SofaInput::Epinephrine}) {
+    measured(input);
+    rows.next(0);
+  }
+  measured(SofaInput::Norepinephrine);
+  points(SofaSystem::Cardiovascular);
+
+  system(SofaSystem::CentralNervous);
+  rows.glasgowLists();
+  rows.derived(IDC_GLASGOW, kSofaGlasgowLabel);
+  points(SofaSystem::CentralNervous);
+
+  system(SofaSystem::Renal);
+  measured(SofaInput::Creatinine);
+  rows.next(0);
+  measured(SofaInput::UrineOutput);
+  points(SofaSystem::Renal);
+
+  rows.total(IDC_SOFA_TOTAL);
+  return rows.n == c.size() ? c : throw "every control of the SOFA form has its place";
+}();
+constexpr DialogTemplate kSofa{IDD_SOFA_FORM, 571, 304, "Arial", 9, kChild, "", kSofaControls};
 
 // The acid-base grid: Cancel, 108 empty cell frames, then the column and row labels. The
 // frames step 23 across and 13 down but are 24 x 18, so each overlaps its neighbours.
@@ -334,6 +416,10 @@ const res::DialogTemplate& ApacheFormTemplate() {
 
 const res::DialogTemplate& ModFormTemplate() {
   return kMod;
+}
+
+const res::DialogTemplate& SofaFormTemplate() {
+  return kSofa;
 }
 
 const res::DialogTemplate& AcidBaseTemplate() {

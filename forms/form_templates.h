@@ -10,6 +10,7 @@ namespace triagon {
 
 const res::DialogTemplate& ApacheFormTemplate();
 const res::DialogTemplate& ModFormTemplate();
+const res::DialogTemplate& SofaFormTemplate();
 const res::DialogTemplate& AcidBaseTemplate();
 const res::DialogTemplate& NeuroTemplate();
 

@@ -420,6 +420,13 @@ QString FindingNote(ModInput input, UnitSystem units) {
            UnitText(ShownUnitName(input, units)), Translated("Help", help::kModRule));
 }
 
+QString FindingNote(SofaInput input, UnitSystem units) {
+  return Translated("Help", help::kFindingNote)
+      .arg(Translated("Sofa", GetSofaInputScale(input).label),
+           Translated("Help", help::kSofaFindingNames[static_cast<std::size_t>(input)]),
+           UnitText(ShownUnitName(input, units)), Translated("Help", help::SofaRule(input)));
+}
+
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule) {
   return Translated("Help", help::kFindingNoteNoUnit)
       .arg(platform::TemplateForm::templateText(label), Translated("Help", name),

@@ -35,6 +35,7 @@ inline const QString kGlasgowAnchor = QStringLiteral("mod-glasgow");
 // One line: what the finding is, its unit in `units` and which value to take.
 QString FindingNote(VariableId id, UnitSystem units = UnitSystem::Si);
 QString FindingNote(ModInput input, UnitSystem units = UnitSystem::Si);
+QString FindingNote(SofaInput input, UnitSystem units = UnitSystem::Si);
 // A finding chosen on a grid or a list, a derived MOD value or a Glasgow component
 // (`label`, what it is, the rule).
 QString ChoiceNote(std::string_view label, std::string_view name, std::string_view rule);

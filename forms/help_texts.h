@@ -12,6 +12,7 @@
 #include "model/mod_score.h"
 #include "model/physiology_points.h"
 #include "model/physiology_variables.h"
+#include "model/sofa_score.h"
 #include "model/translatable.h"
 
 namespace triagon::help {
@@ -118,6 +119,38 @@ inline constexpr std::string_view kGlasgowComponentName =
     TRIAGON_TR_NOOP("Help", "компонент шкалы комы Глазго");
 inline constexpr std::string_view kGlasgowTotalName =
     TRIAGON_TR_NOOP("Help", "сумма трёх компонентов, от 3 до 15");
+
+// What each SOFA measurement is, in SofaInput order, and which value to take: the worst of the
+// last 24 hours; a drug's dose only where it was given for an hour or more.
+inline constexpr std::array<std::string_view, kSofaInputCount> kSofaFindingNames{
+    TRIAGON_TR_NOOP("Help", "парциальное давление кислорода в артериальной крови"),
+    TRIAGON_TR_NOOP("Help", "доля кислорода во вдыхаемой смеси"),
+    TRIAGON_TR_NOOP("Help", "тромбоциты крови"),
+    TRIAGON_TR_NOOP("Help", "билирубин сыворотки"),
+    TRIAGON_TR_NOOP("Help", "среднее артериальное давление"),
+    TRIAGON_TR_NOOP("Help", "доза дофамина"),
+    TRIAGON_TR_NOOP("Help", "доза добутамина"),
+    TRIAGON_TR_NOOP("Help", "доза адреналина"),
+    TRIAGON_TR_NOOP("Help", "доза норадреналина"),
+    TRIAGON_TR_NOOP("Help", "креатинин сыворотки"),
+    TRIAGON_TR_NOOP("Help", "диурез за сутки"),
+};
+inline constexpr std::string_view kSofaRule =
+    TRIAGON_TR_NOOP("Help", "худшее значение за последние 24 ч; не измерено — 0 баллов");
+inline constexpr std::string_view kSofaDrugRule = TRIAGON_TR_NOOP(
+    "Help", "наибольшая доза за последние 24 ч, вводимая не менее 1 ч; 0 — препарат не вводили");
+constexpr std::string_view SofaRule(SofaInput input) {
+  return input == SofaInput::Dopamine || input == SofaInput::Dobutamine ||
+                 input == SofaInput::Epinephrine || input == SofaInput::Norepinephrine
+             ? kSofaDrugRule
+             : kSofaRule;
+}
+inline constexpr std::string_view kSofaSupportName =
+    TRIAGON_TR_NOOP("Help", "искусственная или неинвазивная вентиляция лёгких");
+inline constexpr std::string_view kSofaSupportRule = TRIAGON_TR_NOOP(
+    "Help", "при отметке PaO2/FiO2 ниже 200 даёт 3 и 4 балла, без неё — не более 2");
+inline constexpr std::string_view kSofaGlasgowRule =
+    TRIAGON_TR_NOOP("Help", "худшая оценка за последние 24 ч; под седацией — оценка до седации");
 
 // The Help menu's window.
 inline constexpr std::string_view kHelpTitle = TRIAGON_TR_NOOP("Help", "Справка Triagon");

@@ -33,76 +33,16 @@ QString ValueText(ModInput input, const Finding& finding, UnitSystem units) {
 
 }  // namespace
 
-ModForm::ModForm(QWidget* parent) : ScoreForm(ModFormTemplate(), parent) {
+ModForm::ModForm(QWidget* parent) : SystemsForm(ModFormTemplate(), parent) {
   setObjectName(QStringLiteral("modView"));
   bindControls();
-  // In a narrow pane the sliders give up width, down to under a third of theirs, so that the
-  // values and points stay in view.
-  QList<int> sliders;
-  for (const int id : res::kModSliderIds) {
-    sliders << id;
-  }
-  form()->setNarrowing(sliders, platform::kNarrowestSlider);
-  // The sliders' scales and bands, the Glasgow scores.
-  for (int k = 0; k < kGlasgowComponentCount; ++k) {
-    QComboBox* list = glasgowList(k);
-    const GlasgowComponent& component = kGlasgowComponents[k];
-    for (int choice = 0; choice < list->count() && choice < component.count; ++choice) {
-      list->setItemData(choice, component.choices[choice].score);
-    }
-  }
-  for (int i = 0; i < kModInputCount; ++i) {
-    const ModInputScale& scale = GetModInputScale(static_cast<ModInput>(i));
-    platform::TrackBar* bar = slider(static_cast<ModInput>(i));
-    const QSignalBlocker block(bar);
-    bar->setRange(scale.minValue, scale.maxValue);
-    bar->setPageStep(scale.pageStep);
-    bar->setSelection(scale.normalLow, scale.normalHigh);
-  }
-  for (int i = 0; i < kModInputCount; ++i) {
-    const auto input = static_cast<ModInput>(i);
-    platform::TrackBar* bar = slider(input);
-    connect(bar, &QSlider::valueChanged, this, [this, input] { onSliderMoved(input); });
-    m_editors[static_cast<std::size_t>(i)] = MakeValueField(
-        this, bar, m_ui.values[static_cast<std::size_t>(i)],
-        UnitText(ShownUnitName(input, units())),
-        {[this, input](const QString& text) { onValueTyped(input, text); },
-         [this, input] { return valueText(input); }, [this, input] { onNotMeasured(input); }});
-  }
-  for (int k = 0; k < kGlasgowComponentCount; ++k) {
-    QComboBox* list = glasgowList(k);
-    connect(list, &QComboBox::currentIndexChanged, this, [this, k, list] {
-      // No choice (an index below 0) is held to the lowest score.
-      const int score = list->currentData().toInt();
-      (k == 0   ? record().eyeOpening
-       : k == 1 ? record().verbalResponse
-                : record().motorResponse) = score;
-      updateScore();
-    });
-  }
+  makeRows(res::kModSliderIds, m_ui.sliders, m_ui.values, kModInputScales);
+  makeGlasgowLists(m_ui.glasgowLists, [this](int component, int score) {
+    GlasgowComponentOf(record(), component) = score;
+    updateScore();
+  });
   setGuidance();
-  // The points stand centred under the column's heading.
-  m_ui.total->setAlignment(Qt::AlignHCenter);
-  for (QLineEdit* points : m_ui.points) {
-    points->setAlignment(Qt::AlignHCenter);
-  }
-  namePoints();
-}
-
-void ModForm::namePoints() {
-  for (int s = 0; s < kModSystemCount; ++s) {
-    m_ui.points[static_cast<std::size_t>(s)]->setAccessibleName(
-        platform::Translated("Texts", res::kModPointsName)
-            .arg(platform::Translated("Mod", kModSystemNames[s])));
-  }
-}
-
-void ModForm::retranslate() {
-  for (platform::ValueEditor* editor : m_editors) {
-    NameValueFieldMenu(editor);
-  }
-  ScoreForm::retranslate();
-  namePoints();
+  makePointsColumn(m_ui.points, m_ui.pointsHeading, m_ui.total, "Mod", kModSystemNames);
 }
 
 void ModForm::bindControls() {
@@ -156,78 +96,66 @@ QComboBox* ModForm::glasgowList(int component) const {
 }
 
 platform::ValueEditor* ModForm::valueEditor(ModInput input) const {
-  return IsValidModInput(input) ? m_editors[static_cast<std::size_t>(input)] : nullptr;
+  return rowEditor(static_cast<int>(input));
 }
 
-Finding& ModForm::finding(ModInput input) const {
-  return record().values[static_cast<std::size_t>(input)];
+Finding& ModForm::finding(int row) const {
+  return record().values[static_cast<std::size_t>(row)];
 }
 
 // Every control as the record says, then one total at the end, not one per control.
 void ModForm::showPatient() {
-  for (int i = 0; i < kModInputCount; ++i) {
-    const auto input = static_cast<ModInput>(i);
-    platform::TrackBar* bar = slider(input);
-    const QSignalBlocker block(bar);
-    bar->setValue(finding(input).position);
-    if (m_editors[static_cast<std::size_t>(i)]->isEditing()) {
-      m_editors[static_cast<std::size_t>(i)]->end(valueText(input));
-    }
-  }
-  const int scores[kGlasgowComponentCount] = {record().eyeOpening, record().verbalResponse,
-                                              record().motorResponse};
-  for (int k = 0; k < kGlasgowComponentCount; ++k) {
-    QComboBox* list = glasgowList(k);
-    const QSignalBlocker block(list);
-    // The choices run from the best score down.
-    list->setCurrentIndex(kGlasgowComponents[k].choices[0].score -
-                          GlasgowComponentScore(k, scores[k]));
-  }
-  showValues();
+  showRows();
+  showGlasgow(record().eyeOpening, record().verbalResponse, record().motorResponse);
   updateScore();
+}
+
+int ModForm::rowPosition(int row) const {
+  return finding(row).position;
 }
 
 bool ModForm::isAtStart() const {
   return record() == StartModRecord();
 }
 
-void ModForm::onSliderMoved(ModInput input) {
-  finding(input) = {FindingSource::Slider, slider(input)->value(), 0};
-  showValue(input);
+void ModForm::rowMoved(int row) {
+  finding(row) = {FindingSource::Slider, rowSlider(row)->value(), 0};
+  showValue(row);
   updateScore();
 }
 
-void ModForm::onValueTyped(ModInput input, const QString& text) {
-  platform::ValueEditor* editor = valueEditor(input);
+void ModForm::rowTyped(int row, const QString& text) {
+  const auto input = static_cast<ModInput>(row);
   const TypedValue typed = ReadTypedValue(input, text.toStdString(), units());
-  if (typed.problem != TypedValue::Problem::None) {
-    editor->refuse(
-        valueText(input),
-        TypedRefusal(text, platform::Translated("Mod", GetModInputScale(input).label),
-                     GetLivingLimits(input, units()), UnitText(ShownUnitName(input, units()))));
+  if (refuseTyped(row, text, typed, platform::Translated("Mod", GetModInputScale(input).label),
+                  GetLivingLimits(input, units()))) {
     return;
   }
   // The slider goes to the nearest position without taking the typed value's place.
-  finding(input) = {FindingSource::Typed, NearestPosition(input, typed.value), typed.value};
+  finding(row) = {FindingSource::Typed, NearestPosition(input, typed.value), typed.value};
   {
-    const QSignalBlocker block(slider(input));
-    slider(input)->setValue(finding(input).position);
+    const QSignalBlocker block(rowSlider(row));
+    rowSlider(row)->setValue(finding(row).position);
   }
-  showValue(input);
+  showValue(row);
   updateScore();
-  editor->end(valueText(input));
+  endTyping(row);
 }
 
-void ModForm::onNotMeasured(ModInput input) {
-  finding(input).source = FindingSource::NotMeasured;
-  finding(input).position = slider(input)->value();
-  showValue(input);
+void ModForm::rowNotMeasured(int row) {
+  finding(row).source = FindingSource::NotMeasured;
+  finding(row).position = rowSlider(row)->value();
+  showValue(row);
   updateScore();
-  valueEditor(input)->end(valueText(input));
+  endTyping(row);
 }
 
-QString ModForm::valueText(ModInput input) const {
-  return ValueText(input, finding(input), units());
+QString ModForm::rowText(int row) const {
+  return ValueText(static_cast<ModInput>(row), finding(row), units());
+}
+
+QString ModForm::rowUnit(int row) const {
+  return UnitText(ShownUnitName(static_cast<ModInput>(row), units()));
 }
 
 ReportSection ModForm::report() const {
@@ -273,44 +201,6 @@ ReportSection ModReport(const ModRecord& record, UnitSystem units) {
                        systemPoints(ModSystem::Neurological), QString()});
   section.total = QString::number(score.total);
   return section;
-}
-
-void ModForm::setPointsVisible(bool visible) {
-  for (QLineEdit* points : m_ui.points) {
-    points->setVisible(visible);
-  }
-  m_ui.pointsHeading->setVisible(visible);
-}
-
-void ModForm::showValue(ModInput input) {
-  const auto i = static_cast<std::size_t>(input);
-  const QString text = valueText(input);
-  slider(input)->setValueText(text);
-  if (!m_editors[i]->isEditing()) {
-    SetFieldText(m_ui.values[i], text);
-  }
-}
-
-void ModForm::showValues() {
-  for (int i = 0; i < kModInputCount; ++i) {
-    showValue(static_cast<ModInput>(i));
-  }
-}
-
-// Every value in the units now asked for: its text, the unit its field is described by and its
-// note. The record, the points and the total stay as they are; a value being typed is ended, as
-// the frame has already taken what was typed.
-void ModForm::showUnits() {
-  for (int i = 0; i < kModInputCount; ++i) {
-    const auto input = static_cast<ModInput>(i);
-    DescribeValueField(m_ui.values[static_cast<std::size_t>(i)],
-                       UnitText(ShownUnitName(input, units())));
-    if (m_editors[static_cast<std::size_t>(i)]->isEditing()) {
-      m_editors[static_cast<std::size_t>(i)]->end(valueText(input));
-    }
-  }
-  showValues();
-  setGuidance();
 }
 
 void ModForm::updateScore() {

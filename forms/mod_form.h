@@ -9,19 +9,10 @@
 
 #include <array>
 
-#include "forms/score_form.h"
+#include "forms/systems_form.h"
 #include "model/mod_score.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace triagon {
-
-namespace platform {
-class TrackBar;
-class ValueEditor;
-}  // namespace platform
 
 // The form's controls, bound once to the template's.
 struct ModFormUi {
@@ -43,7 +34,7 @@ struct ModFormUi {
 // from the record alone, so that a report holds them also where the form was never made.
 ReportSection ModReport(const ModRecord& record, UnitSystem units);
 
-class ModForm : public ScoreForm {
+class ModForm : public SystemsForm {
   Q_OBJECT
 
  public:
@@ -51,10 +42,7 @@ class ModForm : public ScoreForm {
 
   bool isAtStart() const override;
   void showPatient() override;
-  void retranslate() override;
   ReportSection report() const override;
-  // Shows or hides the points column with its heading; the total stays.
-  void setPointsVisible(bool visible) override;
 
   const ModFormUi& ui() const { return m_ui; }
   platform::TrackBar* slider(ModInput input) const;
@@ -62,29 +50,23 @@ class ModForm : public ScoreForm {
   platform::ValueEditor* valueEditor(ModInput input) const;
 
  protected:
-  void showUnits() override;
+  // A row is a ModInput. Its value text is its whole value and unit in the form's units, or
+  // "не измерено".
+  QString rowText(int row) const override;
+  QString rowUnit(int row) const override;
+  int rowPosition(int row) const override;
+  void rowMoved(int row) override;
+  void rowTyped(int row, const QString& text) override;
+  void rowNotMeasured(int row) override;
+  void setGuidance() override;
 
  private:
-  // The points of each system named for screen readers.
-  void namePoints();
   void bindControls();
-  void setGuidance();
   ModRecord& record() const { return patient().mod; }
-  Finding& finding(ModInput input) const;
-  void onSliderMoved(ModInput input);
-  void onValueTyped(ModInput input, const QString& text);
-  void onNotMeasured(ModInput input);
-  // The value text of a finding: its whole value and unit in the form's units, or
-  // "не измерено".
-  QString valueText(ModInput input) const;
-  // The value text of one input, or of each, beside its slider and as the slider's value for
-  // screen readers; a field being typed in keeps what is typed.
-  void showValue(ModInput input);
-  void showValues();
+  Finding& finding(int row) const;
   void updateScore();
 
   ModFormUi m_ui;
-  std::array<platform::ValueEditor*, kModInputCount> m_editors{};
 };
 
 }  // namespace triagon

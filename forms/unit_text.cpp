@@ -7,6 +7,7 @@
 #include "model/mod_score.h"
 #include "model/physiology_variables.h"
 #include "model/shown_units.h"
+#include "model/sofa_score.h"
 #include "platform/qt_text.h"
 
 namespace triagon {
@@ -35,9 +36,14 @@ QList<std::pair<QString, QString>> Units() {
       add(UnitOf(platform::ToQString(format)), UnitOf(platform::Translated("Units", format)));
     }
   }
-  for (int i = 0; i < kModInputCount; ++i) {
-    const std::string_view unit = GetModInputScale(static_cast<ModInput>(i)).unit;
+  const auto addScaleUnit = [&add](std::string_view unit) {
     add(platform::ToQString(unit), platform::Translated("Units", unit));
+  };
+  for (int i = 0; i < kModInputCount; ++i) {
+    addScaleUnit(GetModInputScale(static_cast<ModInput>(i)).unit);
+  }
+  for (int i = 0; i < kSofaInputCount; ++i) {
+    addScaleUnit(GetSofaInputScale(static_cast<SofaInput>(i)).unit);
   }
   std::sort(units.begin(), units.end(),
             [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });

@@ -30,6 +30,15 @@ ModRecord StartModRecord() {
   return record;
 }
 
+SofaRecord StartSofaRecord() {
+  SofaRecord record;
+  for (std::size_t k = 0; k < kSofaInputCount; ++k) {
+    const auto input = static_cast<SofaInput>(k);
+    record.values[k].value = SofaStepsValue(input, GetSofaInputScale(input).startValue);
+  }
+  return record;
+}
+
 PatientRecord StartPatientRecord() {
   return {StartApacheRecord(), StartModRecord()};
 }
@@ -40,9 +49,15 @@ bool Within(int value, int low, int high) {
   return value >= low && value <= high;
 }
 
-bool SoundSource(const Finding& finding) {
+bool SoundSource(const auto& finding) {
   return Within(static_cast<int>(finding.source), static_cast<int>(FindingSource::Start),
                 static_cast<int>(FindingSource::NotMeasured));
+}
+
+// Each Glasgow component within its scores.
+bool SoundGlasgow(const auto& record) {
+  return Within(record.eyeOpening, 1, 4) && Within(record.verbalResponse, 1, 5) &&
+         Within(record.motorResponse, 1, 6);
 }
 
 // The list sizes as the last index: -1 (nothing chosen) up to it.
@@ -79,8 +94,24 @@ bool IsSoundRecord(const PatientRecord& record) {
       return false;
     }
   }
-  return Within(record.mod.eyeOpening, 1, 4) && Within(record.mod.verbalResponse, 1, 5) &&
-         Within(record.mod.motorResponse, 1, 6);
+  return SoundGlasgow(record.mod);
+}
+
+bool IsSoundRecord(const SofaRecord& record) {
+  for (std::size_t k = 0; k < kSofaInputCount; ++k) {
+    const auto input = static_cast<SofaInput>(k);
+    const SofaFinding& f = record.values[k];
+    const SofaInputScale& scale = GetSofaInputScale(input);
+    if (!SoundSource(f) || !IsLivingValue(input, f.value)) {
+      return false;
+    }
+    // A typed value may lie beyond the slider; any other stands on it.
+    if (f.source != FindingSource::Typed &&
+        !Within(SofaStepsOf(input, f.value), scale.minValue, scale.maxValue)) {
+      return false;
+    }
+  }
+  return SoundGlasgow(record);
 }
 
 std::int32_t NearestPosition(VariableId id, double value) {
@@ -195,6 +226,38 @@ ModScore ScoreMod(const ModRecord& record) {
     values[k] = ModFindingValue(static_cast<ModInput>(i), record.values[k]);
   }
   return ComputeModScore(values, record.eyeOpening, record.verbalResponse, record.motorResponse);
+}
+
+std::optional<int> SofaFindingSteps(SofaInput input, const SofaFinding& finding) {
+  if (finding.source == FindingSource::NotMeasured || std::isnan(finding.value)) {
+    return std::nullopt;
+  }
+  // Held to what a patient can show, as typing is: a stored value never divides by 0.
+  const LivingLimits limits = GetLivingLimits(input);
+  return SofaStepsOf(input, std::clamp(finding.value, limits.lowest, limits.highest));
+}
+
+int SofaFindingPosition(SofaInput input, const SofaFinding& finding) {
+  return SofaInputValue(input, finding.value);
+}
+
+std::optional<std::string> SofaFindingText(SofaInput input, const SofaFinding& finding,
+                                           UnitSystem system) {
+  const std::optional<int> steps = SofaFindingSteps(input, finding);
+  if (!steps) {
+    return std::nullopt;
+  }
+  return FormatShownSofaValue(input, *steps, system);
+}
+
+SofaScore ScoreSofa(const SofaRecord& record) {
+  std::array<std::optional<int>, kSofaInputCount> values;
+  for (int i = 0; i < kSofaInputCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    values[k] = SofaFindingSteps(static_cast<SofaInput>(i), record.values[k]);
+  }
+  return ComputeSofaScore(values, record.respiratorySupport, record.eyeOpening,
+                          record.verbalResponse, record.motorResponse);
 }
 
 }  // namespace triagon

@@ -13,6 +13,7 @@
 #include "model/mod_score.h"
 #include "model/physiology_variables.h"
 #include "model/score_sheet.h"
+#include "model/sofa_score.h"
 
 namespace triagon {
 
@@ -58,6 +59,27 @@ struct ModRecord {
   bool operator==(const ModRecord&) const = default;
 };
 
+// A SOFA measurement as entered: how, and its value in the scale's unit (0.05 for a dose of
+// 0.05 мкг/кг/мин). A slider's value is its position's; a typed one is kept as typed, also
+// beyond the slider's range. Not measured keeps the value it had, where the slider stays.
+struct SofaFinding {
+  FindingSource source = FindingSource::Start;
+  double value = 0;
+
+  bool operator==(const SofaFinding&) const = default;
+};
+
+// The SOFA findings: each measurement, the respiratory support, the Glasgow components.
+struct SofaRecord {
+  std::array<SofaFinding, kSofaInputCount> values{};  // index: SofaInput
+  bool respiratorySupport = false;
+  int eyeOpening = 4;      // 1..4
+  int verbalResponse = 5;  // 1..5
+  int motorResponse = 6;   // 1..6
+
+  bool operator==(const SofaRecord&) const = default;
+};
+
 struct PatientRecord {
   ApacheRecord apache;
   ModRecord mod;
@@ -68,12 +90,20 @@ struct PatientRecord {
 // Every finding at its start: sliders at their start positions, nothing chosen.
 ApacheRecord StartApacheRecord();
 ModRecord StartModRecord();
+// Every slider at its start value, no drug, no respiratory support, the best Glasgow
+// responses: total 0.
+SofaRecord StartSofaRecord();
 PatientRecord StartPatientRecord();
 
 // Whether `record` is one the forms could have made: each choice within its list, each slider
 // on its scale, each typed value one a typed text gives (IsLivingValue). The store saves no
 // other record and shows none it reads back.
 bool IsSoundRecord(const PatientRecord& record);
+
+// The same for a SOFA record: each value one a slider or a typed text gives (a slider's within
+// its range, every one a living value at its scale's precision), each Glasgow component within
+// its scores.
+bool IsSoundRecord(const SofaRecord& record);
 
 // The slider position nearest `value` of variable `id`: at the slider's end for a value beyond
 // its range; a position's own value gives that position back.
@@ -117,5 +147,22 @@ ModScore ScoreMod(const ModRecord& record);
 
 // Finding `input` as it is scored: its whole value, or none when not measured.
 std::optional<int> ModFindingValue(ModInput input, const Finding& finding);
+
+// SOFA finding `input` as it is scored, in steps of its precision: the value as its text shows
+// it (SofaStepsOf), a typed one not held to the slider's range but to what a patient can show;
+// none when it is not measured.
+std::optional<int> SofaFindingSteps(SofaInput input, const SofaFinding& finding);
+
+// The slider position of SOFA finding `input`: its value's steps, held to the slider's range.
+int SofaFindingPosition(SofaInput input, const SofaFinding& finding);
+
+// The value text of a SOFA finding as the form and the report show it (FormatShownSofaValue),
+// in `system`'s units; none when it is not measured.
+std::optional<std::string> SofaFindingText(SofaInput input, const SofaFinding& finding,
+                                           UnitSystem system = UnitSystem::Si);
+
+// The SOFA score of the record: a measurement not measured scores nothing of its own, and a
+// system with none of its findings measured scores 0 and is not assessed.
+SofaScore ScoreSofa(const SofaRecord& record);
 
 }  // namespace triagon

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -441,6 +442,12 @@ QWidget* TemplateForm::createControl(const res::ControlTemplate& c, QWidget* pre
       radio->setFocusPolicy(focus);
       connect(radio, &QAbstractButton::clicked, this, [this, id = c.id] { emit clicked(id); });
       return radio;
+    }
+    case res::ControlKind::CheckBox: {
+      auto* box = new QCheckBox(templateText(c.text), this);
+      box->setFocusPolicy(focus);
+      connect(box, &QAbstractButton::clicked, this, [this, id = c.id] { emit clicked(id); });
+      return box;
     }
     case res::ControlKind::ComboBox: {
       auto* combo = new ListCombo(this);

@@ -15,6 +15,7 @@ enum class ControlKind {
   PushButton,  // also the default button (style DefPushButton)
   GroupBox,    // a frame
   RadioButton,
+  CheckBox,  // a yes or no, its text to the right of the box
   Slider,
   ComboBox,
   ListBox,

@@ -11,6 +11,7 @@ inline constexpr int IDD_NEUROSTATUS = 132;
 inline constexpr int IDD_SCALE_FORM = 134;
 inline constexpr int IDD_INTERPRETATION = 137;
 inline constexpr int IDD_MOD_FORM = 138;
+inline constexpr int IDD_SOFA_FORM = 139;
 
 // Menu, accelerators, toolbar, its bitmap, icon and title string of the main frame.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -57,6 +58,18 @@ inline constexpr int kGlasgowListIds[3] = {1431, 1432, 1433};
 inline constexpr int kModPointsIds[6] = {1441, 1442, 1443, 1444, 1445, 1446};
 inline constexpr int IDC_MOD_POINTS_HEADING = 1440;
 inline constexpr int IDC_MOD_TOTAL = 1450;
+
+// The SOFA form: slider and value field of each measurement in SofaInput order, the respiratory
+// support, the points of each system in SofaSystem order, the total; the derived values and the
+// Glasgow choice lists have the MOD form's numbers.
+inline constexpr int kSofaSliderIds[11] = {1501, 1502, 1503, 1504, 1505, 1506,
+                                           1507, 1508, 1509, 1510, 1511};
+inline constexpr int kSofaValueIds[11] = {1521, 1522, 1523, 1524, 1525, 1526,
+                                          1527, 1528, 1529, 1530, 1531};
+inline constexpr int IDC_SOFA_SUPPORT = 1540;
+inline constexpr int kSofaPointsIds[6] = {1561, 1562, 1563, 1564, 1565, 1566};
+inline constexpr int IDC_SOFA_POINTS_HEADING = 1560;
+inline constexpr int IDC_SOFA_TOTAL = 1570;
 
 // Commands.
 inline constexpr int ID_APACHE3 = 32771;

@@ -115,8 +115,8 @@ void ScoreApp::showLanguageTexts() {
     platform::TemplateForm::setTextContexts({});
   } else {
     platform::TemplateForm::setTextContexts({"Templates", "Texts", "Physiology", "AgeChronicHealth",
-                                             "Mod", "Units", "Neuro", "AcidBase", "Help", "Outcome",
-                                             "Diagnoses", "PostoperativeDiagnoses"});
+                                             "Mod", "Sofa", "Units", "Neuro", "AcidBase", "Help",
+                                             "Outcome", "Diagnoses", "PostoperativeDiagnoses"});
   }
   // What an editable box of a form says of a typed text it does not take.
   platform::TemplateForm::setTypedTextNotes({platform::Translated("Texts", res::kTypedTextRejected),

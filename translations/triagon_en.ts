@@ -478,7 +478,7 @@
         <translation>Platelets, ×10³/µL</translation>
     </message>
     <message>
-        <location filename="../forms/help_texts.h" line="+21"/>
+        <location filename="../forms/help_texts.h" line="+22"/>
         <source>%1 — %2, %3: %4. F1 — таблица баллов</source>
         <translation>%1 — %2, %3: %4. F1 — points table</translation>
     </message>
@@ -511,11 +511,12 @@
     <message>
         <location line="-53"/>
         <location line="+55"/>
+        <location line="+22"/>
         <source>среднее артериальное давление</source>
         <translation>mean arterial pressure</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-76"/>
         <source>температура тела</source>
         <translation>body temperature</translation>
     </message>
@@ -527,11 +528,12 @@
     <message>
         <location line="+1"/>
         <location line="+46"/>
+        <location line="+24"/>
         <source>парциальное давление кислорода в артериальной крови</source>
         <translation>arterial partial pressure of oxygen</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-69"/>
         <source>альвеолярно-артериальная разница по кислороду</source>
         <translation>alveolar-arterial oxygen gradient</translation>
     </message>
@@ -548,16 +550,18 @@
     <message>
         <location line="+1"/>
         <location line="+44"/>
+        <location line="+31"/>
         <source>креатинин сыворотки</source>
         <translation>serum creatinine</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>диурез за сутки</source>
         <translation>urine output over 24 hours</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-74"/>
         <source>мочевина сыворотки</source>
         <translation>serum urea</translation>
     </message>
@@ -574,11 +578,12 @@
     <message>
         <location line="+1"/>
         <location line="+40"/>
+        <location line="+24"/>
         <source>билирубин сыворотки</source>
         <translation>serum bilirubin</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-63"/>
         <source>глюкоза крови</source>
         <translation>blood glucose</translation>
     </message>
@@ -669,21 +674,23 @@
     </message>
     <message>
         <location line="+5"/>
+        <location line="+24"/>
         <source>доля кислорода во вдыхаемой смеси</source>
         <translation>fraction of inspired oxygen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-20"/>
         <source>центральное венозное давление</source>
         <translation>central venous pressure</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+19"/>
         <source>тромбоциты крови</source>
         <translation>platelet count</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-15"/>
         <source>отношение PaO2 к FiO2 (FiO2 в долях единицы)</source>
         <translation>ratio of PaO2 to FiO2 (FiO2 as a fraction)</translation>
     </message>
@@ -706,6 +713,51 @@
         <location line="+2"/>
         <source>сумма трёх компонентов, от 3 до 15</source>
         <translation>sum of the three components, from 3 to 15</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>доза дофамина</source>
+        <translation>dopamine dose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>доза добутамина</source>
+        <translation>dobutamine dose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>доза адреналина</source>
+        <translation>epinephrine dose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>доза норадреналина</source>
+        <translation>norepinephrine dose</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>худшее значение за последние 24 ч; не измерено — 0 баллов</source>
+        <translation>worst value of the last 24 hours; not measured — 0 points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>наибольшая доза за последние 24 ч, вводимая не менее 1 ч; 0 — препарат не вводили</source>
+        <translation>highest dose of the last 24 hours given for at least 1 hour; 0 — not given</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>искусственная или неинвазивная вентиляция лёгких</source>
+        <translation>invasive or non-invasive ventilation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>при отметке PaO2/FiO2 ниже 200 даёт 3 и 4 балла, без неё — не более 2</source>
+        <translation>when ticked, PaO2/FiO2 below 200 gives 3 and 4 points; without it, 2 at most</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>худшая оценка за последние 24 ч; под седацией — оценка до седации</source>
+        <translation>worst score of the last 24 hours; under sedation, the score before sedation</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1806,7 +1858,7 @@ About the MOD score</translation>
 <context>
     <name>Templates</name>
     <message>
-        <location filename="../forms/form_templates.cpp" line="+76"/>
+        <location filename="../forms/form_templates.cpp" line="+77"/>
         <source>КЩР:</source>
         <translation>Acid-base:</translation>
     </message>
@@ -1826,7 +1878,7 @@ About the MOD score</translation>
         <translation>Chronic health:</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+221"/>
         <location line="+60"/>
         <source>Отмена</source>
         <translation>Cancel</translation>

@@ -210,6 +210,129 @@ TEST(PatientRecord, ModTypedAndNotMeasured) {
   EXPECT_EQ(score.total, 4);
 }
 
+SofaFinding& Of(SofaRecord& record, SofaInput input) {
+  return record.values[static_cast<std::size_t>(input)];
+}
+SofaFinding SofaTyped(double value) {
+  return {FindingSource::Typed, value};
+}
+SofaFinding SofaSlider(double value) {
+  return {FindingSource::Slider, value};
+}
+
+// Whole SOFA records worked by hand: each value scored as its text shows it, a typed one also
+// beyond its slider, a measurement not measured giving nothing of its own.
+TEST(PatientRecord, SofaScoredAsShown) {
+  using S = SofaSystem;
+  const auto points = [](const SofaScore& score, S s) {
+    return score.points[static_cast<std::size_t>(s)];
+  };
+  EXPECT_EQ(ScoreSofa(StartSofaRecord()).total, 0);
+
+  // PaO2 90, FiO2 50 %, ventilated: 180, 3. Platelets 49: 3. Bilirubin 205: 4. MAP 65 (1) and
+  // norepinephrine 0.11 (4): 4. Glasgow 3 + 4 + 6 = 13: 1. Creatinine 150 (1) and urine 450
+  // ml (3): 3. Total 3 + 3 + 4 + 4 + 1 + 3 = 18.
+  SofaRecord record = StartSofaRecord();
+  Of(record, SofaInput::PaO2) = SofaSlider(90);
+  Of(record, SofaInput::FiO2) = SofaSlider(50);
+  record.respiratorySupport = true;
+  Of(record, SofaInput::Platelets) = SofaTyped(49);
+  Of(record, SofaInput::Bilirubin) = SofaSlider(205);
+  Of(record, SofaInput::MeanArterialPressure) = SofaSlider(65);
+  Of(record, SofaInput::Norepinephrine) = SofaTyped(0.11);
+  record.eyeOpening = 3;
+  record.verbalResponse = 4;
+  record.motorResponse = 6;
+  Of(record, SofaInput::Creatinine) = SofaSlider(150);
+  Of(record, SofaInput::UrineOutput) = SofaTyped(450);
+  SofaScore score = ScoreSofa(record);
+  EXPECT_EQ(score.pfRatio, 180);
+  EXPECT_EQ(score.glasgow, 13);
+  const std::array<int, kSofaSystemCount> expected{3, 3, 4, 4, 1, 3};
+  for (std::size_t s = 0; s < kSofaSystemCount; ++s) {
+    EXPECT_EQ(score.points[s], expected[s]) << s;
+  }
+  EXPECT_EQ(score.total, 18);
+  // Without the support the ratio stops at 2.
+  record.respiratorySupport = false;
+  EXPECT_EQ(points(ScoreSofa(record), S::Respiratory), 2);
+  EXPECT_EQ(ScoreSofa(record).total, 17);
+
+  // Beyond the sliders: PaO2 20 typed below the slider's 30 with FiO2 21 %, ventilated, is
+  // 20 / 0.21 = 95, 4 points (at the slider's end 143 would give 3); norepinephrine 3.5 below
+  // the slider's end 2.00 is kept as 350 hundredths.
+  record = StartSofaRecord();
+  record.respiratorySupport = true;
+  Of(record, SofaInput::PaO2) = SofaTyped(20);
+  Of(record, SofaInput::Norepinephrine) = SofaTyped(3.5);
+  score = ScoreSofa(record);
+  EXPECT_EQ(score.pfRatio, 95);
+  EXPECT_EQ(points(score, S::Respiratory), 4);
+  EXPECT_EQ(score.values[static_cast<std::size_t>(SofaInput::Norepinephrine)], 350);
+  EXPECT_EQ(points(score, S::Cardiovascular), 4);
+
+  // A dose is scored as its two decimals show it: 0.104 is "0.10", 3 points.
+  record = StartSofaRecord();
+  Of(record, SofaInput::Epinephrine) = SofaTyped(0.104);
+  EXPECT_EQ(points(ScoreSofa(record), S::Cardiovascular), 3);
+
+  // Not measured: platelets 10 would give 4; the system is then not assessed and scores 0.
+  record = StartSofaRecord();
+  Of(record, SofaInput::Platelets) = {FindingSource::NotMeasured, 10};
+  score = ScoreSofa(record);
+  EXPECT_FALSE(score.assessed[static_cast<std::size_t>(S::Coagulation)]);
+  EXPECT_EQ(score.total, 0);
+  EXPECT_FALSE(SofaFindingText(SofaInput::Platelets, Of(record, SofaInput::Platelets)));
+}
+
+// The value texts: SI as the scale keeps them, conventional units for creatinine and
+// bilirubin in mg/dl (creatinine / 88.4, bilirubin / 17.1), the others alike in both.
+TEST(PatientRecord, SofaFindingTexts) {
+  const struct {
+    SofaInput input;
+    SofaFinding finding;
+    const char* si;
+    const char* conventional;
+  } rows[] = {
+      {SofaInput::Creatinine, SofaSlider(300), "300 мкмоль/л", "3.39 мг/дл"},
+      {SofaInput::Bilirubin, SofaTyped(205), "205 мкмоль/л", "12.0 мг/дл"},
+      {SofaInput::Bilirubin, SofaSlider(10), "10 мкмоль/л", "0.6 мг/дл"},
+      {SofaInput::Dopamine, SofaTyped(5.5), "5.50 мкг/кг/мин", "5.50 мкг/кг/мин"},
+      {SofaInput::UrineOutput, SofaSlider(450), "450 мл/сут.", "450 мл/сут."},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(SofaFindingText(row.input, row.finding), row.si) << row.si;
+    EXPECT_EQ(SofaFindingText(row.input, row.finding, UnitSystem::Conventional), row.conventional)
+        << row.conventional;
+  }
+}
+
+// A record the form could have made is sound; one it could not is not.
+TEST(PatientRecord, SofaSoundRecords) {
+  EXPECT_TRUE(IsSoundRecord(StartSofaRecord()));
+  const auto with = [](SofaInput input, SofaFinding finding) {
+    SofaRecord record = StartSofaRecord();
+    Of(record, input) = finding;
+    return record;
+  };
+  EXPECT_TRUE(IsSoundRecord(with(SofaInput::Norepinephrine, SofaTyped(3.5))));
+  EXPECT_TRUE(IsSoundRecord(with(SofaInput::Platelets, {FindingSource::NotMeasured, 250})));
+  // On a slider beyond its range, a dose finer than hundredths, beyond what a patient shows,
+  // not a number, an unknown source.
+  EXPECT_FALSE(IsSoundRecord(with(SofaInput::Norepinephrine, SofaSlider(3.5))));
+  EXPECT_FALSE(IsSoundRecord(with(SofaInput::Dopamine, SofaTyped(0.105))));
+  EXPECT_FALSE(IsSoundRecord(with(SofaInput::Epinephrine, SofaTyped(50))));
+  EXPECT_FALSE(
+      IsSoundRecord(with(SofaInput::PaO2, SofaTyped(std::numeric_limits<double>::quiet_NaN()))));
+  EXPECT_FALSE(IsSoundRecord(with(SofaInput::PaO2, {static_cast<FindingSource>(7), 95})));
+  SofaRecord record = StartSofaRecord();
+  record.verbalResponse = 6;
+  EXPECT_FALSE(IsSoundRecord(record));
+  record = StartSofaRecord();
+  record.eyeOpening = 0;
+  EXPECT_FALSE(IsSoundRecord(record));
+}
+
 // A typed value moves the slider to the nearest position; beyond the range to its end.
 TEST(PatientRecord, NearestPositions) {
   const struct {
