@@ -68,7 +68,10 @@ const Column<PatientSummary> kPatientColumns[] = {
     {res::kColumnLastTime, "00.00.0000 00:00",
      [](const PatientSummary& p) { return TimeText(p.last.takenAt); }},
     {res::kColumnApachePoints, "000",
-     [](const PatientSummary& p) { return QString::number(p.last.apachePoints); },
+     [](const PatientSummary& p) {
+       return p.last.apachePoints == kPointsUnknown ? Text(res::kNoModChange)
+                                                    : QString::number(p.last.apachePoints);
+     },
      res::kColumnApachePointsTip},
     {res::kColumnApache, "000.0",
      [](const PatientSummary& p) { return ApacheText(p.last.apacheTotal); }, res::kColumnApacheTip},

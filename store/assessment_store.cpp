@@ -397,7 +397,8 @@ std::optional<int> ModTotalOf(const QVariant& value) {
   return total && Within(*total, 0, kModMaxTotal) ? total : std::nullopt;
 }
 
-// The APACHE III points sum as saved; -1 where a migration could not read the record.
+// The APACHE III points sum as saved; a migration that could not read the record left
+// kPointsUnknown, which no save writes.
 std::optional<int> ApachePointsOf(const QVariant& value) {
   const std::optional<int> points = IntOf(value);
   return points && Within(*points, 0, static_cast<qint64>(kTotalCeiling) - 1) ? points
@@ -1485,7 +1486,10 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     const std::optional<float> apacheTotal = ApacheTotalOf(query.value(3));
     const std::optional<int> modTotal = ModTotalOf(query.value(4));
     const std::optional<int> count = DayOf(query.value(5));
-    const std::optional<int> apachePoints = ApachePointsOf(query.value(6));
+    // A summary whose last record a migration could not read keeps -1: the patient is listed,
+    // the sum unknown; that day's record is refused where it is read.
+    const std::optional<int> apachePoints =
+        IntOf(query.value(6)) == kPointsUnknown ? kPointsUnknown : ApachePointsOf(query.value(6));
     if (!label || !day || !takenAt || !apacheTotal || !modTotal || !count || !apachePoints) {
       answer.value.clear();
       answer.error = Failed(StoreError::Action::Read, target().name(),

@@ -42,6 +42,10 @@ struct Assessment {
   PatientRecord record;
 };
 
+// The APACHE III points sum of a patient's last assessment where a store brought to the schema
+// that keeps it could not read that assessment's record to score it.
+inline constexpr int kPointsUnknown = -1;
+
 // One row of a patient's course: the totals as saved, and the change of the MOD total from the
 // day before, none where that day is not stored. The APACHE III total is the points sum
 // weighted by the diagnosis; the sum is kept beside it.
@@ -50,7 +54,7 @@ struct CourseDay {
   QDateTime takenAt;
   float apacheTotal = 0;
   int modTotal = 0;
-  int apachePoints = 0;
+  int apachePoints = 0;  // kPointsUnknown in a summary whose record could not be scored
   std::optional<int> modChange;
   qint64 revision = 0;  // the stored assessment's, which a delete names
 };

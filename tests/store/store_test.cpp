@@ -155,6 +155,18 @@ int SaveLoop(const QString& file, const QString& label, int n) {
   return 0;
 }
 
+// The APACHE III points sum of `label`'s last assessment as the patients' list gives it; -2
+// where the list cannot be read or holds no such patient.
+int LastPoints(AssessmentStore& store, const QString& label) {
+  const auto patients = store.patients();
+  for (const PatientSummary& patient : patients.value) {
+    if (patient.label == label) {
+      return patient.last.apachePoints;
+    }
+  }
+  return -2;
+}
+
 QByteArray Bytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -1425,12 +1437,8 @@ class StoreTest : public QObject {
       QCOMPARE(course.value[0].apacheTotal, 38.4f);
       QCOMPARE(course.value[1].apachePoints, 17);
       QCOMPARE(course.value[1].apacheTotal, 17.0f);
-      const auto patients = store.patients();
-      QVERIFY2(patients.ok(), qPrintable(StoreErrorText(patients.error)));
-      QCOMPARE(patients.value.size(), 2);
-      QCOMPARE(patients.value[0].label, "P");
-      QCOMPARE(patients.value[0].last.apachePoints, 17);
-      QCOMPARE(patients.value[1].last.apachePoints, 0);  // every finding at its start
+      QCOMPARE(LastPoints(store, "P"), 17);
+      QCOMPARE(LastPoints(store, "Q"), 0);  // every finding at its start
     };
     const DatabaseTarget target = freshTarget();
     {
@@ -1441,8 +1449,12 @@ class StoreTest : public QObject {
       QCOMPARE(store.save(Taken("Q", 1, StartPatientRecord(), "2024-03-01T08:00:00Z")).outcome,
                SaveResult::Outcome::Saved);
       check(store);
+      // A record that something other than a save damaged cannot be scored.
+      QCOMPARE(store.save(Taken("R", 1, StartPatientRecord(), "2024-03-02T08:00:00Z")).outcome,
+               SaveResult::Outcome::Saved);
       // Back to the schema before: no sums.
       QSqlQuery back(QSqlDatabase::database(store.connectionName()));
+      QVERIFY(back.exec("UPDATE assessment SET apache_heart_rate_source = 99 WHERE label = 'R'"));
       QVERIFY(back.exec("ALTER TABLE assessment DROP COLUMN apache_points"));
       QVERIFY(back.exec("ALTER TABLE patient DROP COLUMN last_apache_points"));
       QVERIFY(back.exec("UPDATE triagon_schema SET version = 2"));
@@ -1451,10 +1463,13 @@ class StoreTest : public QObject {
     const QString error = StoreErrorText(store.open(target));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     check(store);
+    // The damaged one is listed, its sum unknown, and refused where its record is read.
+    QCOMPARE(LastPoints(store, "R"), kPointsUnknown);
+    QCOMPARE(store.course("R").error.kind, StoreError::Kind::DamagedRow);
     // A save after the migration keeps the sum as before it.
     QCOMPARE(store.save(Taken("P", 3, weighted, "2024-03-06T08:00:00Z")).outcome,
              SaveResult::Outcome::Saved);
-    QCOMPARE(store.patients().value[0].last.apachePoints, 32);
+    QCOMPARE(LastPoints(store, "P"), 32);
   }
 
   // The database grows no further (as on a full disk): the save that does not fit is reported
