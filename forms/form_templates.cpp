@@ -185,8 +185,9 @@ struct SystemRows {
 };
 
 constexpr auto kModControls = [] {
-  std::array<ControlTemplate, 52> c{};
-  SystemRows rows{c, {7, 86, 176, 288, 470, 58, 532}};
+  constexpr std::size_t kCount = 52;
+  std::array<ControlTemplate, kCount> c{};
+  SystemRows<kCount> rows{c, {7, 86, 176, 288, 470, 58, 532}};
   rows.headings(IDC_MOD_POINTS_HEADING);
   const auto system = [&](ModSystem s) {
     rows.system(kModSystemNames[static_cast<std::size_t>(s)]);
@@ -243,8 +244,9 @@ constexpr DialogTemplate kMod{IDD_MOD_FORM, 571, 268, "Arial", 9, kChild, "", kM
 // each system's points on its last row. The value fields are wider than MOD's, for a dose with
 // its unit ("0.05 мкг/кг/мин").
 constexpr auto kSofaControls = [] {
-  std::array<ControlTemplate, 60> c{};
-  SystemRows rows{c, {7, 86, 176, 276, 458, 72, 534}};
+  constexpr std::size_t kCount = 60;
+  std::array<ControlTemplate, kCount> c{};
+  SystemRows<kCount> rows{c, {7, 86, 176, 276, 458, 72, 534}};
   rows.headings(IDC_SOFA_POINTS_HEADING);
   const auto system = [&](SofaSystem s) {
     rows.system(kSofaSystemNames[static_cast<std::size_t>(s)]);
