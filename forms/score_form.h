@@ -34,14 +34,19 @@ class ScoreForm : public platform::FormView {
     // control it came from, where it is seen, and so do keys typed before that.
     // (The scroll area watches the form's events already: eventFilter below.)
     form()->setFocusPolicy(Qt::ClickFocus);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
-      if (now == form() && before != nullptr && form()->isAncestorOf(before)) {
-        m_beforeClick = before;
-        QTimer::singleShot(0, this, [this] { giveFocusBack(); });
-      }
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+          if (now == form() && before != nullptr && form()->isAncestorOf(before)) {
+            m_beforeClick = before;
+            QTimer::singleShot(0, this, [this] { giveFocusBack(); });
+          }
+        });
     connect(this, &ScoreForm::totalChanged, this, [this](float total) { m_total = total; });
   }
+
+  // A form closed as it is destroyed moves the focus: by then it is no longer a form to watch
+  // the focus for.
+  ~ScoreForm() override { disconnect(m_focusWatch); }
 
   // The last total announced; 0 before the first.
   float total() const { return m_total; }
@@ -132,6 +137,7 @@ class ScoreForm : public platform::FormView {
   UnitSystem m_units = UnitSystem::Si;
   PatientRecord m_own = StartPatientRecord();
   PatientRecord* m_patient = &m_own;
+  QMetaObject::Connection m_focusWatch;
   // The control the focus left for the bare form, on a click between the controls.
   QPointer<QWidget> m_beforeClick;
 };
