@@ -47,11 +47,11 @@ SofaForm::SofaForm(QWidget* parent) : SystemsForm(SofaFormTemplate(), parent) {
   bindControls();
   makeRows(res::kSofaSliderIds, m_ui.sliders, m_ui.values, kSofaInputScales);
   connect(m_ui.support, &QCheckBox::toggled, this, [this](bool checked) {
-    m_record.respiratorySupport = checked;
+    sofa().respiratorySupport = checked;
     updateScore();
   });
   makeGlasgowLists(m_ui.glasgowLists, [this](int component, int score) {
-    GlasgowComponentOf(m_record, component) = score;
+    GlasgowComponentOf(sofa(), component) = score;
     updateScore();
   });
   setGuidance();
@@ -111,7 +111,7 @@ platform::ValueEditor* SofaForm::valueEditor(SofaInput input) const {
 }
 
 void SofaForm::setSofaRecord(const SofaRecord& record) {
-  m_record = record;
+  sofa() = record;
   showPatient();
 }
 
@@ -120,14 +120,14 @@ void SofaForm::showPatient() {
   showRows();
   {
     const QSignalBlocker block(m_ui.support);
-    m_ui.support->setChecked(m_record.respiratorySupport);
+    m_ui.support->setChecked(sofa().respiratorySupport);
   }
-  showGlasgow(m_record.eyeOpening, m_record.verbalResponse, m_record.motorResponse);
+  showGlasgow(sofa().eyeOpening, sofa().verbalResponse, sofa().motorResponse);
   updateScore();
 }
 
 bool SofaForm::isAtStart() const {
-  return m_record == StartSofaRecord();
+  return sofa() == StartSofaRecord();
 }
 
 int SofaForm::rowPosition(int row) const {
@@ -175,7 +175,7 @@ QString SofaForm::rowUnit(int row) const {
 }
 
 ReportSection SofaForm::report() const {
-  return SofaReport(m_record, units());
+  return SofaReport(sofa(), units());
 }
 
 // Each measurement as shown, the respiratory support, the derived values, then each system with
@@ -211,7 +211,7 @@ ReportSection SofaReport(const SofaRecord& record, UnitSystem units) {
 }
 
 void SofaForm::updateScore() {
-  const SofaScore score = ScoreSofa(m_record);
+  const SofaScore score = ScoreSofa(sofa());
   SetFieldText(m_ui.pfRatio, PfRatioText(score));
   SetFieldText(m_ui.glasgow, QString::number(score.glasgow));
   for (std::size_t s = 0; s < kSofaSystemCount; ++s) {

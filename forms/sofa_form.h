@@ -51,8 +51,8 @@ class SofaForm : public SystemsForm {
   QComboBox* glasgowList(int component) const;  // 0 eye, 1 verbal, 2 motor
   platform::ValueEditor* valueEditor(SofaInput input) const;
 
-  // The SOFA record the form shows and writes.
-  const SofaRecord& sofaRecord() const { return m_record; }
+  // The SOFA part of the record the form shows and writes.
+  const SofaRecord& sofaRecord() const { return patient().sofa; }
   // Shows `record` on every control anew and announces its total.
   void setSofaRecord(const SofaRecord& record);
 
@@ -69,16 +69,15 @@ class SofaForm : public SystemsForm {
 
  private:
   void bindControls();
-  SofaFinding& finding(int row) { return m_record.values[static_cast<std::size_t>(row)]; }
+  SofaFinding& finding(int row) { return sofa().values[static_cast<std::size_t>(row)]; }
   const SofaFinding& finding(int row) const {
-    return m_record.values[static_cast<std::size_t>(row)];
+    return sofa().values[static_cast<std::size_t>(row)];
   }
   void updateScore();
 
+  SofaRecord& sofa() const { return patient().sofa; }
+
   SofaFormUi m_ui;
-  // The patient record (patient()) has no SOFA part yet, so the form keeps its SOFA findings
-  // here; they move into the record once the store keeps them.
-  SofaRecord m_record = StartSofaRecord();
 };
 
 }  // namespace triagon

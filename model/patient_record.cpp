@@ -40,7 +40,7 @@ SofaRecord StartSofaRecord() {
 }
 
 PatientRecord StartPatientRecord() {
-  return {StartApacheRecord(), StartModRecord()};
+  return {StartApacheRecord(), StartModRecord(), StartSofaRecord()};
 }
 
 namespace {
@@ -94,7 +94,7 @@ bool IsSoundRecord(const PatientRecord& record) {
       return false;
     }
   }
-  return SoundGlasgow(record.mod);
+  return SoundGlasgow(record.mod) && IsSoundRecord(record.sofa);
 }
 
 bool IsSoundRecord(const SofaRecord& record) {

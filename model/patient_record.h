@@ -83,6 +83,7 @@ struct SofaRecord {
 struct PatientRecord {
   ApacheRecord apache;
   ModRecord mod;
+  SofaRecord sofa;
 
   bool operator==(const PatientRecord&) const = default;
 };

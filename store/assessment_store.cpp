@@ -301,7 +301,7 @@ std::optional<PatientRecord> ReadRecord(const QSqlQuery& query, int column) {
     f.typed = typed.value_or(0);
     return f;
   };
-  PatientRecord record;
+  PatientRecord record = StartPatientRecord();
   for (Finding& f : record.apache.physiology) {
     f = finding();
   }
