@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
   if (triagon::QuitAtFirstPaintRequested()) {
     application.installEventFilter(&firstPaint);
   }
-  triagon::ScoreApp app(triagon::kScaleDescriptions[0].makeForm,
-                        triagon::kScaleDescriptions[1].makeForm);
+  triagon::ScoreApp app(triagon::ScaleFormMakers());
   app.setDatabase(answer.database);
   app.setLanguage(answer.language);
   app.setSystemLanguage(triagon::LanguageOfLocale(QLocale::system()));

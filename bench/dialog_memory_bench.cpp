@@ -113,10 +113,11 @@ Figures Measure(const std::function<void()>& open, int openings) {
 // Runs case `c` in this process and prints its figures on one line.
 int RunCase(int argc, char** argv, int openings, std::size_t c) {
   QApplication application(argc, argv);
-  triagon::ScoreApp app([] { return new triagon::ApacheForm; });
+  triagon::ScoreApp app({[] { return new triagon::ApacheForm; }});
   app.start();
   triagon::MainWindow* frame = app.mainWindow();
-  auto* form = qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::MainWindow::kApache3));
+  auto* form = qobject_cast<triagon::ApacheForm*>(
+      frame->scaleForm(triagon::ScaleIndexOf(triagon::res::ID_APACHE3)));
   QApplication::processEvents();
   const std::array<std::function<void()>, kCases.size()> opens{
       [form] { form->acidBaseDialog().exec(); },

@@ -15,12 +15,11 @@
 namespace {
 
 void BM_SwitchLanguage(benchmark::State& state) {
-  triagon::ScoreApp app(triagon::kScaleDescriptions[0].makeForm,
-                        triagon::kScaleDescriptions[1].makeForm);
+  triagon::ScoreApp app(triagon::ScaleFormMakers());
   app.start();
   triagon::MainWindow* window = app.mainWindow();
-  window->selectScale(triagon::MainWindow::kMod);
-  window->selectScale(triagon::MainWindow::kApache3);
+  window->selectScale(triagon::ScaleIndexOf(triagon::res::ID_MOD));
+  window->selectScale(triagon::ScaleIndexOf(triagon::res::ID_APACHE3));
   window->showHelp(QStringLiteral("apache"));
   QApplication::processEvents();
   triagon::Language next = triagon::Language::English;

@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
   std::printf("store of %d patients with %d days each made in %.1f s\n", patientCount,
               triagon::bench::kDays, Milliseconds(clock.nsecsElapsed()) / 1000.0);
 
-  triagon::ScoreApp app([] { return new triagon::ApacheForm; },
-                        [] { return new triagon::ModForm; });
+  triagon::ScoreApp app(triagon::ScaleFormMakers());
   app.setDatabase(store.file);
   app.start();
   QApplication::processEvents();

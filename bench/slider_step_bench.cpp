@@ -139,8 +139,7 @@ void FocusFirstSlider(QWidget* window, QWidget* slider) {
 }
 
 triagon::ScoreApp* MakeTriagon() {
-  auto* app = new triagon::ScoreApp([] { return new triagon::ApacheForm; },
-                                    [] { return new triagon::ModForm; });
+  auto* app = new triagon::ScoreApp(triagon::ScaleFormMakers());
   app->start();
   QApplication::processEvents();
   return app;
@@ -148,7 +147,7 @@ triagon::ScoreApp* MakeTriagon() {
 
 QWidget* TriagonPulse(triagon::ScoreApp* app) {
   auto* form = qobject_cast<triagon::ApacheForm*>(
-      app->mainWindow()->scaleForm(triagon::MainWindow::kApache3));
+      app->mainWindow()->scaleForm(triagon::ScaleIndexOf(triagon::res::ID_APACHE3)));
   return form->slider(triagon::VariableId::HeartRate);
 }
 
@@ -216,17 +215,15 @@ int main(int argc, char** argv) {
     return KeyStepsAlone(argv[2], std::max(10, std::atoi(argv[3])));
   }
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
-  const auto makeApache = [] { return new triagon::ApacheForm; };
-  const auto makeMod = [] { return new triagon::ModForm; };
   {
-    triagon::ScoreApp app(makeApache, makeMod);
+    triagon::ScoreApp app(triagon::ScaleFormMakers());
     app.start();
     QApplication::processEvents();
     triagon::MainWindow* frame = app.mainWindow();
     const auto* total =
         qobject_cast<QLineEdit*>(frame->resultBar()->form()->control(triagon::res::IDC_SCORE));
-    auto* form =
-        qobject_cast<triagon::ApacheForm*>(frame->scaleForm(triagon::MainWindow::kApache3));
+    auto* form = qobject_cast<triagon::ApacheForm*>(
+        frame->scaleForm(triagon::ScaleIndexOf(triagon::res::ID_APACHE3)));
     std::vector<triagon::platform::TrackBar*> bars;
     for (const auto id : triagon::kAllVariables) {
       bars.push_back(form->slider(id));
@@ -234,9 +231,10 @@ int main(int argc, char** argv) {
     MeasureSteps("APACHE III", bars, total, steps);
     MeasureTyping(form, steps);
 
-    frame->selectScale(triagon::MainWindow::kMod);
+    frame->selectScale(triagon::ScaleIndexOf(triagon::res::ID_MOD));
     QApplication::processEvents();
-    auto* mod = qobject_cast<triagon::ModForm*>(frame->scaleForm(triagon::MainWindow::kMod));
+    auto* mod = qobject_cast<triagon::ModForm*>(
+        frame->scaleForm(triagon::ScaleIndexOf(triagon::res::ID_MOD)));
     bars.clear();
     for (int i = 0; i < triagon::kModInputCount; ++i) {
       bars.push_back(mod->slider(static_cast<triagon::ModInput>(i)));
@@ -248,11 +246,11 @@ int main(int argc, char** argv) {
   std::vector<qint64> firstSwitch;
   QElapsedTimer clock;
   for (int run = 0; run < 15; ++run) {
-    triagon::ScoreApp app(makeApache, makeMod);
+    triagon::ScoreApp app(triagon::ScaleFormMakers());
     app.start();
     QApplication::processEvents();
     clock.start();
-    app.mainWindow()->selectScale(triagon::MainWindow::kMod);
+    app.mainWindow()->selectScale(triagon::ScaleIndexOf(triagon::res::ID_MOD));
     QApplication::processEvents();  // its first paint
     firstSwitch.push_back(clock.nsecsElapsed());
   }

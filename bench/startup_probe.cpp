@@ -45,9 +45,11 @@ int main(int argc, char** argv) {
     window->showMaximized();
   } else {
     const bool apacheOnly = std::strcmp(mode, "apache") == 0;
-    app = std::make_unique<triagon::ScoreApp>(
-        [] { return new triagon::ApacheForm; },
-        apacheOnly ? std::function<QWidget*()>() : [] { return new triagon::ModForm; });
+    std::vector<std::function<QWidget*()>> makers = triagon::ScaleFormMakers();
+    if (apacheOnly) {
+      makers.resize(1);
+    }
+    app = std::make_unique<triagon::ScoreApp>(std::move(makers));
     // The frame is made and shown inside start; watch every window for its paint.
     application.installEventFilter(&probe);
     app->start();

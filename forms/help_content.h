@@ -14,7 +14,7 @@
 
 namespace triagon::help {
 
-enum class Page { Apache, Mod };
+enum class Page { Apache, Mod, Sofa };
 
 // The anchor at a page's start ("apache", "mod").
 QString PageAnchor(Page page);

@@ -32,10 +32,9 @@ constexpr std::array<MenuItem, 5> kViewMenu{{
     {TRIAGON_TR_NOOP("Menus", "Ед&иницы: СИ / традиционные"), ID_VIEW_UNITS},
     {TRIAGON_TR_NOOP("Menus", "Язык / &Language"), ID_VIEW_LANGUAGE},
 }};
-constexpr std::array<MenuItem, 5> kHelpMenu{{
+// The scales' help items follow the first (shell/scales.h).
+constexpr std::array<MenuItem, 3> kHelpMenu{{
     {TRIAGON_TR_NOOP("Menus", "&Справка\tF1"), ID_HELP},
-    {TRIAGON_TR_NOOP("Menus", "О шкале APACHE &III"), ID_HELP_APACHE},
-    {TRIAGON_TR_NOOP("Menus", "О шкале &MOD"), ID_HELP_MOD},
     {"", 0},
     {TRIAGON_TR_NOOP("Menus", "&О программе..."), ID_APP_ABOUT},
 }};
@@ -47,7 +46,8 @@ constexpr std::array<MenuPopup, 4> kMenu{{
     {TRIAGON_TR_NOOP("Menus", "&Помощь"), kHelpMenu},
 }};
 
-constexpr std::array<Accelerator, 19> kAccelerators{{
+// The scales' shortcuts are their own (shell/scales.h).
+constexpr std::array<Accelerator, 17> kAccelerators{{
     {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
     {"Alt+Backspace", ID_EDIT_UNDO},
@@ -59,8 +59,6 @@ constexpr std::array<Accelerator, 19> kAccelerators{{
     {"Ctrl+X", ID_EDIT_CUT},
     {"Alt+X", ID_APP_EXIT},
     {"Ctrl+Z", ID_EDIT_UNDO},
-    {"Ctrl+1", ID_APACHE3},
-    {"Ctrl+2", ID_MOD},
     {"Ctrl+N", ID_NEW_PATIENT},
     {"Ctrl+O", ID_PATIENTS},
     {"Ctrl+S", ID_SAVE_ASSESSMENT},
@@ -69,9 +67,8 @@ constexpr std::array<Accelerator, 19> kAccelerators{{
     {"F1", ID_HELP},
 }};
 
-constexpr std::array<ToolbarItem, 7> kToolbar{{
-    {ID_APACHE3, 0},
-    {ID_MOD, 1},
+// After a button for each scale (shell/scales.h).
+constexpr std::array<ToolbarItem, 5> kToolbar{{
     {ID_NEW_PATIENT, 2},
     {0, -1},
     {ID_FILE_PRINT, 3},

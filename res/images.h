@@ -7,7 +7,7 @@ namespace triagon::res {
 const char* const* IconLarge();
 const char* const* IconSmall();
 
-// Bitmap 128: the five 16 x 15 toolbar images side by side.
+// Bitmap 128: the six 16 x 15 toolbar images side by side.
 const char* const* ToolbarBitmap();
 
 }  // namespace triagon::res

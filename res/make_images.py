@@ -71,6 +71,24 @@ MOD = [  # green M, O, D stepping down diagonally, on black
     "kkkkkkkkkkkggggk",
 ]
 
+SOFA = [  # green S, O, F, A in a row, on black
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kgggkgggkgggkkgk",
+    "kgkkkgkgkgkkkgkg",
+    "kgggkgkgkggkkggg",
+    "kkkgkgkgkgkkkgkg",
+    "kgggkgggkgkkkgkg",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+    "kkkkkkkkkkkkkkkk",
+]
+
 ARCH = [  # a small blue arch on the button face
     "................",
     "................",
@@ -202,7 +220,7 @@ def main():
         if size not in (16, 32):
             write_png(f"triagon_{size}", parallelogram(size, size * 7 // 16))
     write_svg("triagon", 32, 14)
-    strip = [APACHE, MOD, ARCH, PRINTER, QUESTION]
+    strip = [APACHE, MOD, ARCH, PRINTER, QUESTION, SOFA]
     for image in strip:
         check(image, 16, 15)
     toolbar = ["".join(image[y] for image in strip) for y in range(15)]

@@ -9,10 +9,8 @@
 namespace triagon::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 40> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 36> kStrings{{
     {IDR_MAINFRAME, "Triagon"},
-    {ID_APACHE3, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале Apache III\nApacheIII")},
-    {ID_MOD, TRIAGON_TR_NOOP("Strings", "Расчёт по шкале MOD\nMOD")},
     {ID_NEW_PATIENT,
      TRIAGON_TR_NOOP("Strings", "Начать расчёт для нового пациента\nНовый пациент")},
     {ID_VIEW_POINTS,
@@ -50,13 +48,6 @@ constexpr std::array<std::pair<int, std::string_view>, 40> kStrings{{
     {ID_HELP, TRIAGON_TR_NOOP(
                   "Strings",
                   "Справка: что означает показатель, какое значение вводить и его баллы\nСправка")},
-    {ID_HELP_APACHE,
-     TRIAGON_TR_NOOP(
-         "Strings",
-         "Справка о шкале APACHE III: показатели, баллы, итог и исходы\nО шкале APACHE III")},
-    {ID_HELP_MOD,
-     TRIAGON_TR_NOOP("Strings",
-                     "Справка о шкале MOD: системы органов, баллы, итог и исходы\nО шкале MOD")},
     {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
     {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
     {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},

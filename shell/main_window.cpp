@@ -47,8 +47,10 @@ namespace {
 
 // A command's prompt and tooltip, from the string table, in the language shown: the string is
 // translated whole, then split.
-platform::CommandTable::Texts CommandTexts(int command) {
-  const QString text = platform::Translated("Strings", res::LoadString(command));
+platform::CommandTable::Texts CommandTexts(std::span<const ScaleDescription> scales, int command) {
+  const std::string_view scaleText = ScaleCommandText(scales, command);
+  const QString text =
+      platform::Translated("Strings", scaleText.empty() ? res::LoadString(command) : scaleText);
   const qsizetype newline = text.indexOf(QLatin1Char('\n'));
   return {text.left(newline), newline < 0 ? QString() : text.mid(newline + 1)};
 }
@@ -65,8 +67,6 @@ class FixedSplitterHandle : public QSplitterHandle {
   void mouseMoveEvent(QMouseEvent*) override {}
   void mouseReleaseEvent(QMouseEvent*) override {}
 };
-
-static_assert(kScaleDescriptions.size() == MainWindow::kScaleCount);
 
 // A screen reader reads the status bar by its name, which Qt takes from the bar's message
 // alone, empty while the pane beneath shows: the name is what the bar shows.
@@ -116,16 +116,22 @@ int ResultBarHeight(int fullScreenHeight) {
   return static_cast<int>(cy * (1.0 / 15));
 }
 
-MainWindow::MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent)
-    : QMainWindow(parent), m_commands(CommandTexts), m_makeForms(std::move(makeForms)) {
+MainWindow::MainWindow(std::vector<FormMaker> makeForms, std::span<const ScaleDescription> scales,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      m_scales(scales.begin(), scales.end()),
+      m_commands([this](int command) { return CommandTexts(m_scales, command); }),
+      m_makeForms(std::move(makeForms)),
+      m_scaleForms(m_scales.size(), nullptr) {
+  m_makeForms.resize(m_scales.size());
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(platform::Translated("Strings", res::LoadString(res::IDR_MAINFRAME)));
   setContextMenuPolicy(Qt::NoContextMenu);
 
   // Commands the frame answers; the application adds its own (About, Exit).
-  for (int scale = 0; scale < kScaleCount; ++scale) {
-    m_commands.action(kScaleDescriptions[scale].command)->setCheckable(true);
-    m_commands.setHandler(kScaleDescriptions[scale].command, [this, scale] { selectScale(scale); });
+  for (int scale = 0; scale < scaleCount(); ++scale) {
+    m_commands.action(this->scale(scale).command)->setCheckable(true);
+    m_commands.setHandler(this->scale(scale).command, [this, scale] { selectScale(scale); });
   }
   m_commands.setHandler(res::ID_NEXT_PANE, [this] { activatePane(activePane() == 0 ? 1 : 0); });
   m_commands.setHandler(res::ID_PREV_PANE, [this] { activatePane(activePane() == 0 ? 1 : 0); });
@@ -137,7 +143,7 @@ MainWindow::MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* pa
   createToolBar();
   createStatusBar();
   createMenus();
-  m_commands.action(kScaleDescriptions[m_activeScale].command)->setChecked(true);
+  m_commands.action(scale(m_activeScale).command)->setChecked(true);
 }
 
 void MainWindow::createPanes() {
@@ -157,7 +163,7 @@ void MainWindow::createPanes() {
   m_formStack = new QStackedWidget;
   m_formStack->setObjectName(QStringLiteral("scaleForms"));
   m_splitter->addWidget(m_formStack);
-  makeScaleForm(kApache3);  // the other scales' forms are made when first shown
+  makeScaleForm(0);  // the other scales' forms are made when first shown
   m_splitter->setStretchFactor(0, 0);
   m_splitter->setStretchFactor(1, 1);
   setCentralWidget(m_splitter);
@@ -173,13 +179,14 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::makeScaleForm(int scale) {
-  QWidget* form = m_makeForms[scale] ? m_makeForms[scale]() : nullptr;
+  const auto at = static_cast<std::size_t>(scale);
+  QWidget* form = m_makeForms[at] ? m_makeForms[at]() : nullptr;
   if (form == nullptr) {
-    auto* empty = new platform::FormView(kScaleDescriptions[scale].formTemplate());
+    auto* empty = new platform::FormView(this->scale(scale).formTemplate());
     empty->setFocusPolicy(Qt::StrongFocus);
     form = empty;
   }
-  m_scaleForms[scale] = form;
+  m_scaleForms[at] = form;
   m_formStack->addWidget(form);
   // The form shows and writes the patient on screen, and announces its totals; the result bar
   // shows them while its scale is active, from the form's first one on.
@@ -207,25 +214,26 @@ void MainWindow::makeScaleForm(int scale) {
 }
 
 QWidget* MainWindow::scaleForm(int scale) const {
-  return scale >= 0 && scale < kScaleCount ? m_scaleForms[scale] : nullptr;
+  return scale >= 0 && scale < scaleCount() ? m_scaleForms[static_cast<std::size_t>(scale)]
+                                            : nullptr;
 }
 
 void MainWindow::selectScale(int scale) {
-  if (scale < 0 || scale >= kScaleCount) {
+  if (scale < 0 || scale >= scaleCount()) {
     return;
   }
   const bool focusBelow = activePane() != 0;
-  if (m_scaleForms[scale] == nullptr) {
+  if (m_scaleForms[static_cast<std::size_t>(scale)] == nullptr) {
     makeScaleForm(scale);
   }
   m_activeScale = scale;
-  m_formStack->setCurrentWidget(m_scaleForms[scale]);
-  for (int s = 0; s < kScaleCount; ++s) {
-    m_commands.action(kScaleDescriptions[s].command)->setChecked(s == scale);
+  m_formStack->setCurrentWidget(m_scaleForms[static_cast<std::size_t>(scale)]);
+  for (int s = 0; s < scaleCount(); ++s) {
+    m_commands.action(this->scale(s).command)->setChecked(s == scale);
   }
   ResultBar* bar = resultBar();
-  bar->setScale(kScaleDescriptions[scale]);
-  const auto* form = qobject_cast<ScoreForm*>(m_scaleForms[scale]);
+  bar->setScale(this->scale(scale));
+  const auto* form = qobject_cast<ScoreForm*>(m_scaleForms[static_cast<std::size_t>(scale)]);
   if (form != nullptr) {
     bar->setScore(form->total(), form->totalExplained());
   } else {
@@ -244,15 +252,22 @@ void MainWindow::createToolBar() {
   m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
   m_toolBar->setIconSize(QSize(res::kToolbarImageWidth, res::kToolbarImageHeight));
   const QPixmap strip(res::ToolbarBitmap());
+  const auto addButton = [this, &strip](int command, int image) {
+    QAction* action = m_commands.action(command);
+    action->setIcon(QIcon(strip.copy(image * res::kToolbarImageWidth, 0, res::kToolbarImageWidth,
+                                     res::kToolbarImageHeight)));
+    m_toolBar->addAction(action);
+  };
+  // A button for each scale, then the frame's own.
+  for (const ScaleDescription& scale : m_scales) {
+    addButton(scale.command, scale.toolbarImage);
+  }
   for (const res::ToolbarItem& item : res::MainToolbar()) {
     if (item.command == 0) {
       m_toolBar->addSeparator();
-      continue;
+    } else {
+      addButton(item.command, item.image);
     }
-    QAction* action = m_commands.action(item.command);
-    action->setIcon(QIcon(strip.copy(item.image * res::kToolbarImageWidth, 0,
-                                     res::kToolbarImageWidth, res::kToolbarImageHeight)));
-    m_toolBar->addAction(action);
   }
   addToolBar(Qt::TopToolBarArea, m_toolBar);
   // The button Qt shows where the toolbar is too short for its buttons, named for screen
@@ -322,6 +337,12 @@ void MainWindow::createMenus() {
         continue;
       }
       menu->addAction(m_commands.action(item.command));
+      // The help at each scale's page follows the help at the finding in focus.
+      if (item.command == res::ID_HELP) {
+        for (const ScaleDescription& scale : m_scales) {
+          menu->addAction(m_commands.action(scale.helpCommand));
+        }
+      }
     }
   }
   setMenuTexts();
@@ -330,6 +351,10 @@ void MainWindow::createMenus() {
   for (const res::Accelerator& accelerator : res::MainAccelerators()) {
     keys[accelerator.command].append(QKeySequence::fromString(platform::ToQString(accelerator.keys),
                                                               QKeySequence::PortableText));
+  }
+  for (const ScaleDescription& scale : m_scales) {
+    keys[scale.command].append(
+        QKeySequence::fromString(platform::ToQString(scale.shortcut), QKeySequence::PortableText));
   }
   for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
     QAction* action = m_commands.action(it.key());
@@ -348,6 +373,10 @@ void MainWindow::setMenuTexts() {
       }
     }
   }
+  for (const ScaleDescription& scale : m_scales) {
+    m_commands.action(scale.helpCommand)
+        ->setText(platform::Translated("Menus", scale.helpMenuText));
+  }
 }
 
 void MainWindow::retranslate() {
@@ -364,7 +393,7 @@ void MainWindow::retranslate() {
   }
   // The message pane: the guidance of the finding in focus, written anew, or the idle text.
   ShowFocusGuidance(statusBar(), m_idleMessage, this, QApplication::focusWidget());
-  resultBar()->setScale(kScaleDescriptions[static_cast<std::size_t>(m_activeScale)]);
+  resultBar()->setScale(scale(m_activeScale));
   if (m_help != nullptr) {
     m_help->retranslate();
   }
@@ -412,7 +441,7 @@ void MainWindow::setUnits(UnitSystem units) {
 
 void MainWindow::createHelpCommands() {
   m_commands.setHandler(res::ID_HELP, [this] { showContextHelp(); });
-  for (const ScaleDescription& scale : kScaleDescriptions) {
+  for (const ScaleDescription& scale : m_scales) {
     m_commands.setHandler(scale.helpCommand,
                           [this, &scale] { showHelp(help::PageAnchor(scale.helpPage)); });
   }
@@ -441,7 +470,7 @@ void MainWindow::showContextHelp() {
         hovered != nullptr && isAncestorOf(hovered) ? platform::HelpAnchorOf(hovered) : QString();
   }
   if (anchor.isEmpty()) {
-    anchor = help::PageAnchor(kScaleDescriptions[m_activeScale].helpPage);
+    anchor = help::PageAnchor(scale(m_activeScale).helpPage);
   }
   showHelp(anchor);
 }
@@ -507,8 +536,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 PatientReport MainWindow::buildReport() const {
   PatientReport report;
   report.time = m_clock();
-  for (int scale = 0; scale < kScaleCount; ++scale) {
-    const ScaleDescription& description = kScaleDescriptions[scale];
+  for (std::size_t scale = 0; scale < m_scales.size(); ++scale) {
+    const ScaleDescription& description = m_scales[scale];
     ReportSection section;
     float total = 0;
     if (const auto* form = qobject_cast<const ScoreForm*>(m_scaleForms[scale])) {
@@ -524,7 +553,7 @@ PatientReport MainWindow::buildReport() const {
       continue;  // a scale with nothing to report
     }
     section.scale = platform::Translated("Texts", description.name);
-    const int row = description.outcomeRowOf(total);
+    const int row = description.hasOutcomeTable() ? description.outcomeRowOf(total) : -1;
     if (row >= 0) {
       section.outcome = description.outcomeLines()[row].simplified();
       section.outcomeSource = platform::Translated("Help", description.outcomeSource);

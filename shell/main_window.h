@@ -21,12 +21,13 @@
 // item, toolbar button and shortcut is a command of one CommandTable: a command with a
 // handler is enabled, one without is greyed and its keys do nothing.
 //
-// Two scales, each with its own form: APACHE III (command 32771, Ctrl+1) and MOD (32772,
-// Ctrl+2); their toolbar buttons show which one is active. The scales' table (scales.h) gives
-// each scale's name, result-bar caption, outcome table and row finder, help page, commands and
-// form maker; this window, the result bar and the report read it, and nothing else decides
-// which of these goes with which scale. The APACHE III form is made with the window, the MOD
-// form when it is first shown, so it costs the start-up nothing. A form that is not shown keeps
+// The scales, each with its own form, are a list (scales.h): APACHE III (Ctrl+1), MOD (Ctrl+2)
+// and SOFA (Ctrl+3) in the program; their toolbar buttons show which one is active. Each entry
+// gives the scale's name, result-bar caption, outcome table and row finder, help page, commands
+// with their texts, shortcut and toolbar image, and form maker; this window, its menus and
+// toolbar, the result bar and the report loop over the list, and nothing else decides which of
+// these goes with which scale. The first scale's form is made with the window, the others' when
+// first shown, so they cost the start-up nothing. A form that is not shown keeps
 // its inputs. The window owns the patient record (model/patient_record.h) and hands it to
 // every form; data flows one way: each form writes its findings into the record, computes the
 // total from the record alone and announces it (ScoreForm::totalChanged); the window passes
@@ -89,15 +90,17 @@
 #include <QMainWindow>
 #include <QSplitter>
 #include <QSplitterHandle>
-#include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/lab_units.h"
 #include "model/patient_record.h"
 #include "platform/command_table.h"
 #include "report/patient_report.h"
+#include "shell/scales.h"
 
 class QLabel;
 class QMenu;
@@ -130,14 +133,15 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The scales in the order of their toolbar buttons.
-  enum Scale { kApache3, kMod, kScaleCount };
   using FormMaker = std::function<QWidget*()>;
 
-  // `makeForms[scale]` makes the form of a scale (the program hands in the scales' table's,
-  // scales.h); the frame takes it over. Without a maker the scale gets its template's controls
-  // with nothing behind them.
-  explicit MainWindow(std::array<FormMaker, kScaleCount> makeForms, QWidget* parent = nullptr);
+  // The window of `scales` (the program's, scales.h), a scale a place in that list:
+  // `makeForms[scale]` makes the form of a scale (the program hands in each scale's own); the
+  // frame takes it over. Without a maker the scale gets its template's controls with nothing
+  // behind them.
+  explicit MainWindow(std::vector<FormMaker> makeForms,
+                      std::span<const ScaleDescription> scales = ProgramScales(),
+                      QWidget* parent = nullptr);
   ~MainWindow() override;
 
   platform::CommandTable& commands() { return m_commands; }
@@ -155,6 +159,11 @@ class MainWindow : public QMainWindow {
   // then shows the scale's name, its form's total and its outcome table.
   void selectScale(int scale);
   int activeScale() const { return m_activeScale; }
+  // The scales shown, in the order of their toolbar buttons.
+  int scaleCount() const { return static_cast<int>(m_scales.size()); }
+  const ScaleDescription& scale(int scale) const {
+    return m_scales[static_cast<std::size_t>(scale)];
+  }
   // The form of `scale`, or null until it is first shown.
   QWidget* scaleForm(int scale) const;
 
@@ -239,6 +248,7 @@ class MainWindow : public QMainWindow {
   void createBedsideCommands();
   void createHelpCommands();
 
+  const std::vector<ScaleDescription> m_scales;
   platform::CommandTable m_commands;
   PatientRecord m_patient = StartPatientRecord();
   std::optional<PatientRecord> m_keptPatient;
@@ -246,9 +256,9 @@ class MainWindow : public QMainWindow {
   // also one whose form was never made. A new patient reports only the forms made.
   bool m_patientStored = false;
   AssessmentCommands* m_assessments = nullptr;
-  std::array<FormMaker, kScaleCount> m_makeForms;
-  std::array<QWidget*, kScaleCount> m_scaleForms{};
-  int m_activeScale = kApache3;
+  std::vector<FormMaker> m_makeForms;
+  std::vector<QWidget*> m_scaleForms;
+  int m_activeScale = 0;
   UnitSystem m_units = UnitSystem::Si;
   FixedSplitter* m_splitter = nullptr;
   QStackedWidget* m_formStack = nullptr;

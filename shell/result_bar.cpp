@@ -38,7 +38,7 @@ ResultBar::ResultBar(QWidget* parent)
   form()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   form()->installEventFilter(this);
   connect(m_button, &QPushButton::clicked, this, &ResultBar::showOutcomeTable);
-  setScale(kScaleDescriptions.front());
+  setScale(ProgramScales().front());
   showScore();
 }
 
@@ -56,6 +56,8 @@ void ResultBar::setScale(const ScaleDescription& scale) {
   const QString caption = platform::Translated("Texts", scale.caption);
   m_caption->setText(caption);
   m_scoreField->setAccessibleName(caption);
+  // A scale without an outcome table has no table to open.
+  m_button->setEnabled(scale.hasOutcomeTable());
 }
 
 QString ResultBar::caption() const {
@@ -118,7 +120,7 @@ QString ResultBar::tableTitle() const {
 }
 
 void ResultBar::showOutcomeTable() {
-  if (m_interpretation != nullptr) {
+  if (m_interpretation != nullptr || !m_scale->hasOutcomeTable()) {
     return;
   }
   InterpretationDialog dialog(tableTitle(), tableLines(), m_scale->outcomeRowOf(m_score),

@@ -70,7 +70,7 @@ class ResultBar : public platform::FormView {
   QRect m_scorePlace;
   QRect m_buttonPlace;
   QPointer<InterpretationDialog> m_interpretation;
-  const ScaleDescription* m_scale = &kScaleDescriptions[0];
+  const ScaleDescription* m_scale = nullptr;  // set at once
 };
 
 }  // namespace triagon

@@ -4,8 +4,10 @@
 #include "forms/form_templates.h"
 #include "forms/help_texts.h"
 #include "forms/mod_form.h"
+#include "forms/sofa_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
+#include "model/translatable.h"
 #include "report/outcome_lines.h"
 #include "res/resource.h"
 #include "res/texts.h"
@@ -17,20 +19,112 @@ int RowIndex(std::optional<std::size_t> row) {
   return row ? static_cast<int>(*row) : -1;
 }
 
+// clang-format off
+const ScaleDescription kScales[] = {
+    {.name = res::kApacheScaleName,
+     .caption = res::kApacheResultCaption,
+     .tableTitle = res::kInterpretationTitle,
+     .outcomeLines = OutcomeLines,
+     .outcomeRowOf = [](float total) { return RowIndex(FindOutcomeRow(total)); },
+     .outcomeSource = help::kApacheOutcomeText,
+     .helpPage = help::Page::Apache,
+     .command = res::ID_APACHE3,
+     .commandText = TRIAGON_TR_NOOP("Strings", "Расчёт по шкале Apache III\nApacheIII"),
+     .shortcut = "Ctrl+1",
+     .toolbarImage = 0,
+     .helpCommand = res::ID_HELP_APACHE,
+     .helpMenuText = TRIAGON_TR_NOOP("Menus", "О шкале APACHE &III"),
+     .helpCommandText = TRIAGON_TR_NOOP(
+         "Strings", "Справка о шкале APACHE III: показатели, баллы, итог и исходы\nО шкале APACHE III"),
+     .makeForm = []() -> ScoreForm* { return new ApacheForm; },
+     .formTemplate = ApacheFormTemplate,
+     .recordReport = nullptr,
+     .recordTotal = nullptr},
+    // The MOD total is a whole number of points.
+    {.name = res::kModScaleName,
+     .caption = res::kModResultCaption,
+     .tableTitle = res::kModInterpretationTitle,
+     .outcomeLines = ModOutcomeLines,
+     .outcomeRowOf = [](float total) { return RowIndex(FindModOutcomeRow(static_cast<int>(total))); },
+     .outcomeSource = help::kModOutcomeText,
+     .helpPage = help::Page::Mod,
+     .command = res::ID_MOD,
+     .commandText = TRIAGON_TR_NOOP("Strings", "Расчёт по шкале MOD\nMOD"),
+     .shortcut = "Ctrl+2",
+     .toolbarImage = 1,
+     .helpCommand = res::ID_HELP_MOD,
+     .helpMenuText = TRIAGON_TR_NOOP("Menus", "О шкале &MOD"),
+     .helpCommandText = TRIAGON_TR_NOOP(
+         "Strings", "Справка о шкале MOD: системы органов, баллы, итог и исходы\nО шкале MOD"),
+     .makeForm = []() -> ScoreForm* { return new ModForm; },
+     .formTemplate = ModFormTemplate,
+     .recordReport = [](const PatientRecord& patient, UnitSystem units) {
+       return ModReport(patient.mod, units);
+     },
+     .recordTotal = [](const PatientRecord& patient) {
+       return static_cast<float>(ScoreMod(patient.mod).total);
+     }},
+    // SOFA has no outcome table of its own: its meaning lies in its course over the stay.
+    {.name = "SOFA",
+     .caption = "SOFA:",
+     .tableTitle = {},
+     .outcomeLines = nullptr,
+     .outcomeRowOf = nullptr,
+     .outcomeSource = {},
+     .helpPage = help::Page::Sofa,
+     .command = res::ID_SOFA,
+     .commandText = TRIAGON_TR_NOOP("Strings", "Расчёт по шкале SOFA\nSOFA"),
+     .shortcut = "Ctrl+3",
+     .toolbarImage = 5,
+     .helpCommand = res::ID_HELP_SOFA,
+     .helpMenuText = TRIAGON_TR_NOOP("Menus", "О шкале &SOFA"),
+     .helpCommandText = TRIAGON_TR_NOOP(
+         "Strings", "Справка о шкале SOFA: системы органов, баллы и итог\nО шкале SOFA"),
+     .makeForm = []() -> ScoreForm* { return new SofaForm; },
+     .formTemplate = SofaFormTemplate,
+     .recordReport = [](const PatientRecord& patient, UnitSystem units) {
+       return SofaReport(patient.sofa, units);
+     },
+     .recordTotal = [](const PatientRecord& patient) {
+       return static_cast<float>(ScoreSofa(patient.sofa).total);
+     }},
+};
+// clang-format on
+
 }  // namespace
 
-const std::array<ScaleDescription, 2> kScaleDescriptions{{
-    {res::kApacheScaleName, res::kApacheResultCaption, res::kInterpretationTitle, OutcomeLines,
-     [](float total) { return RowIndex(FindOutcomeRow(total)); }, help::kApacheOutcomeText,
-     help::Page::Apache, res::ID_APACHE3, res::ID_HELP_APACHE,
-     []() -> ScoreForm* { return new ApacheForm; }, ApacheFormTemplate, nullptr, nullptr},
-    // The MOD total is a whole number of points.
-    {res::kModScaleName, res::kModResultCaption, res::kModInterpretationTitle, ModOutcomeLines,
-     [](float total) { return RowIndex(FindModOutcomeRow(static_cast<int>(total))); },
-     help::kModOutcomeText, help::Page::Mod, res::ID_MOD, res::ID_HELP_MOD,
-     []() -> ScoreForm* { return new ModForm; }, ModFormTemplate,
-     [](const PatientRecord& patient, UnitSystem units) { return ModReport(patient.mod, units); },
-     [](const PatientRecord& patient) { return static_cast<float>(ScoreMod(patient.mod).total); }},
-}};
+std::span<const ScaleDescription> ProgramScales() {
+  return kScales;
+}
+
+std::vector<std::function<QWidget*()>> ScaleFormMakers(std::span<const ScaleDescription> scales) {
+  std::vector<std::function<QWidget*()>> makers;
+  for (const ScaleDescription& scale : scales) {
+    makers.emplace_back(scale.makeForm);
+  }
+  return makers;
+}
+
+int ScaleIndexOf(int command) {
+  const std::span<const ScaleDescription> scales = ProgramScales();
+  for (std::size_t i = 0; i < scales.size(); ++i) {
+    if (scales[i].command == command) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+std::string_view ScaleCommandText(std::span<const ScaleDescription> scales, int command) {
+  for (const ScaleDescription& scale : scales) {
+    if (scale.command == command) {
+      return scale.commandText;
+    }
+    if (scale.helpCommand == command) {
+      return scale.helpCommandText;
+    }
+  }
+  return {};
+}
 
 }  // namespace triagon

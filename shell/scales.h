@@ -1,14 +1,18 @@
-// What the program knows of each scale, in one table: its name in the report, its caption on
-// the result bar, its outcome table, how a total finds its line there and what the line rests
-// on, its help page, the
-// command that selects it and the one that opens its help, and the maker of its form. The
-// frame, the result bar and the report read it; nothing else decides which table, page or form
-// goes with which scale.
+// The scales: what the program knows of each one, each in one entry of one list, in the order
+// of their toolbar buttons. An entry gives the scale's name in the report, its caption on the
+// result bar, its outcome table where it has one (how a total finds its line there and what the
+// line rests on), its help page, the command that selects it (its prompt, shortcut and toolbar
+// image) and the one that opens its help (its menu item and prompt), and the maker of its form.
+// The frame, the result bar, the menus, the toolbar and the report loop over the list; nothing
+// else decides which table, page, command or form goes with which scale, and nothing else
+// counts the scales. A new scale is a new entry here (with its form and model) and nothing more.
 #pragma once
 
 #include <QStringList>
-#include <array>
+#include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "forms/help_content.h"
 #include "forms/score_form.h"
@@ -19,14 +23,23 @@ struct ScaleDescription {
   std::string_view name;        // the report's section heading
   std::string_view caption;     // before the total on the result bar
   std::string_view tableTitle;  // the outcome table's window title
-  // The outcome table's lines, and the line of a total's band (-1: none).
+  // The outcome table's lines, and the line of a total's band (-1: none); null for a scale
+  // with no outcome table, whose result-bar button is then greyed.
   QStringList (*outcomeLines)();
   int (*outcomeRowOf)(float total);
   // What its outcome line rests on, said beside it in the report as in the help.
   std::string_view outcomeSource;
   help::Page helpPage;
-  int command;               // selects the scale: View menu, toolbar, its shortcut
-  int helpCommand;           // the help at the scale's page
+  // Selects the scale from the toolbar and its shortcut; its prompt and tooltip ("Strings",
+  // the two split by a line break), its shortcut and its image in the toolbar's strip.
+  int command;
+  std::string_view commandText;
+  std::string_view shortcut;
+  int toolbarImage;
+  // The help at the scale's page: the Help menu's item ("Menus") and its prompt ("Strings").
+  int helpCommand;
+  std::string_view helpMenuText;
+  std::string_view helpCommandText;
   ScoreForm* (*makeForm)();  // its form in the lower pane, made when first shown
   // The form's template: a pane of its controls alone stands in where a test makes no form.
   const res::DialogTemplate& (*formTemplate)();
@@ -35,9 +48,19 @@ struct ScaleDescription {
   // is made with the window.
   ReportSection (*recordReport)(const PatientRecord& patient, UnitSystem units);
   float (*recordTotal)(const PatientRecord& patient);
+
+  bool hasOutcomeTable() const { return outcomeLines != nullptr; }
 };
 
-// In the order of the toolbar's buttons: APACHE III, MOD.
-extern const std::array<ScaleDescription, 2> kScaleDescriptions;
+// The program's scales, in the order of the toolbar's buttons.
+std::span<const ScaleDescription> ProgramScales();
+// Each scale's form maker, in the order of `scales`.
+std::vector<std::function<QWidget*()>> ScaleFormMakers(
+    std::span<const ScaleDescription> scales = ProgramScales());
+// The place in ProgramScales() of the scale that `command` selects, or -1.
+int ScaleIndexOf(int command);
+// The command's prompt and tooltip where it is a scale's command or help command in `scales`;
+// empty otherwise.
+std::string_view ScaleCommandText(std::span<const ScaleDescription> scales, int command);
 
 }  // namespace triagon

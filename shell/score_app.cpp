@@ -46,8 +46,9 @@ Language StartLanguage(std::optional<Language> asked, Language system, const QSe
   return ParseLanguage(settings.value(kLanguageSettingKey).toString()).value_or(system);
 }
 
-ScoreApp::ScoreApp(std::function<QWidget*()> makeApacheForm, std::function<QWidget*()> makeModForm)
-    : m_makeApacheForm(std::move(makeApacheForm)), m_makeModForm(std::move(makeModForm)) {
+ScoreApp::ScoreApp(std::vector<std::function<QWidget*()>> makeForms,
+                   std::span<const ScaleDescription> scales)
+    : m_makeForms(std::move(makeForms)), m_scales(scales) {
   SetApplicationNames();
   // Icon 128: the main window's icon and the one the About box shows.
   QIcon icon;
@@ -63,8 +64,7 @@ bool ScoreApp::start() {
   const QSettings settings;
   m_catalogues.install(StartLanguage(m_askedLanguage, m_systemLanguage, settings));
   showLanguageTexts();
-  m_mainWindow = std::make_unique<MainWindow>(
-      std::array<MainWindow::FormMaker, MainWindow::kScaleCount>{m_makeApacheForm, m_makeModForm});
+  m_mainWindow = std::make_unique<MainWindow>(m_makeForms, m_scales);
   MainWindow* frame = m_mainWindow.get();
   platform::SetMainWindow(frame);
   frame->commands().setHandler(res::ID_APP_ABOUT, [this] { showAbout(); });

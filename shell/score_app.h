@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QSettings;
 
 #include "shell/language.h"
+#include "shell/scales.h"
 
 class QWidget;
 
@@ -29,11 +32,11 @@ Language StartLanguage(std::optional<Language> asked, Language system, const QSe
 
 class ScoreApp {
  public:
-  // The makers of the scales' forms, APACHE III and MOD: the program's are in the scales'
-  // table (scales.h). Without one, a scale's pane holds its template's controls with nothing
-  // behind them.
-  explicit ScoreApp(std::function<QWidget*()> makeApacheForm = {},
-                    std::function<QWidget*()> makeModForm = {});
+  // The makers of the forms of `scales`, in their order: the program's are each scale's own
+  // (ScaleFormMakers, scales.h). Without one, a scale's pane holds its template's controls with
+  // nothing behind them. `scales` outlive the application.
+  explicit ScoreApp(std::vector<std::function<QWidget*()>> makeForms = {},
+                    std::span<const ScaleDescription> scales = ProgramScales());
   ~ScoreApp();
   ScoreApp(const ScoreApp&) = delete;
   ScoreApp& operator=(const ScoreApp&) = delete;
@@ -63,8 +66,8 @@ class ScoreApp {
   // The texts the application hands the template forms, in the language shown.
   void showLanguageTexts();
 
-  std::function<QWidget*()> m_makeApacheForm;
-  std::function<QWidget*()> m_makeModForm;
+  std::vector<std::function<QWidget*()>> m_makeForms;
+  std::span<const ScaleDescription> m_scales;
   std::optional<QString> m_database;
   std::optional<Language> m_askedLanguage;
   Language m_systemLanguage = Language::Russian;

@@ -150,7 +150,7 @@ void Draw(ScoreApp& app, const std::function<void(const QString&, const QImage&)
   MainWindow* frame = app.mainWindow();
   // A patient: pulse 170 (17 points), over 84 years (24), AIDS (23), cardiogenic shock
   // (weight 120): 64 points weighted to 76.8. The focus rests on the pulse slider.
-  auto* form = qobject_cast<ApacheForm*>(frame->scaleForm(MainWindow::kApache3));
+  auto* form = qobject_cast<ApacheForm*>(frame->scaleForm(ScaleIndexOf(res::ID_APACHE3)));
   form->slider(VariableId::HeartRate)->setValue(100);
   form->form()->control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
   form->form()->control<QComboBox>(res::IDC_CHRONIC)->setCurrentIndex(0);
@@ -182,8 +182,8 @@ void Draw(ScoreApp& app, const std::function<void(const QString&, const QImage&)
                  }));
   // The MOD form: P/F 140 (3), creatinine 180 (1), bilirubin 45 (1), PAR 22.2 (3),
   // platelets 60 (2), Glasgow 3 + 4 + 6 = 13 (1): 11 points.
-  frame->selectScale(MainWindow::kMod);
-  auto* mod = qobject_cast<ModForm*>(frame->scaleForm(MainWindow::kMod));
+  frame->selectScale(ScaleIndexOf(res::ID_MOD));
+  auto* mod = qobject_cast<ModForm*>(frame->scaleForm(ScaleIndexOf(res::ID_MOD)));
   const std::pair<ModInput, int> values[] = {{ModInput::PaO2, 70},
                                              {ModInput::FiO2, 50},
                                              {ModInput::Creatinine, 180},
@@ -212,7 +212,7 @@ void Draw(ScoreApp& app, const std::function<void(const QString&, const QImage&)
   help->close();
   // Back on the APACHE III form, the pulse field open for typing with "154,6" typed over the
   // number shown, not yet committed; Esc then puts the value back.
-  frame->selectScale(MainWindow::kApache3);
+  frame->selectScale(ScaleIndexOf(res::ID_APACHE3));
   platform::ValueEditor* pulse = form->valueEditor(VariableId::HeartRate);
   pulse->begin();
   pulse->field()->insert(QStringLiteral("154,6"));

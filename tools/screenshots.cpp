@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   const bool english = argc > 2 && qstrcmp(argv[2], "en") == 0;
   QDir().mkpath(out);
-  triagon::ScoreApp app(triagon::kScaleDescriptions[0].makeForm,
-                        triagon::kScaleDescriptions[1].makeForm);
+  triagon::ScoreApp app(triagon::ScaleFormMakers());
   // Whatever language the user chose last.
   app.setLanguage(english ? triagon::Language::English : triagon::Language::Russian);
   if (!app.start()) {

@@ -1063,22 +1063,27 @@
         <translation>Язык / &amp;Language</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Справка	F1</source>
         <translation>&amp;Help Contents	F1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../shell/scales.cpp" line="+36"/>
         <source>О шкале APACHE &amp;III</source>
         <translation>About the APACHE &amp;III score</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>О шкале &amp;MOD</source>
         <translation>About the &amp;MOD score</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
+        <source>О шкале &amp;SOFA</source>
+        <translation>About the &amp;SOFA score</translation>
+    </message>
+    <message>
+        <location filename="../res/frame_resources.cpp" line="+2"/>
         <source>&amp;О программе...</source>
         <translation>&amp;About Triagon...</translation>
     </message>
@@ -1764,21 +1769,35 @@
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../res/string_table.cpp" line="+14"/>
+        <location filename="../shell/scales.cpp" line="-48"/>
         <source>Расчёт по шкале Apache III
 ApacheIII</source>
         <translation>Calculate the APACHE III score
 APACHE III</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>Расчёт по шкале MOD
 MOD</source>
         <translation>Calculate the MOD score
 MOD</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+24"/>
+        <source>Расчёт по шкале SOFA
+SOFA</source>
+        <translation>Calculate the SOFA score
+SOFA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Справка о шкале SOFA: системы органов, баллы и итог
+О шкале SOFA</source>
+        <translation>Help on the SOFA score: organ systems, points and total
+About the SOFA score</translation>
+    </message>
+    <message>
+        <location filename="../res/string_table.cpp" line="+15"/>
         <source>Начать расчёт для нового пациента
 Новый пациент</source>
         <translation>Start the calculation for a new patient
@@ -1841,14 +1860,14 @@ Patients</translation>
 Help</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../shell/scales.cpp" line="-44"/>
         <source>Справка о шкале APACHE III: показатели, баллы, итог и исходы
 О шкале APACHE III</source>
         <translation>Help on the APACHE III score: variables, points, total and outcomes
 About the APACHE III score</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+20"/>
         <source>Справка о шкале MOD: системы органов, баллы, итог и исходы
 О шкале MOD</source>
         <translation>Help on the MOD score: organ systems, points, total and outcomes
@@ -1878,7 +1897,7 @@ About the MOD score</translation>
         <translation>Chronic health:</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+224"/>
         <location line="+60"/>
         <source>Отмена</source>
         <translation>Cancel</translation>

@@ -68,7 +68,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       case Place::ApacheForm:
         return Accessible(control(id));
       case Place::ModForm:
-        frame()->selectScale(MainWindow::kMod);
+        frame()->selectScale(ScaleIndexOf(res::ID_MOD));
         return Accessible(modForm()->form()->control(id));
       case Place::ResultBar:
         return Accessible(frame()->resultBar()->form()->control(id));
@@ -141,7 +141,7 @@ class AccessibilityTest : public triagon::testing::AppFixture {
 
   // A list keeps its name whatever is chosen in it, and gives the choice as its value.
   void listsNameTheirLabelAndGiveTheirChoice() {
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     QComboBox* eyes = modForm()->glasgowList(0);
     eyes->setCurrentIndex(2);
     QAccessibleInterface* accessible = Accessible(eyes);
@@ -188,21 +188,22 @@ class AccessibilityTest : public triagon::testing::AppFixture {
       QTRY_COMPARE(frame()->activeScale(), scale);
       QCOMPARE(frame()->findChild<QStackedWidget*>(QStringLiteral("scaleForms"))->currentWidget(),
                frame()->scaleForm(scale));
-      QCOMPARE(frame()->resultBar()->caption(),
-               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
-      const bool mod = scale == MainWindow::kMod;
+      QCOMPARE(frame()->resultBar()->caption(), scale == ScaleIndexOf(res::ID_MOD)
+                                                    ? QStringLiteral("MOD:")
+                                                    : QStringLiteral("Apache III:"));
+      const bool mod = scale == ScaleIndexOf(res::ID_MOD);
       QCOMPARE(Find(Place::Toolbar, res::ID_MOD)->state().checked, mod);
       QCOMPARE(Find(Place::Toolbar, res::ID_APACHE3)->state().checked, !mod);
       QCOMPARE(command(res::ID_MOD)->isChecked(), mod);
       QCOMPARE(command(res::ID_APACHE3)->isChecked(), !mod);
     };
     toggle(res::ID_MOD);
-    shows(MainWindow::kMod);
+    shows(ScaleIndexOf(res::ID_MOD));
     toggle(res::ID_MOD);
     QTest::qWait(50);
-    shows(MainWindow::kMod);
+    shows(ScaleIndexOf(res::ID_MOD));
     toggle(res::ID_APACHE3);
-    shows(MainWindow::kApache3);
+    shows(ScaleIndexOf(res::ID_APACHE3));
   }
 
   // Activating a command that opens a modal window answers the caller first, then opens the

@@ -15,6 +15,7 @@
 
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
+#include "forms/sofa_form.h"
 #include "res/resource.h"
 #include "shell/main_window.h"
 #include "shell/result_bar.h"
@@ -30,7 +31,7 @@ class AppFixture : public QObject {
   bool StartApp(std::optional<Language> language = std::nullopt) {
     testing::KeepSettingsApart();
     m_storeFolder = std::make_unique<QTemporaryDir>();
-    m_app = std::make_unique<ScoreApp>([] { return new ApacheForm; }, [] { return new ModForm; });
+    m_app = std::make_unique<ScoreApp>(triagon::ScaleFormMakers());
     m_app->setDatabase(storeFile());
     m_app->setLanguage(language);
     return m_storeFolder->isValid() && m_app->start();
@@ -59,9 +60,14 @@ class AppFixture : public QObject {
   ScoreApp& app() const { return *m_app; }
   MainWindow* frame() const { return m_app->mainWindow(); }
   ApacheForm* form() const {
-    return qobject_cast<ApacheForm*>(frame()->scaleForm(MainWindow::kApache3));
+    return qobject_cast<ApacheForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_APACHE3)));
   }
-  ModForm* modForm() const { return qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod)); }
+  ModForm* modForm() const {
+    return qobject_cast<ModForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_MOD)));
+  }
+  SofaForm* sofaForm() const {
+    return qobject_cast<SofaForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_SOFA)));
+  }
   // A control of the APACHE III form by its resource number.
   template <class T = QWidget>
   T* control(int id) const {

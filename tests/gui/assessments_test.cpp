@@ -509,8 +509,8 @@ class AssessmentsTest : public triagon::testing::AppFixture {
   // slider values, findings not measured, both grids, the lists and both totals; the result
   // bar the total. A new patient after the save asks nothing: nothing is lost.
   void openShowsExactlyWhatWasSaved() {
-    frame()->selectScale(MainWindow::kMod);
-    frame()->selectScale(MainWindow::kApache3);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
+    frame()->selectScale(ScaleIndexOf(res::ID_APACHE3));
     frame()->showPatient(Mixed());
     QCOMPARE(total(), QStringLiteral("178"));
     ModalsRun run =
@@ -555,7 +555,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QCOMPARE(control<QLabel>(res::IDC_DIAGNOSIS_WEIGHT)->text(), QStringLiteral("178%"));
     QCOMPARE(total(), QStringLiteral("178"));
 
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     static constexpr const char* kModTexts[kModInputCount] = {
         "70 мм рт. ст.", "50 %",          "180 мкмоль/л",  "не измерено",
         "120 уд./мин.",  "12 мм рт. ст.", "65 мм рт. ст.", "60 тыс./мкл",
@@ -647,7 +647,9 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       InPatientsWindow([](PatientsWindow* window) { Click(window, QStringLiteral("Открыть")); });
     };
     const auto modPart = [](const QString& text) {
-      return text.mid(text.indexOf(QStringLiteral("Шкала: MOD\n")));
+      const qsizetype start = text.indexOf(QStringLiteral("Шкала: MOD\n"));
+      // Up to the blank line before the next scale's.
+      return text.mid(start, text.indexOf(QStringLiteral("\nШкала: SOFA\n"), start) - start);
     };
     open();
     QVERIFY(frame()->patient() == record);
@@ -664,7 +666,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
 
     // Shown, the form reports the same.
     open();
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     QCOMPARE(modPart(report()), modSection);
   }
 

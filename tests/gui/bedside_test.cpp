@@ -554,7 +554,7 @@ class BedsideTest : public triagon::testing::AppFixture {
   void pointsToggleCoversMod() {
     command(res::ID_VIEW_POINTS)->trigger();  // off, before the MOD form exists
     QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
-    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod));
+    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_MOD)));
     const auto shown = [mod] {
       int visible = 0;
       for (const int id : res::kModPointsIds) {
@@ -1029,7 +1029,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     frame()->setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(8, 5)); });
     form()->slider(VariableId::HeartRate)->setValue(100);
     command(res::ID_MOD)->trigger();
-    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod));
+    auto* mod = qobject_cast<ModForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_MOD)));
     QVERIFY(mod != nullptr);
     QVERIFY(mod->isAtStart());
     mod->slider(ModInput::Platelets)->setValue(15);  // 4 points
@@ -1083,7 +1083,7 @@ class BedsideTest : public triagon::testing::AppFixture {
     }
     if (mod) {
       command(res::ID_MOD)->trigger();
-      qobject_cast<ModForm*>(frame()->scaleForm(MainWindow::kMod))
+      qobject_cast<ModForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_MOD)))
           ->slider(ModInput::Platelets)
           ->setValue(platelets);
     }

@@ -106,7 +106,11 @@ class FormsFixture : public triagon::testing::AppFixture {
   // The total of what the screen shows, read from the controls of the active scale's form as
   // a user sees them and scored by the model: the expected text of the result bar.
   QString TotalOfScreen() const {
-    if (frame()->activeScale() == MainWindow::kMod) {
+    // The SOFA form shows its own total below its points column: the bar is to agree with it.
+    if (frame()->activeScale() == ScaleIndexOf(res::ID_SOFA)) {
+      return sofaForm()->ui().total->text();
+    }
+    if (frame()->activeScale() == ScaleIndexOf(res::ID_MOD)) {
       ModSheet sheet;
       for (int i = 0; i < kModInputCount; ++i) {
         sheet.values[i] = modForm()->slider(static_cast<ModInput>(i))->value();

@@ -1,4 +1,4 @@
-// The MOD form, switching between the two scales, the interpretation of the active one, a
+// The MOD form, switching between the scales, the interpretation of the active one, a
 // long random sequence on both forms, and the template fonts.
 #include "tests/gui/forms_fixture.h"
 
@@ -173,7 +173,7 @@ class ModFormTest : public FormsFixture {
     QFETCH(int, system);
     QFETCH(QString, points);
     QFETCH(QString, total);
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     TrackBar* bar = modForm()->slider(static_cast<ModInput>(input));
     bar->setFocus();
     const std::map<QString, Qt::Key> keys{{"Left", Qt::Key_Left},
@@ -254,62 +254,120 @@ class ModFormTest : public FormsFixture {
     QCOMPARE(total(), points);
   }
 
-  // Switching, by the toolbar's buttons and by Ctrl+1 / Ctrl+2, keeps each form's inputs and
-  // shows each scale's own total and name; the buttons show the active scale.
+  // Switching, by the toolbar's buttons and by Ctrl+1 / Ctrl+2 / Ctrl+3, keeps each form's
+  // inputs and shows each scale's own total and name; the buttons show the active scale.
   void switchingKeepsBothForms_data() {
     QTest::addColumn<bool>("byKeys");
     QTest::newRow("toolbar") << false;
-    QTest::newRow("Ctrl+1, Ctrl+2") << true;
+    QTest::newRow("Ctrl+1, Ctrl+2, Ctrl+3") << true;
   }
   void switchingKeepsBothForms() {
     QFETCH(bool, byKeys);
+    const struct {
+      int command;
+      Qt::Key key;
+      const char* caption;
+    } scales[] = {{res::ID_APACHE3, Qt::Key_1, "Apache III:"},
+                  {res::ID_MOD, Qt::Key_2, "MOD:"},
+                  {res::ID_SOFA, Qt::Key_3, "SOFA:"}};
     const auto select = [&](int scale) {
+      const auto& chosen = scales[scale];
       if (byKeys) {
-        QTest::keyClick(QApplication::focusWidget(),
-                        scale == MainWindow::kMod ? Qt::Key_2 : Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), chosen.key, Qt::ControlModifier);
       } else {
-        QAction* action =
-            frame()->commands().action(scale == MainWindow::kMod ? res::ID_MOD : res::ID_APACHE3);
+        QAction* action = frame()->commands().action(chosen.command);
         QTest::mouseClick(frame()->toolBar()->widgetForAction(action), Qt::LeftButton);
       }
       QCOMPARE(frame()->activeScale(), scale);
-      QVERIFY(frame()->commands().action(res::ID_MOD)->isChecked() == (scale == MainWindow::kMod));
-      QVERIFY(frame()->commands().action(res::ID_APACHE3)->isChecked() ==
-              (scale == MainWindow::kApache3));
-      QCOMPARE(caption(),
-               scale == MainWindow::kMod ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+      for (const auto& each : scales) {
+        QCOMPARE(frame()->commands().action(each.command)->isChecked(), &each == &chosen);
+      }
+      QCOMPARE(caption(), QString::fromUtf8(chosen.caption));
       QCOMPARE(total(), TotalOfScreen());
       QVERIFY(frame()->activePane() == 1);  // the shown form holds the focus
     };
     slider(1)->setValue(100);
     control<QComboBox>(res::IDC_AGE)->setCurrentIndex(6);
     QCOMPARE(total(), QStringLiteral("41"));
-    select(MainWindow::kMod);
+    select(ScaleIndexOf(res::ID_MOD));
     QCOMPARE(total(), QStringLiteral("0"));
     modForm()->slider(ModInput::Creatinine)->setValue(501);
     modForm()->glasgowList(2)->setCurrentIndex(5);
     QCOMPARE(total(), QStringLiteral("6"));  // creatinine 4, Glasgow 10: 2... and the sum
-    select(MainWindow::kApache3);
+    select(ScaleIndexOf(res::ID_APACHE3));
     QCOMPARE(total(), QStringLiteral("41"));
     QCOMPARE(slider(1)->value(), 100);
-    select(MainWindow::kApache3);  // the active one again: nothing changes
+    select(ScaleIndexOf(res::ID_APACHE3));  // the active one again: nothing changes
     QCOMPARE(total(), QStringLiteral("41"));
     slider(1)->setValue(0);
     QCOMPARE(total(), QStringLiteral("32"));
-    select(MainWindow::kMod);
+    select(ScaleIndexOf(res::ID_MOD));
     QCOMPARE(total(), QStringLiteral("6"));
     QCOMPARE(modText(res::kModValueIds[2]), QStringLiteral("501 мкмоль/л"));
     QCOMPARE(modForm()->glasgowList(2)->currentIndex(), 5);
     // The hidden form's changes do not reach the bar.
     slider(1)->setValue(100);
     QCOMPARE(total(), QStringLiteral("6"));
-    select(MainWindow::kApache3);
+    select(ScaleIndexOf(res::ID_APACHE3));
     QCOMPARE(total(), QStringLiteral("41"));
+    // The third scale, made at its first showing, keeps its own inputs too.
+    select(ScaleIndexOf(res::ID_SOFA));
+    QCOMPARE(total(), QStringLiteral("0"));
+    sofaForm()->slider(SofaInput::Platelets)->setValue(49);
+    QCOMPARE(total(), QStringLiteral("3"));
+    select(ScaleIndexOf(res::ID_MOD));
+    QCOMPARE(total(), QStringLiteral("6"));
+    select(ScaleIndexOf(res::ID_SOFA));
+    QCOMPARE(total(), QStringLiteral("3"));
+  }
+
+  // SOFA in the window: its total on the bar, no outcome table to open, its section in the
+  // report after the other two, and a new patient takes it back to its start.
+  void sofaInTheWindow() {
+    QTest::keyClick(frame(), Qt::Key_3, Qt::ControlModifier);
+    QVERIFY(sofaForm() != nullptr && sofaForm()->isVisible());
+    QCOMPARE(caption(), QStringLiteral("SOFA:"));
+    auto* outcome = frame()->resultBar()->form()->control<QPushButton>(res::IDC_INTERPRETATION);
+    QVERIFY(!outcome->isEnabled());
+    // Platelets 49: 3; norepinephrine 0.11: 4; Glasgow 4 + 4 + 5 = 13: 1. Total 8.
+    sofaForm()->slider(SofaInput::Platelets)->setValue(49);
+    sofaForm()->slider(SofaInput::Norepinephrine)->setValue(11);
+    sofaForm()->glasgowList(1)->setCurrentIndex(1);
+    sofaForm()->glasgowList(2)->setCurrentIndex(1);
+    QCOMPARE(total(), QStringLiteral("8"));
+    QCOMPARE(frame()->patient().sofa.values[static_cast<std::size_t>(SofaInput::Platelets)].value,
+             49.0);
+
+    frame()->commands().action(res::ID_COPY_REPORT)->trigger();
+    const QString text = QGuiApplication::clipboard()->text();
+    const qsizetype apache = text.indexOf(QStringLiteral("Шкала: Apache III\n"));
+    const qsizetype sofa = text.indexOf(QStringLiteral("Шкала: SOFA\n"));
+    QVERIFY2(apache >= 0 && sofa > apache, qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Итого (SOFA): 8\n")), qPrintable(text));
+    QVERIFY2(text.indexOf(QStringLiteral("Прогноз: "), sofa) < 0, qPrintable(text));
+
+    // Back on APACHE III the button opens its table again.
+    QTest::keyClick(frame(), Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(outcome->isEnabled());
+    QTest::keyClick(frame(), Qt::Key_3, Qt::ControlModifier);
+    const triagon::testing::ModalRun run =
+        WithModal([this] { frame()->commands().action(res::ID_NEW_PATIENT)->trigger(); },
+                  [](QDialog* dialog) {
+                    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+                      if (button->text() == QStringLiteral("Да")) {
+                        button->click();
+                      }
+                    }
+                  });
+    QVERIFY(run.seen);
+    QVERIFY(sofaForm()->isAtStart());
+    QCOMPARE(total(), QStringLiteral("0"));
   }
 
   // "Интерпретация" shows the outcome table of the active scale.
   void interpretationFollowsTheScale() {
-    for (const int scale : {MainWindow::kMod, MainWindow::kApache3, MainWindow::kMod}) {
+    for (const int scale :
+         {ScaleIndexOf(res::ID_MOD), ScaleIndexOf(res::ID_APACHE3), ScaleIndexOf(res::ID_MOD)}) {
       frame()->selectScale(scale);
       QString title;
       QStringList shown;
@@ -330,7 +388,7 @@ class ModFormTest : public FormsFixture {
             QTest::keyClick(dialog, Qt::Key_Escape);
           });
       QVERIFY(run.seen && run.closedInTime);
-      if (scale == MainWindow::kMod) {
+      if (scale == ScaleIndexOf(res::ID_MOD)) {
         QCOMPARE(title, QStringLiteral("Шкала <MOD>"));
         QCOMPARE(shown.size(), 7);
         QCOMPARE(
@@ -378,12 +436,12 @@ class ModFormTest : public FormsFixture {
         QVERIFY(QGuiApplication::clipboard()->text().contains(": " + total() + "\n"));
       } else if (random.bounded(16) == 0) {
         frame()->commands().action(res::ID_VIEW_POINTS)->trigger();
-      } else if (frame()->activeScale() == MainWindow::kMod) {
+      } else if (frame()->activeScale() == ScaleIndexOf(res::ID_MOD)) {
         RandomModAction(random);
       } else {
         RandomApacheAction(random);
       }
-      QCOMPARE(caption(), frame()->activeScale() == MainWindow::kMod
+      QCOMPARE(caption(), frame()->activeScale() == ScaleIndexOf(res::ID_MOD)
                               ? QStringLiteral("MOD:")
                               : QStringLiteral("Apache III:"));
       QCOMPARE(total(), TotalOfScreen());

@@ -306,7 +306,7 @@ class HelpTest : public triagon::testing::AppFixture {
     frame()->commands().action(res::ID_HELP_MOD)->trigger();
     QCOMPARE(help()->page(), help::Page::Mod);
     QCOMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 0);  // 80
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     modForm()->slider(ModInput::Creatinine)->setValue(180);
     QTRY_COMPARE(MarkedRow(table(QStringLiteral("Креатинин, мкмоль/л"))), 1);
     QCOMPARE(MarkedRow(table(QStringLiteral("Итог"))), 1);  // 1 point

@@ -181,9 +181,9 @@ class LanguageTest : public triagon::testing::AppFixture {
     form()->ui().chronic->setCurrentIndex(2);
     form()->ui().diagnosis->setCurrentRow(1);
     form()->acidBaseDialog().setChosen(5);
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     modForm()->slider(ModInput::Creatinine)->setValue(300);
-    frame()->selectScale(MainWindow::kApache3);
+    frame()->selectScale(ScaleIndexOf(res::ID_APACHE3));
     frame()->showHelp(QString());
 
     const QList<int> before = inputs();
@@ -267,8 +267,8 @@ class LanguageTest : public triagon::testing::AppFixture {
   // Every English text of a form, grid, outcome table or About box stands whole in its control,
   // on the screen the test runs on (the suite runs it on several sizes and scales).
   void englishTextsFit() {
-    frame()->selectScale(MainWindow::kMod);
-    frame()->selectScale(MainWindow::kApache3);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
+    frame()->selectScale(ScaleIndexOf(res::ID_APACHE3));
     languageCommand()->trigger();
     QStringList cut = CutTexts(frame());
     AboutDialog about(frame());

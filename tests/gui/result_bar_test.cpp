@@ -31,7 +31,7 @@ class ResultBarTest : public QObject {
   }
   void wholeTotalAndButtonShow() {
     QFETCH(float, score);
-    ScoreApp app([] { return new ApacheForm; });
+    ScoreApp app({[] { return new ApacheForm; }});
     QVERIFY(app.start());
     MainWindow* frame = app.mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(frame));

@@ -31,6 +31,7 @@
 
 using triagon::MainWindow;
 using triagon::ResultBar;
+using triagon::ScaleIndexOf;
 using triagon::ScoreApp;
 using triagon::testing::Closing;
 using triagon::testing::HasPixel;
@@ -172,12 +173,13 @@ class ShellTest : public QObject {
   // total is on screen at first show.
   void firstTotalOfTheFormIsShown() {
     triagon::testing::KeepSettingsApart();
-    m_app = std::make_unique<ScoreApp>([] { return new FirstTotalForm; });
+    m_app = std::make_unique<ScoreApp>(
+        std::vector<std::function<QWidget*()>>{[] { return new FirstTotalForm; }});
     QVERIFY(m_app->start());
     QCOMPARE(bar()->score(), 41.5f);
     QCOMPARE(qobject_cast<QLineEdit*>(bar()->form()->control(res::IDC_SCORE))->text(),
              QStringLiteral("41.5"));
-    emit qobject_cast<triagon::ScoreForm*>(frame()->scaleForm(MainWindow::kApache3))
+    emit qobject_cast<triagon::ScoreForm*>(frame()->scaleForm(ScaleIndexOf(res::ID_APACHE3)))
         ->totalChanged(7.0f);
     QCOMPARE(bar()->score(), 7.0f);
   }
@@ -224,7 +226,8 @@ class ShellTest : public QObject {
     QTest::newRow("help") << 3 << "&Помощь" << 0 << "&Справка\tF1" << true;
     QTest::newRow("about APACHE III") << 3 << "&Помощь" << 1 << "О шкале APACHE &III" << true;
     QTest::newRow("about MOD") << 3 << "&Помощь" << 2 << "О шкале &MOD" << true;
-    QTest::newRow("about") << 3 << "&Помощь" << 4 << "&О программе..." << true;
+    QTest::newRow("about SOFA") << 3 << "&Помощь" << 3 << "О шкале &SOFA" << true;
+    QTest::newRow("about") << 3 << "&Помощь" << 5 << "&О программе..." << true;
   }
   void menu() {
     QFETCH(int, popup);
@@ -381,18 +384,18 @@ class ShellTest : public QObject {
     QCOMPARE(toolBar->allowedAreas(), Qt::AllToolBarAreas);
     QCOMPARE(toolBar->iconSize(), QSize(16, 15));
     const QList<QAction*> items = toolBar->actions();
-    QCOMPARE(items.size(), 7);
-    QVERIFY(items[3]->isSeparator());
-    QVERIFY(items[5]->isSeparator());
+    QCOMPARE(items.size(), 8);
+    QVERIFY(items[4]->isSeparator());
+    QVERIFY(items[6]->isSeparator());
 
     const struct {
       int command;
       bool enabled;
       const char* tooltip;
     } buttons[] = {
-        {res::ID_APACHE3, true, "ApacheIII"},         {res::ID_MOD, true, "MOD"},
-        {res::ID_NEW_PATIENT, true, "Новый пациент"}, {res::ID_FILE_PRINT, true, "Печать"},
-        {res::ID_APP_ABOUT, true, "About"},
+        {res::ID_APACHE3, true, "ApacheIII"}, {res::ID_MOD, true, "MOD"},
+        {res::ID_SOFA, true, "SOFA"},         {res::ID_NEW_PATIENT, true, "Новый пациент"},
+        {res::ID_FILE_PRINT, true, "Печать"}, {res::ID_APP_ABOUT, true, "About"},
     };
     for (const auto& b : buttons) {
       QToolButton* button = toolButton(b.command);
@@ -401,15 +404,19 @@ class ShellTest : public QObject {
       QCOMPARE(button->toolTip(), QString::fromUtf8(b.tooltip));
       QVERIFY(!button->icon().isNull());
     }
-    // The first two switch scales and show which one is active, also when clicked again.
+    // The first three switch scales and show which one is active, also when clicked again.
+    const QHash<int, QString> captions{{res::ID_APACHE3, QStringLiteral("Apache III:")},
+                                       {res::ID_MOD, QStringLiteral("MOD:")},
+                                       {res::ID_SOFA, QStringLiteral("SOFA:")}};
     QVERIFY(toolButton(res::ID_APACHE3)->isChecked());
     QVERIFY(!toolButton(res::ID_MOD)->isChecked());
-    for (const int id : {res::ID_MOD, res::ID_MOD, res::ID_APACHE3, res::ID_APACHE3}) {
+    for (const int id :
+         {res::ID_MOD, res::ID_MOD, res::ID_SOFA, res::ID_APACHE3, res::ID_SOFA, res::ID_APACHE3}) {
       QTest::mouseClick(toolButton(id), Qt::LeftButton);
-      QVERIFY(toolButton(id)->isChecked());
-      QVERIFY(!toolButton(id == res::ID_MOD ? res::ID_APACHE3 : res::ID_MOD)->isChecked());
-      QCOMPARE(bar()->caption(),
-               id == res::ID_MOD ? QStringLiteral("MOD:") : QStringLiteral("Apache III:"));
+      for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
+        QCOMPARE(toolButton(it.key())->isChecked(), it.key() == id);
+      }
+      QCOMPARE(bar()->caption(), captions[id]);
       // Screen readers name the total by the scale.
       QCOMPARE(QAccessible::queryAccessibleInterface(bar()->form()->control(res::IDC_SCORE))
                    ->text(QAccessible::Name),
@@ -592,18 +599,20 @@ class ShellTest : public QObject {
     QTest::addColumn<Closing>("way");
     QTest::addColumn<bool>("fromKeyboard");
     QTest::addColumn<int>("scale");
-    QTest::newRow("Enter, opened by click") << Closing::Enter << false << int(MainWindow::kApache3);
-    QTest::newRow("Esc, opened by click") << Closing::Esc << false << int(MainWindow::kApache3);
+    QTest::newRow("Enter, opened by click")
+        << Closing::Enter << false << int(ScaleIndexOf(res::ID_APACHE3));
+    QTest::newRow("Esc, opened by click")
+        << Closing::Esc << false << int(ScaleIndexOf(res::ID_APACHE3));
     QTest::newRow("close box, opened by click")
-        << Closing::CloseBox << false << int(MainWindow::kApache3);
+        << Closing::CloseBox << false << int(ScaleIndexOf(res::ID_APACHE3));
     QTest::newRow("Enter, opened by Enter in the bar")
-        << Closing::Enter << true << int(MainWindow::kApache3);
+        << Closing::Enter << true << int(ScaleIndexOf(res::ID_APACHE3));
     QTest::newRow("Esc, opened by Space in the bar")
-        << Closing::Esc << true << int(MainWindow::kApache3);
+        << Closing::Esc << true << int(ScaleIndexOf(res::ID_APACHE3));
     QTest::newRow("MOD, Enter, opened by click")
-        << Closing::Enter << false << int(MainWindow::kMod);
+        << Closing::Enter << false << int(ScaleIndexOf(res::ID_MOD));
     QTest::newRow("MOD, Esc, opened by Space in the bar")
-        << Closing::Esc << true << int(MainWindow::kMod);
+        << Closing::Esc << true << int(ScaleIndexOf(res::ID_MOD));
   }
   void interpretationDialog() {
     QFETCH(Closing, way);
@@ -612,7 +621,7 @@ class ShellTest : public QObject {
     frame()->selectScale(scale);
     // The table's lines: how many, and the first and last (each line's text is checked where
     // the lines are built).
-    const bool mod = scale == MainWindow::kMod;
+    const bool mod = scale == ScaleIndexOf(res::ID_MOD);
     const int lineCount = mod ? 7 : 13;
     const QString first =
         mod ? QStringLiteral(
@@ -636,7 +645,7 @@ class ShellTest : public QObject {
                       way == Closing::Enter ? Qt::Key_Return : Qt::Key_Space);
     };
     const auto run = WithModal(open, [&](QDialog* dialog) {
-      QCOMPARE(dialog->windowTitle(), scale == MainWindow::kMod
+      QCOMPARE(dialog->windowTitle(), scale == ScaleIndexOf(res::ID_MOD)
                                           ? QStringLiteral("Шкала <MOD>")
                                           : QStringLiteral("Шкала <Apache III>"));
       QVERIFY(dialog->findChildren<QPushButton*>().isEmpty());

@@ -248,11 +248,11 @@ class SmallScreenTest : public triagon::testing::AppFixture {
     QList<int> mod(std::begin(res::kModValueIds), std::end(res::kModValueIds));
     mod += QList<int>(std::begin(res::kModPointsIds), std::end(res::kModPointsIds));
     mod += {res::IDC_PF_RATIO, res::IDC_PAR, res::IDC_GLASGOW, res::IDC_MOD_TOTAL};
-    QTest::newRow("APACHE III") << int(MainWindow::kApache3)
+    QTest::newRow("APACHE III") << int(ScaleIndexOf(res::ID_APACHE3))
                                 << QList<int>(std::begin(res::kSliderIds),
                                               std::end(res::kSliderIds))
                                 << apache;
-    QTest::newRow("MOD") << int(MainWindow::kMod)
+    QTest::newRow("MOD") << int(ScaleIndexOf(res::ID_MOD))
                          << QList<int>(std::begin(res::kModSliderIds), std::end(res::kModSliderIds))
                          << mod;
   }
@@ -262,7 +262,7 @@ class SmallScreenTest : public triagon::testing::AppFixture {
     QFETCH(QList<int>, shownIds);
     frame()
         ->commands()
-        .action(scale == MainWindow::kMod ? res::ID_MOD : res::ID_APACHE3)
+        .action(scale == ScaleIndexOf(res::ID_MOD) ? res::ID_MOD : res::ID_APACHE3)
         ->trigger();
     auto* view = qobject_cast<platform::FormView*>(frame()->scaleForm(scale));
     QVERIFY(view != nullptr);

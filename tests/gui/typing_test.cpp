@@ -98,7 +98,7 @@ class TypingTest : public triagon::testing::AppFixture {
   // The slider and the value field of a finding: `index` is the APACHE III variable's number
   // (1 pulse) on scale 0, the MOD input's on scale 1.
   std::pair<QSlider*, QLineEdit*> finding(int scale, int index) const {
-    if (scale == MainWindow::kApache3) {
+    if (scale == ScaleIndexOf(res::ID_APACHE3)) {
       return {form()->slider(static_cast<VariableId>(index)), apacheField(index)};
     }
     const auto input = static_cast<ModInput>(index);
@@ -332,7 +332,7 @@ class TypingTest : public triagon::testing::AppFixture {
   // 4 points, where the slider's end would give 25.9 and 3); PaO2 not measured leaves P/F
   // unassessed; FiO2 below room air is refused.
   void modTyping() {
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     ModForm* mod = modForm();
     const auto type = [mod](ModInput input, const QString& text) {
       Type(mod->slider(input), mod->ui().values[static_cast<int>(input)], text);
@@ -369,17 +369,17 @@ class TypingTest : public triagon::testing::AppFixture {
   // patient takes every form back to its start.
   void recordThroughScalesAndNewPatient() {
     Type(form()->slider(VariableId::HeartRate), apacheField(1), QStringLiteral("190"));
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     Type(modForm()->slider(ModInput::HeartRate), modForm()->ui().values[4], QStringLiteral("150"));
-    frame()->selectScale(MainWindow::kApache3);
+    frame()->selectScale(ScaleIndexOf(res::ID_APACHE3));
     QCOMPARE(apacheField(1)->text(), QStringLiteral("190 уд./мин."));
     QCOMPARE(total(), QStringLiteral("17"));
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     QCOMPARE(modForm()->ui().values[4]->text(), QStringLiteral("150 уд./мин."));
     frame()->showPatient(StartPatientRecord());
     QCOMPARE(modForm()->ui().values[4]->text(), QStringLiteral("70 уд./мин."));
     QCOMPARE(total(), QStringLiteral("0"));
-    frame()->selectScale(MainWindow::kApache3);
+    frame()->selectScale(ScaleIndexOf(res::ID_APACHE3));
     QCOMPARE(apacheField(1)->text(), QStringLiteral("69 уд./мин."));
     QCOMPARE(form()->slider(VariableId::HeartRate)->value(), 28);
     QVERIFY(form()->isAtStart());

@@ -149,7 +149,7 @@ class UnitsTest : public triagon::testing::AppFixture {
   // 300 / 88.4 = 3.394 (3.39 x 88.4 = 299.7, band 201 to 350), 100 / 17.1 = 5.848 (5.8 x 17.1
   // = 99.2, band 61 to 120). The platelets read the same.
   void modSwitch() {
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     modForm()->slider(ModInput::Creatinine)->setValue(300);
     modForm()->slider(ModInput::Bilirubin)->setValue(100);
     const QString total = modForm()->ui().total->text();
@@ -308,7 +308,7 @@ class UnitsTest : public triagon::testing::AppFixture {
     QVERIFY(StartActiveApp());
     QVERIFY(unitsCommand()->isChecked());
     QCOMPARE(apacheField(9)->text(), QStringLiteral("0.79 мг/дл"));
-    frame()->selectScale(MainWindow::kMod);
+    frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     QCOMPARE(modField(ModInput::Creatinine)->text(), QStringLiteral("0.90 мг/дл"));
     switchUnits();
     StopApp();
