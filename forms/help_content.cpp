@@ -14,6 +14,7 @@
 #include "model/outcome_table.h"
 #include "model/physiology_points.h"
 #include "model/shown_units.h"
+#include "model/stay_scores.h"
 #include "model/translatable.h"
 #include "platform/qt_text.h"
 #include "platform/template_form.h"
@@ -142,11 +143,18 @@ QString GridSection(const QString& anchor, std::string_view label, std::string_v
 }
 
 QString Contents() {
+  const auto link = [](Page page, std::string_view title) {
+    return QStringLiteral("<a href=\"#%1\">%2</a>").arg(PageAnchor(page), Text(title));
+  };
   return Paragraph(Translated("Help", help::kHelpContents)
-                       .arg(QStringLiteral("<a href=\"#%1\">%2</a>")
-                                .arg(PageAnchor(Page::Apache), Text(help::kApachePageTitle)),
-                            QStringLiteral("<a href=\"#%1\">%2</a>")
-                                .arg(PageAnchor(Page::Mod), Text(help::kModPageTitle))));
+                       .arg(link(Page::Apache, help::kApachePageTitle),
+                            link(Page::Mod, help::kModPageTitle),
+                            link(Page::Sofa, help::kSofaPageTitle)));
+}
+
+// A page's title, the contents linking the pages, and what the scale is.
+QString PageStart(Page page, std::string_view title, std::string_view intro) {
+  return Heading(1, PageAnchor(page), Text(title)) + Contents() + Paragraph(Text(intro));
 }
 
 // A difference from the publication as said in `units`: this system's edges as its table
@@ -175,8 +183,7 @@ QString DifferenceText(const help::PublishedDifference& difference, UnitSystem u
 QString ApachePage(const ApacheRecord& record, UnitSystem units) {
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
-  QString html = Heading(1, PageAnchor(Page::Apache), Text(help::kApachePageTitle)) + Contents() +
-                 Paragraph(Text(help::kApacheIntro));
+  QString html = PageStart(Page::Apache, help::kApachePageTitle, help::kApacheIntro);
 
   // The total, step by step, with a link to each finding that adds points.
   QStringList physiology;
@@ -286,44 +293,92 @@ QString ModShown(ModSystem system, int value, UnitSystem units) {
   return QString::number(value);
 }
 
+// How a band open at its top is written: from its least value ("400 и более"), or as above the
+// greatest value of the band below it ("более 300"), as each publication writes its table.
+enum class OpenTop { FromLeast, AboveBelow };
+
+// A band of whole shown values, `shown` writing one, as a table writes it: one value, a range,
+// "X и менее", or open at its top as `top` says.
+template <typename Shown>
+QString BandText(const ModBandRange& range, const Shown& shown, OpenTop top) {
+  if (range.lowest && range.highest) {
+    return *range.lowest == *range.highest
+               ? shown(*range.lowest)
+               : Translated("Help", help::kRange).arg(shown(*range.lowest), shown(*range.highest));
+  }
+  if (range.highest) {
+    return Translated("Help", help::kUpTo).arg(shown(*range.highest));
+  }
+  if (range.lowest) {
+    return top == OpenTop::FromLeast
+               ? Translated("Help", help::kAtLeast).arg(shown(*range.lowest))
+               : Translated("Help", help::kOver).arg(shown(*range.lowest - 1));
+  }
+  return QString();
+}
+
+// Places in the help, to stand at a heading.
+QString Places(const QStringList& anchors) {
+  QString html;
+  for (const QString& anchor : anchors) {
+    html += QStringLiteral("<a name=\"%1\"></a>").arg(anchor);
+  }
+  return html;
+}
+
+// The notes of the three Glasgow components, with `rule`, as list entries.
+QString GlasgowNotes(std::string_view rule) {
+  QString notes;
+  for (const GlasgowComponent& component : kGlasgowComponents) {
+    notes +=
+        QStringLiteral("<li>%1</li>")
+            .arg(ChoiceNote(component.label, help::kGlasgowComponentName, rule).toHtmlEscaped());
+  }
+  return notes;
+}
+
+// The total of a scale of organ systems worked through: each system's points, linked to its
+// section (`place`), summed.
+template <std::size_t N, typename Place>
+QString SystemsTotal(const QString& anchor, const char* context,
+                     const std::array<std::string_view, N>& names, const std::array<int, N>& points,
+                     int total, const Place& place) {
+  QStringList terms;
+  for (std::size_t s = 0; s < N; ++s) {
+    terms << QStringLiteral("<a href=\"#%1\">%2</a> %3")
+                 .arg(place(s), Translated(context, names[s]).toHtmlEscaped())
+                 .arg(points[s]);
+  }
+  return Heading(2, anchor, Text(help::kTotalHeading)) +
+         Paragraph(Translated("Help", help::kSystemsTotalSteps)
+                       .arg(terms.join(QStringLiteral(" + ")))
+                       .arg(total));
+}
+
 QString ModSection(ModSystem system, const ModScore& score, UnitSystem units) {
   const auto s = static_cast<std::size_t>(system);
   const ModSystemHelp& help = kModSystemHelp[s];
   // The places of the measurements it is scored on stand at its heading, with its own.
-  QString anchors = QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(system));
+  QStringList anchors{Anchor(system)};
   QString notes;
   for (const std::optional<ModInput>& input : help.inputs) {
     if (input) {
-      anchors += QStringLiteral("<a name=\"%1\"></a>").arg(Anchor(*input));
+      anchors << Anchor(*input);
       notes += QStringLiteral("<li>%1</li>").arg(FindingNote(*input, units).toHtmlEscaped());
     }
   }
   if (system == ModSystem::Neurological) {
-    anchors += QStringLiteral("<a name=\"%1\"></a>").arg(kGlasgowAnchor);
-    for (const GlasgowComponent& component : kGlasgowComponents) {
-      notes += QStringLiteral("<li>%1</li>")
-                   .arg(ChoiceNote(component.label, help::kGlasgowComponentName, help::kGlasgowRule)
-                            .toHtmlEscaped());
-    }
+    anchors << kGlasgowAnchor;
+    notes += GlasgowNotes(help::kGlasgowRule);
   }
-  QString html = QStringLiteral("<h3>%1%2</h3>").arg(anchors, Text(kModSystemNames[s]));
+  QString html = QStringLiteral("<h3>%1%2</h3>").arg(Places(anchors), Text(kModSystemNames[s]));
   html += QStringLiteral("<ul>%1</ul>").arg(notes);
   QList<QStringList> rows;
   const auto ranges = GetModBandRanges(system);
+  const auto shown = [system, units](int value) { return ModShown(system, value, units); };
   for (std::size_t points = 0; points < ranges.size(); ++points) {
-    const ModBandRange& range = ranges[points];
-    QString text;
-    if (range.lowest && range.highest) {
-      text = *range.lowest == *range.highest ? ModShown(system, *range.lowest, units)
-                                             : Translated("Help", help::kRange)
-                                                   .arg(ModShown(system, *range.lowest, units),
-                                                        ModShown(system, *range.highest, units));
-    } else if (range.highest) {
-      text = Translated("Help", help::kUpTo).arg(ModShown(system, *range.highest, units));
-    } else if (range.lowest) {
-      text = Translated("Help", help::kOver).arg(ModShown(system, *range.lowest - 1, units));
-    }
-    rows << QStringList{text.toHtmlEscaped(), QString::number(points)};
+    rows << QStringList{BandText(ranges[points], shown, OpenTop::AboveBelow).toHtmlEscaped(),
+                        QString::number(points)};
   }
   const bool assessed = score.assessed[s];
   const std::optional<ModInput> converted = ConvertedInput(system);
@@ -335,26 +390,17 @@ QString ModSection(ModSystem system, const ModScore& score, UnitSystem units) {
   html += Table({measure.toHtmlEscaped(), Text(help::kPointsHeading)}, rows,
                 assessed ? score.points[s] : -1);
   if (!assessed) {
-    html += Paragraph(Text(help::kModNotAssessed));
+    html += Paragraph(Text(help::kSystemNotAssessed));
   }
   return html;
 }
 
 QString ModPage(const ModRecord& record, UnitSystem units) {
   const ModScore score = ScoreMod(record);
-  QString html = Heading(1, PageAnchor(Page::Mod), Text(help::kModPageTitle)) + Contents() +
-                 Paragraph(Text(help::kModIntro));
-  QStringList terms;
-  for (int s = 0; s < kModSystemCount; ++s) {
-    const auto system = static_cast<ModSystem>(s);
-    terms << QStringLiteral("<a href=\"#%1\">%2</a> %3")
-                 .arg(Anchor(system), Text(kModSystemNames[static_cast<std::size_t>(s)]))
-                 .arg(score.points[static_cast<std::size_t>(s)]);
-  }
-  html += Heading(2, QStringLiteral("mod-total"), Text(help::kTotalHeading)) +
-          Paragraph(Translated("Help", help::kModTotalSteps)
-                        .arg(terms.join(QStringLiteral(" + ")))
-                        .arg(score.total));
+  QString html = PageStart(Page::Mod, help::kModPageTitle, help::kModIntro);
+  html +=
+      SystemsTotal(QStringLiteral("mod-total"), "Mod", kModSystemNames, score.points, score.total,
+                   [](std::size_t s) { return Anchor(static_cast<ModSystem>(s)); });
   html += Heading(2, QStringLiteral("mod-findings"), Text(help::kFindingsHeading));
   for (int s = 0; s < kModSystemCount; ++s) {
     html += ModSection(static_cast<ModSystem>(s), score, units);
@@ -374,14 +420,287 @@ QString ModPage(const ModRecord& record, UnitSystem units) {
                outcomeRow ? static_cast<qsizetype>(*outcomeRow) : -1);
 }
 
+// Each SOFA finding's system, and the measure it is banded on by itself; PaO2 and FiO2 are
+// banded as their ratio.
+struct SofaFindingHelp {
+  SofaSystem system;
+  std::optional<SofaMeasure> measure;
+};
+constexpr std::array<SofaFindingHelp, kSofaInputCount> kSofaFindingHelp{{
+    {SofaSystem::Respiratory, std::nullopt},
+    {SofaSystem::Respiratory, std::nullopt},
+    {SofaSystem::Coagulation, SofaMeasure::Platelets},
+    {SofaSystem::Liver, SofaMeasure::Bilirubin},
+    {SofaSystem::Cardiovascular, SofaMeasure::MeanArterialPressure},
+    {SofaSystem::Cardiovascular, SofaMeasure::Dopamine},
+    {SofaSystem::Cardiovascular, SofaMeasure::Dobutamine},
+    {SofaSystem::Cardiovascular, SofaMeasure::Epinephrine},
+    {SofaSystem::Cardiovascular, SofaMeasure::Norepinephrine},
+    {SofaSystem::Renal, SofaMeasure::Creatinine},
+    {SofaSystem::Renal, SofaMeasure::UrineOutput},
+}};
+
+// The findings entered for `system`, in slider order.
+QList<SofaInput> SofaInputsOf(SofaSystem system) {
+  QList<SofaInput> inputs;
+  for (int i = 0; i < kSofaInputCount; ++i) {
+    if (kSofaFindingHelp[static_cast<std::size_t>(i)].system == system) {
+      inputs << static_cast<SofaInput>(i);
+    }
+  }
+  return inputs;
+}
+
+// A measure a system is banded on, and the finding it is where it is one.
+struct SofaMeasured {
+  SofaMeasure measure;
+  std::optional<SofaInput> input;
+};
+
+// What `system` is banded on: the ratio, the Glasgow coma score, or its findings each by itself.
+QList<SofaMeasured> SofaMeasuresOf(SofaSystem system) {
+  if (system == SofaSystem::Respiratory) {
+    return {{SofaMeasure::PfRatio, std::nullopt}};
+  }
+  if (system == SofaSystem::CentralNervous) {
+    return {{SofaMeasure::Glasgow, std::nullopt}};
+  }
+  QList<SofaMeasured> measures;
+  for (const SofaInput input : SofaInputsOf(system)) {
+    measures.append({*kSofaFindingHelp[static_cast<std::size_t>(input)].measure, input});
+  }
+  return measures;
+}
+
+QString SofaLabel(const SofaMeasured& measured) {
+  if (measured.input) {
+    return Translated("Sofa", GetSofaInputScale(*measured.input).label);
+  }
+  return Translated(
+      "Sofa", measured.measure == SofaMeasure::PfRatio ? kSofaPfRatioLabel : kSofaGlasgowLabel);
+}
+
+// The unit shown; the ratio's is PaO2's, FiO2 being a fraction; the Glasgow score has none.
+QString SofaUnit(const SofaMeasured& measured, UnitSystem units) {
+  if (measured.input) {
+    return UnitText(ShownUnitName(*measured.input, units));
+  }
+  return measured.measure == SofaMeasure::PfRatio ? UnitText(ShownUnitName(SofaInput::PaO2, units))
+                                                  : QString();
+}
+
+// A value of a measure, in its steps, as the form writes it, without its unit: creatinine and
+// bilirubin in conventional units so that it reads back as a value of the same points.
+QString SofaShown(const SofaMeasured& measured, int value, UnitSystem units) {
+  if (measured.input) {
+    return UnitText(FormatShownSofaValue(*measured.input, value, units)).section(' ', 0, 0);
+  }
+  return measured.measure == SofaMeasure::PfRatio ? QString::fromStdString(FormatPfRatio(value))
+                                                  : QString::number(value);
+}
+
+// What a system is scored on, for the table's first column: each measure with its unit, those of
+// one unit together ("Дофамин, Добутамин, ..., мкг/кг/мин").
+QString SofaMeasuresText(SofaSystem system, UnitSystem units) {
+  QStringList groups;
+  QStringList labels;
+  QString unit;
+  const auto close = [&] {
+    if (!labels.isEmpty()) {
+      const QString names = labels.join(QStringLiteral(", "));
+      groups << (unit.isEmpty() ? names
+                                : Translated("Help", help::kSofaMeasureUnit).arg(names, unit));
+    }
+  };
+  for (const SofaMeasured& measured : SofaMeasuresOf(system)) {
+    const QString own = SofaUnit(measured, units);
+    if (!labels.isEmpty() && own != unit) {
+      close();
+      labels.clear();
+    }
+    labels << SofaLabel(measured);
+    unit = own;
+  }
+  close();
+  if (system == SofaSystem::Respiratory) {
+    groups << Translated("Help", help::kSofaSupportOnly);
+  }
+  return groups.join(QStringLiteral("; "));
+}
+
+// The values of `system` that give `points`: each measure's band, named where the system has
+// several. A system scores the most any of its measures gives: one reaching the points is
+// enough, and 0 needs them all at 0. A drug's band of 0 is no drug given and scores nothing.
+QString SofaBandsText(SofaSystem system, std::size_t points, UnitSystem units) {
+  const QList<SofaMeasured> measures = SofaMeasuresOf(system);
+  QString text;
+  for (const SofaMeasured& measured : measures) {
+    const std::optional<SofaBandRange> band = GetSofaBandRanges(measured.measure)[points];
+    if (!band || (measured.input && help::IsSofaDrug(*measured.input) && band->highest == 0)) {
+      continue;
+    }
+    const auto shown = [&](int value) { return SofaShown(measured, value, units); };
+    QString one = BandText(*band, shown, OpenTop::FromLeast);
+    if (measures.size() > 1) {
+      one = QStringLiteral("%1 %2").arg(SofaLabel(measured), one);
+    }
+    text = text.isEmpty()
+               ? one
+               : Translated("Help", points == 0 ? help::kSofaAnd : help::kSofaOr).arg(text, one);
+  }
+  return text;
+}
+
+// The six systems in rows, their points in columns, the patient's cell of each system assessed
+// in bold and marked.
+QString SofaTable(const SofaScore& score, UnitSystem units) {
+  QString html =
+      QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>%1</th>")
+          .arg(Text(help::kSofaSystemColumn));
+  for (int points = 0; points < kSofaBandCount; ++points) {
+    html += QStringLiteral("<th>%1</th>").arg(points);
+  }
+  html += QStringLiteral("</tr>");
+  for (std::size_t s = 0; s < kSofaSystemCount; ++s) {
+    const auto system = static_cast<SofaSystem>(s);
+    html += QStringLiteral("<tr><th><a href=\"#%1\">%2</a>: %3</th>")
+                .arg(Anchor(system), Translated("Sofa", kSofaSystemNames[s]).toHtmlEscaped(),
+                     SofaMeasuresText(system, units).toHtmlEscaped());
+    for (std::size_t points = 0; points < kSofaBandCount; ++points) {
+      const QString cell = SofaBandsText(system, points, units).toHtmlEscaped();
+      html += score.assessed[s] && score.points[s] == static_cast<int>(points)
+                  ? QStringLiteral("<td><b>%1 %2</b></td>").arg(cell, Text(help::kNowMark))
+                  : QStringLiteral("<td>%1</td>").arg(cell);
+    }
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+// A system's section: its findings' places and notes, then what they are now and the points
+// each gives by itself, and the system's points.
+QString SofaSection(SofaSystem system, const SofaRecord& record, const SofaScore& score,
+                    UnitSystem units) {
+  const auto s = static_cast<std::size_t>(system);
+  QStringList anchors{Anchor(system)};
+  QString notes;
+  QStringList now;
+  const QString notMeasured = Translated("Texts", res::kNotMeasured);
+  const auto nowLine = [](const QString& label, const QString& value, int points) {
+    return Translated("Help", help::kSofaMeasureNow).arg(label, value).arg(points);
+  };
+  for (const SofaInput input : SofaInputsOf(system)) {
+    anchors << Anchor(input);
+    notes += QStringLiteral("<li>%1</li>").arg(FindingNote(input, units).toHtmlEscaped());
+    const std::size_t i = static_cast<std::size_t>(input);
+    const std::optional<std::string> text = SofaFindingText(input, record.values[i], units);
+    const std::optional<SofaMeasure> measure = kSofaFindingHelp[i].measure;
+    const QString label = Translated("Sofa", GetSofaInputScale(input).label);
+    if (!text) {
+      now << QStringLiteral("%1: %2").arg(label, notMeasured);
+    } else if (measure) {
+      now << nowLine(label, UnitText(*text), SofaMeasurePoints(*measure, score.values[i]));
+    } else {
+      now << QStringLiteral("%1: %2").arg(label, UnitText(*text));
+    }
+  }
+  if (system == SofaSystem::Respiratory) {
+    anchors << kSofaSupportAnchor;
+    notes += QStringLiteral("<li>%1</li><li>%2</li>")
+                 .arg(ChoiceNote(kSofaSupportLabel, help::kSofaSupportName, help::kSofaSupportRule)
+                          .toHtmlEscaped(),
+                      ChoiceNote(kSofaPfRatioLabel, help::kPfRatioName, help::kDerivedRule)
+                          .toHtmlEscaped());
+    const QString label = Translated("Sofa", kSofaPfRatioLabel);
+    now << (score.assessed[s] ? nowLine(label, QString::fromStdString(FormatPfRatio(score.pfRatio)),
+                                        SofaMeasurePoints(SofaMeasure::PfRatio, score.pfRatio))
+                              : QStringLiteral("%1: %2").arg(label, notMeasured));
+    now << Translated("Help", help::kSofaSupportNow)
+               .arg(Translated("Texts", record.respiratorySupport ? res::kYes : res::kNo));
+  }
+  if (system == SofaSystem::CentralNervous) {
+    anchors << kSofaGlasgowAnchor;
+    notes += GlasgowNotes(help::kSofaGlasgowRule) +
+             QStringLiteral("<li>%1</li>")
+                 .arg(ChoiceNote(kSofaGlasgowLabel, help::kGlasgowTotalName, help::kSofaGlasgowRule)
+                          .toHtmlEscaped());
+    now << nowLine(Translated("Sofa", kSofaGlasgowLabel), QString::number(score.glasgow),
+                   SofaMeasurePoints(SofaMeasure::Glasgow, score.glasgow));
+  }
+  QString html = QStringLiteral("<h3>%1%2</h3>")
+                     .arg(Places(anchors), Translated("Sofa", kSofaSystemNames[s]).toHtmlEscaped());
+  html += QStringLiteral("<ul>%1</ul>").arg(notes) +
+          Paragraph(Translated("Help", help::kSofaSystemNow)
+                        .arg(now.join(QStringLiteral("; ")).toHtmlEscaped())
+                        .arg(score.points[s]));
+  if (!score.assessed[s]) {
+    html += Paragraph(Text(help::kSystemNotAssessed));
+  }
+  return html;
+}
+
+QString SofaPage(const SofaRecord& record, UnitSystem units) {
+  const SofaScore score = ScoreSofa(record);
+  QString html = PageStart(Page::Sofa, help::kSofaPageTitle, help::kSofaIntro);
+  html += Heading(2, QStringLiteral("sofa-table"), Text(help::kSofaTableHeading)) +
+          Paragraph(Text(help::kSofaTableText)) + SofaTable(score, units);
+  html +=
+      SystemsTotal(QStringLiteral("sofa-total"), "Sofa", kSofaSystemNames, score.points,
+                   score.total, [](std::size_t s) { return Anchor(static_cast<SofaSystem>(s)); });
+
+  const auto factor = [](VariableId id) {
+    const std::optional<LabUnitFactor> f = FindLabUnitFactor(id);
+    return f ? QString::number(f->si / f->conventional) : QString();
+  };
+  QString rules;
+  for (const QString& rule :
+       {Text(help::kSofaRatioRule), Text(help::kSofaSupportPointsRule), Text(help::kSofaDrugsRule),
+        Text(help::kSofaRenalRule),
+        Translated("Help", help::kSofaLabRule)
+            .arg(factor(VariableId::Bilirubin), factor(VariableId::Creatinine),
+                 ToQString(help::kSofaPublishedBilirubin),
+                 ToQString(help::kSofaPublishedCreatinine))
+            .toHtmlEscaped(),
+        Text(help::kSofaNotMeasuredRule)}) {
+    rules += QStringLiteral("<li>%1</li>").arg(rule);
+  }
+  html += Heading(2, QStringLiteral("sofa-rules"), Text(help::kSofaRulesHeading)) +
+          QStringLiteral("<ul>%1</ul>").arg(rules);
+
+  html += Heading(2, QStringLiteral("sofa-findings"), Text(help::kFindingsHeading));
+  for (std::size_t s = 0; s < kSofaSystemCount; ++s) {
+    html += SofaSection(static_cast<SofaSystem>(s), record, score, units);
+  }
+
+  html += Heading(2, QStringLiteral("sofa-stay"), Text(help::kSofaStayHeading)) +
+          Translated("Help", help::kSofaStayText).arg(kSofaDysfunctionRise);
+  QString sources;
+  for (const help::Source& source : help::kSofaSources) {
+    sources += QStringLiteral("<li>%1</li>")
+                   .arg(Translated("Help", help::kSourceLine)
+                            .arg(ToQString(source.citation), Translated("Help", source.use))
+                            .toHtmlEscaped());
+  }
+  return html + Heading(2, QStringLiteral("sofa-sources"), Text(help::kSourcesHeading)) +
+         QStringLiteral("<ul>%1</ul>").arg(sources);
+}
+
 }  // namespace
 
 QString PageAnchor(Page page) {
-  return page == Page::Mod ? QStringLiteral("mod") : QStringLiteral("apache");
+  switch (page) {
+    case Page::Mod:
+      return QStringLiteral("mod");
+    case Page::Sofa:
+      return QStringLiteral("sofa");
+    case Page::Apache:
+      break;
+  }
+  return QStringLiteral("apache");
 }
 
 std::optional<Page> PageOf(const QString& anchor) {
-  for (const Page page : {Page::Apache, Page::Mod}) {
+  for (const Page page : {Page::Apache, Page::Mod, Page::Sofa}) {
     const QString start = PageAnchor(page);
     if (anchor == start || anchor.startsWith(start + QLatin1Char('-'))) {
       return page;
@@ -400,6 +719,14 @@ QString Anchor(ModInput input) {
 
 QString Anchor(ModSystem system) {
   return QStringLiteral("mod-system-%1").arg(static_cast<int>(system));
+}
+
+QString Anchor(SofaInput input) {
+  return QStringLiteral("sofa-input-%1").arg(static_cast<int>(input));
+}
+
+QString Anchor(SofaSystem system) {
+  return QStringLiteral("sofa-system-%1").arg(static_cast<int>(system));
 }
 
 QString FindingNote(VariableId id, UnitSystem units) {
@@ -434,7 +761,15 @@ QString ChoiceNote(std::string_view label, std::string_view name, std::string_vi
 }
 
 QString PageHtml(Page page, const PatientRecord& patient, UnitSystem units) {
-  return page == Page::Mod ? ModPage(patient.mod, units) : ApachePage(patient.apache, units);
+  switch (page) {
+    case Page::Mod:
+      return ModPage(patient.mod, units);
+    case Page::Sofa:
+      return SofaPage(patient.sofa, units);
+    case Page::Apache:
+      break;
+  }
+  return ApachePage(patient.apache, units);
 }
 
 }  // namespace triagon::help

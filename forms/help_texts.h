@@ -139,11 +139,13 @@ inline constexpr std::string_view kSofaRule =
     TRIAGON_TR_NOOP("Help", "худшее значение за последние 24 ч; не измерено — 0 баллов");
 inline constexpr std::string_view kSofaDrugRule = TRIAGON_TR_NOOP(
     "Help", "наибольшая доза за последние 24 ч, вводимая не менее 1 ч; 0 — препарат не вводили");
-constexpr std::string_view SofaRule(SofaInput input) {
+// A drug's dose: 0 is no drug given, which says nothing of the circulation.
+constexpr bool IsSofaDrug(SofaInput input) {
   return input == SofaInput::Dopamine || input == SofaInput::Dobutamine ||
-                 input == SofaInput::Epinephrine || input == SofaInput::Norepinephrine
-             ? kSofaDrugRule
-             : kSofaRule;
+         input == SofaInput::Epinephrine || input == SofaInput::Norepinephrine;
+}
+constexpr std::string_view SofaRule(SofaInput input) {
+  return IsSofaDrug(input) ? kSofaDrugRule : kSofaRule;
 }
 inline constexpr std::string_view kSofaSupportName =
     TRIAGON_TR_NOOP("Help", "искусственная или неинвазивная вентиляция лёгких");
@@ -154,9 +156,10 @@ inline constexpr std::string_view kSofaGlasgowRule =
 
 // The Help menu's window.
 inline constexpr std::string_view kHelpTitle = TRIAGON_TR_NOOP("Help", "Справка Triagon");
-inline constexpr std::string_view kHelpContents = TRIAGON_TR_NOOP("Help", "Шкалы: %1 · %2");
+inline constexpr std::string_view kHelpContents = TRIAGON_TR_NOOP("Help", "Шкалы: %1 · %2 · %3");
 inline constexpr std::string_view kApachePageTitle = TRIAGON_TR_NOOP("Help", "Шкала APACHE III");
 inline constexpr std::string_view kModPageTitle = TRIAGON_TR_NOOP("Help", "Шкала MOD");
+inline constexpr std::string_view kSofaPageTitle = TRIAGON_TR_NOOP("Help", "Шкала SOFA");
 
 // The APACHE III page.
 inline constexpr std::string_view kApacheIntro = TRIAGON_TR_NOOP(
@@ -316,10 +319,12 @@ inline constexpr std::string_view kModIntro = TRIAGON_TR_NOOP(
     "Показатель, который не измеряли, считается нормальным: его система даёт 0 баллов. У "
     "больного под седацией или миорелаксацией неврологическую функцию считают нормальной (сумма "
     "по шкале комы Глазго 15), если нет признаков собственного нарушения сознания.");
-inline constexpr std::string_view kModTotalSteps =
+// MOD's and SOFA's total.
+inline constexpr std::string_view kSystemsTotalSteps =
     TRIAGON_TR_NOOP("Help", "Итог — сумма баллов шести систем: %1 = <b>%2</b>.");
 inline constexpr std::string_view kModSystemMeasure = TRIAGON_TR_NOOP("Help", "Система «%1»: %2.");
-inline constexpr std::string_view kModNotAssessed =
+// A system of MOD or SOFA with none of its findings measured.
+inline constexpr std::string_view kSystemNotAssessed =
     TRIAGON_TR_NOOP("Help", "Сейчас не оценена (не измерено), 0 баллов.");
 inline constexpr std::string_view kModOutcomeText = TRIAGON_TR_NOOP(
     "Help",
@@ -328,5 +333,95 @@ inline constexpr std::string_view kModOutcomeText = TRIAGON_TR_NOOP(
     "каждой системы, — а не оценку одного дня. Оценку одного дня по ним читают лишь "
     "как ориентир.");
 inline constexpr std::string_view kModOutcomeTotals = TRIAGON_TR_NOOP("Help", "Итог");
+
+// The SOFA page.
+inline constexpr std::string_view kSofaIntro = TRIAGON_TR_NOOP(
+    "Help",
+    "SOFA (Sequential Organ Failure Assessment) описывает недостаточность шести систем органов, "
+    "каждую от 0 до 4 баллов, итог от 0 до 24. Её оценивают раз в сутки: для каждого показателя "
+    "вводят худшее значение за последние 24 часа. Показатель, который не измеряли, баллов не "
+    "даёт; система, у которой не измерено ничего, даёт 0 баллов и в отчёте отмечена как не "
+    "измеренная.");
+inline constexpr std::string_view kSofaTableHeading =
+    TRIAGON_TR_NOOP("Help", "Системы органов и их баллы");
+inline constexpr std::string_view kSofaTableText = TRIAGON_TR_NOOP(
+    "Help",
+    "В строке системы — значения, которые дают баллы её столбца; клетка, откуда сейчас идут "
+    "баллы больного, выделена. Значения — в единицах, показанных на форме.");
+// The first heading of the table, over the systems and what each is scored on.
+inline constexpr std::string_view kSofaSystemColumn =
+    TRIAGON_TR_NOOP("Help", "Система: показатель / баллы");
+// The measurements of one system, each with its unit, one after another.
+inline constexpr std::string_view kSofaMeasureUnit = "%1, %2";
+inline constexpr std::string_view kSofaOr = TRIAGON_TR_NOOP("Help", "%1 или %2");
+inline constexpr std::string_view kSofaAnd = TRIAGON_TR_NOOP("Help", "%1 и %2");
+// What the ratio's points 3 and 4 need, after the ratio and its unit.
+inline constexpr std::string_view kSofaSupportOnly =
+    TRIAGON_TR_NOOP("Help", "3 и 4 балла — только при респираторной поддержке");
+// A system's findings now: each measurement with the points it gives on its own, then the
+// system's points.
+inline constexpr std::string_view kSofaMeasureNow = TRIAGON_TR_NOOP("Help", "%1: %2, баллов: %3");
+inline constexpr std::string_view kSofaSupportNow =
+    TRIAGON_TR_NOOP("Help", "респираторная поддержка: %1");
+inline constexpr std::string_view kSofaSystemNow =
+    TRIAGON_TR_NOOP("Help", "Сейчас: %1. Баллы системы: <b>%2</b>.");
+inline constexpr std::string_view kSofaRulesHeading = TRIAGON_TR_NOOP("Help", "Правила подсчёта");
+inline constexpr std::string_view kSofaRatioRule = TRIAGON_TR_NOOP(
+    "Help",
+    "PaO2/FiO2 считают с FiO2 в долях единицы (21 % — 0.21) и оценивают по целому числу, "
+    "которое показано на форме (половину округляют от нуля), поэтому баллы всегда согласуются "
+    "с ним.");
+inline constexpr std::string_view kSofaSupportPointsRule = TRIAGON_TR_NOOP(
+    "Help",
+    "3 и 4 балла дыхательной системы даёт только отношение при респираторной поддержке (ИВЛ или "
+    "НИВЛ); без неё баллов не больше 2, как бы низко ни было отношение.");
+inline constexpr std::string_view kSofaDrugsRule = TRIAGON_TR_NOOP(
+    "Help",
+    "Дозы катехоламинов — в мкг/кг/мин, вводимые не менее 1 часа; доза 0 — препарат не вводили. "
+    "Сердечно-сосудистая система получает наибольший балл, которого достигает САД или любой из "
+    "препаратов.");
+inline constexpr std::string_view kSofaRenalRule =
+    TRIAGON_TR_NOOP("Help", "Почечная система получает худший из баллов креатинина и диуреза.");
+inline constexpr std::string_view kSofaNotMeasuredRule = TRIAGON_TR_NOOP(
+    "Help",
+    "Не измеренный показатель баллов не даёт; система, у которой не измерено ничего, даёт 0 "
+    "баллов, а в отчёте сказано, что она не измерена.");
+// The laboratory bands are the published мкмоль/л figures; in conventional units they are
+// shown converted. "%1" and "%2": how many мкмоль/л one mg/dl of bilirubin and of creatinine
+// is; "%3" and "%4": the publication's own mg/dl figures.
+inline constexpr std::string_view kSofaLabRule = TRIAGON_TR_NOOP(
+    "Help",
+    "Билирубин и креатинин оценивают по опубликованным границам в мкмоль/л. В мг/дл показаны "
+    "те же границы, пересчитанные (1 мг/дл билирубина = %1 мкмоль/л, креатинина — %2 мкмоль/л), "
+    "поэтому они могут немного отличаться от цифр в мг/дл, которые приводит публикация: "
+    "билирубин %3 мг/дл, креатинин %4 мг/дл.");
+inline constexpr std::string_view kSofaPublishedBilirubin = "1.2 / 2.0 / 6.0 / 12.0";
+inline constexpr std::string_view kSofaPublishedCreatinine = "1.2 / 2.0 / 3.5 / 5.0";
+inline constexpr std::string_view kSofaStayHeading = TRIAGON_TR_NOOP("Help", "За всё пребывание");
+// "%1": the rise that marks organ dysfunction.
+inline constexpr std::string_view kSofaStayText = TRIAGON_TR_NOOP(
+    "Help",
+    "<ul><li>Максимальная SOFA — наибольший суточный итог за пребывание.</li>"
+    "<li>Дельта SOFA — максимальная SOFA минус итог первых суток (при поступлении).</li>"
+    "<li>Рост итога на %1 балла и более против первых суток отмечается как органная "
+    "дисфункция в смысле определения сепсиса Sepsis-3.</li></ul>");
+inline constexpr std::string_view kSourcesHeading = TRIAGON_TR_NOOP("Help", "Источники");
+// The publications, as they are cited (without a closing full stop), and what the page takes
+// from each.
+struct Source {
+  std::string_view citation;
+  std::string_view use;
+};
+inline constexpr std::array<Source, 3> kSofaSources{{
+    {"Vincent JL, Moreno R, Takala J et al. The SOFA (Sepsis-related Organ Failure Assessment) "
+     "score to describe organ dysfunction/failure. Intensive Care Med 1996;22:707-10",
+     TRIAGON_TR_NOOP("Help", "шкала и её таблица баллов")},
+    {"Moreno R et al. Intensive Care Med 1999;25:686-96",
+     TRIAGON_TR_NOOP("Help", "максимальная и дельта SOFA")},
+    {"Singer M et al. The Third International Consensus Definitions for Sepsis and Septic Shock "
+     "(Sepsis-3). JAMA 2016;315:801-10",
+     TRIAGON_TR_NOOP("Help", "органная дисфункция при сепсисе")},
+}};
+inline constexpr std::string_view kSourceLine = TRIAGON_TR_NOOP("Help", "%1 — %2");
 
 }  // namespace triagon::help

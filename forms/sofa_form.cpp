@@ -73,27 +73,32 @@ void SofaForm::bindControls() {
   platform::BindControl(f, res::IDC_SOFA_TOTAL, m_ui.total);
 }
 
-// Each finding's note on its label and its controls. The help has no SOFA page yet: the notes
-// lead nowhere in it.
+// Each finding's note on its label and its controls, with its place in the help.
 void SofaForm::setGuidance() {
-  const auto guide = [this](std::initializer_list<int> ids, const QString& note) {
-    platform::GuideControls(*form(), ids, note, QString());
+  const auto guide = [this](std::initializer_list<int> ids, const QString& note,
+                            const QString& anchor) {
+    platform::GuideControls(*form(), ids, note, anchor);
   };
   for (int i = 0; i < kSofaInputCount; ++i) {
-    guide({res::kSofaSliderIds[i], res::kSofaValueIds[i]},
-          help::FindingNote(static_cast<SofaInput>(i), units()));
+    const auto input = static_cast<SofaInput>(i);
+    guide({res::kSofaSliderIds[i], res::kSofaValueIds[i]}, help::FindingNote(input, units()),
+          help::Anchor(input));
   }
   guide({res::IDC_SOFA_SUPPORT},
-        help::ChoiceNote(kSofaSupportLabel, help::kSofaSupportName, help::kSofaSupportRule));
+        help::ChoiceNote(kSofaSupportLabel, help::kSofaSupportName, help::kSofaSupportRule),
+        help::kSofaSupportAnchor);
   guide({res::IDC_PF_RATIO},
-        help::ChoiceNote(kSofaPfRatioLabel, help::kPfRatioName, help::kDerivedRule));
+        help::ChoiceNote(kSofaPfRatioLabel, help::kPfRatioName, help::kDerivedRule),
+        help::Anchor(SofaSystem::Respiratory));
   for (int k = 0; k < kGlasgowComponentCount; ++k) {
     guide({res::kGlasgowListIds[k]},
           help::ChoiceNote(kGlasgowComponents[static_cast<std::size_t>(k)].label,
-                           help::kGlasgowComponentName, help::kSofaGlasgowRule));
+                           help::kGlasgowComponentName, help::kSofaGlasgowRule),
+          help::kSofaGlasgowAnchor);
   }
   guide({res::IDC_GLASGOW},
-        help::ChoiceNote(kSofaGlasgowLabel, help::kGlasgowTotalName, help::kSofaGlasgowRule));
+        help::ChoiceNote(kSofaGlasgowLabel, help::kGlasgowTotalName, help::kSofaGlasgowRule),
+        help::kSofaGlasgowAnchor);
 }
 
 platform::TrackBar* SofaForm::slider(SofaInput input) const {

@@ -463,7 +463,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../forms/help_content.cpp" line="+252"/>
+        <location filename="../forms/help_content.cpp" line="+259"/>
         <source>Креатинин, мкмоль/л</source>
         <translation>Creatinine, µmol/L</translation>
     </message>
@@ -745,7 +745,7 @@
         <translation>highest dose of the last 24 hours given for at least 1 hour; 0 — not given</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>искусственная или неинвазивная вентиляция лёгких</source>
         <translation>invasive or non-invasive ventilation</translation>
     </message>
@@ -765,12 +765,7 @@
         <translation>Triagon Help</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Шкалы: %1 · %2</source>
-        <translation>Scores: %1 · %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Шкала APACHE III</source>
         <translation>APACHE III score</translation>
     </message>
@@ -778,6 +773,11 @@
         <location line="+1"/>
         <source>Шкала MOD</source>
         <translation>MOD score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шкала SOFA</source>
+        <translation>SOFA score</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -950,12 +950,137 @@
         <translation>MOD (Multiple Organ Dysfunction) grades the dysfunction of six organ systems, each from 0 to 4 points, total from 0 to 24. For each variable, enter the first value of the day. A variable that was not measured is taken as normal: its system scores 0 points. In a patient under sedation or neuromuscular blockade, neurologic function is taken as normal (a Glasgow Coma Scale total of 15) unless there is evidence of intrinsically altered mentation.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="+23"/>
+        <source>SOFA (Sequential Organ Failure Assessment) описывает недостаточность шести систем органов, каждую от 0 до 4 баллов, итог от 0 до 24. Её оценивают раз в сутки: для каждого показателя вводят худшее значение за последние 24 часа. Показатель, который не измеряли, баллов не даёт; система, у которой не измерено ничего, даёт 0 баллов и в отчёте отмечена как не измеренная.</source>
+        <translation>SOFA (Sequential Organ Failure Assessment) describes the failure of six organ systems, each scored 0 to 4, the total 0 to 24. It is taken once a day: for each finding the worst value of the last 24 hours is entered. A finding that was not measured gives no points; a system with nothing measured scores 0 and is marked as not measured in the report.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Системы органов и их баллы</source>
+        <translation>Organ systems and their points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>В строке системы — значения, которые дают баллы её столбца; клетка, откуда сейчас идут баллы больного, выделена. Значения — в единицах, показанных на форме.</source>
+        <translation>A system&apos;s row holds the values that give the points of each column; the cell the patient&apos;s points now come from is marked. Values are in the units shown on the form.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Система: показатель / баллы</source>
+        <translation>System: measure / points</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3 и 4 балла — только при респираторной поддержке</source>
+        <translation>3 and 4 points only with respiratory support</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2, баллов: %3</source>
+        <translation>%1: %2, points: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>респираторная поддержка: %1</source>
+        <translation>respiratory support: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сейчас: %1. Баллы системы: &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation>Now: %1. System points: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Правила подсчёта</source>
+        <translation>Scoring rules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PaO2/FiO2 считают с FiO2 в долях единицы (21 % — 0.21) и оценивают по целому числу, которое показано на форме (половину округляют от нуля), поэтому баллы всегда согласуются с ним.</source>
+        <translation>PaO2/FiO2 is computed with FiO2 as a fraction (21 % is 0.21) and scored on the whole number shown on the form (halves rounded away from zero), so the points always agree with it.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>3 и 4 балла дыхательной системы даёт только отношение при респираторной поддержке (ИВЛ или НИВЛ); без неё баллов не больше 2, как бы низко ни было отношение.</source>
+        <translation>The respiratory system&apos;s 3 and 4 points come only from a ratio under respiratory support (invasive or non-invasive ventilation); without it the points stop at 2, however low the ratio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Дозы катехоламинов — в мкг/кг/мин, вводимые не менее 1 часа; доза 0 — препарат не вводили. Сердечно-сосудистая система получает наибольший балл, которого достигает САД или любой из препаратов.</source>
+        <translation>Catecholamine doses are in µg/kg/min, given for at least 1 hour; a dose of 0 means the drug was not given. The cardiovascular system takes the highest points that the MAP or any one drug reaches.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Почечная система получает худший из баллов креатинина и диуреза.</source>
+        <translation>The renal system takes the worse of the creatinine&apos;s and the urine output&apos;s points.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Не измеренный показатель баллов не даёт; система, у которой не измерено ничего, даёт 0 баллов, а в отчёте сказано, что она не измерена.</source>
+        <translation>A finding not measured gives no points; a system with nothing measured scores 0, and the report says it was not measured.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Билирубин и креатинин оценивают по опубликованным границам в мкмоль/л. В мг/дл показаны те же границы, пересчитанные (1 мг/дл билирубина = %1 мкмоль/л, креатинина — %2 мкмоль/л), поэтому они могут немного отличаться от цифр в мг/дл, которые приводит публикация: билирубин %3 мг/дл, креатинин %4 мг/дл.</source>
+        <translation>Bilirubin and creatinine are scored on the published µmol/L bounds. In mg/dL the same bounds are shown converted (1 mg/dL of bilirubin = %1 µmol/L, of creatinine %2 µmol/L), so they may differ slightly from the mg/dL figures the publication gives: bilirubin %3 mg/dL, creatinine %4 mg/dL.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>За всё пребывание</source>
+        <translation>Over the stay</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;ul&gt;&lt;li&gt;Максимальная SOFA — наибольший суточный итог за пребывание.&lt;/li&gt;&lt;li&gt;Дельта SOFA — максимальная SOFA минус итог первых суток (при поступлении).&lt;/li&gt;&lt;li&gt;Рост итога на %1 балла и более против первых суток отмечается как органная дисфункция в смысле определения сепсиса Sepsis-3.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Maximum SOFA: the highest daily total of the stay.&lt;/li&gt;&lt;li&gt;Delta SOFA: the maximum SOFA minus the first day&apos;s (admission) total.&lt;/li&gt;&lt;li&gt;A rise of %1 points or more against the first day is marked as organ dysfunction in the sense of the Sepsis-3 definition.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Источники</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>шкала и её таблица баллов</source>
+        <translation>the score and its table of points</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>максимальная и дельта SOFA</source>
+        <translation>maximum and delta SOFA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>органная дисфункция при сепсисе</source>
+        <translation>organ dysfunction in sepsis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-178"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-88"/>
+        <source>Шкалы: %1 · %2 · %3</source>
+        <translation>Scores: %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Таблица исходов — собственная таблица программы: ожидаемая летальность и длительность пребывания в отделении по итогу. Её читают по взвешенному итогу (сумма баллов, умноженная на вес диагноза), а не по опубликованному уравнению риска APACHE III.</source>
         <translation>The outcome table is this program&apos;s own: expected mortality and ICU length of stay by total. It is read at the weighted total (the sum of points multiplied by the diagnosis weight), not by the published APACHE III risk equation.</translation>
     </message>
@@ -990,7 +1115,7 @@
         <translation>Sodium: the boundary between 0 and 4 points is 160 mmol/L (published: 155).</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Итог — сумма баллов шести систем: %1 = &lt;b&gt;%2&lt;/b&gt;.</source>
         <translation>The total is the sum of the points of the six systems: %1 = &lt;b&gt;%2&lt;/b&gt;.</translation>
     </message>
@@ -1000,7 +1125,7 @@
         <translation>“%1” system: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Сейчас не оценена (не измерено), 0 баллов.</source>
         <translation>Not assessed now (not measured), 0 points.</translation>
     </message>

@@ -1,6 +1,7 @@
 // The guidance at the bedside: each finding's note on its label and controls and in the status
 // bar, and the help window: its bands against the model's tables, the current band marked, F1
-// on a finding, links between the pages, its geometry kept, made only when asked for.
+// on a finding, links between the pages, its geometry kept, made only when asked for; the SOFA
+// page's table against the published figures, a sheet worked by hand, each SOFA note's place.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
@@ -20,10 +21,12 @@
 
 #include "app_fixture.h"
 #include "forms/help_texts.h"
+#include "forms/sofa_form.h"
 #include "gui_test_support.h"
 #include "model/mod_score.h"
 #include "model/physiology_points.h"
 #include "model/shown_units.h"
+#include "platform/guidance.h"
 #include "platform/template_form.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
@@ -94,6 +97,53 @@ int MarkedRow(const QList<QStringList>& rows) {
   return marked;
 }
 
+// The column of each row of a table of systems (after its heading row) whose cell is marked
+// as the current one; -1 for none, -2 for more than one.
+QList<int> MarkedCells(const QList<QStringList>& rows) {
+  QList<int> marked;
+  for (qsizetype r = 1; r < rows.size(); ++r) {
+    int column = -1;
+    for (qsizetype c = 1; c < rows[r].size(); ++c) {
+      if (rows[r][c].endsWith(QStringLiteral("◀ текущее"))) {
+        column = column == -1 ? static_cast<int>(c) - 1 : -2;
+      }
+    }
+    marked << column;
+  }
+  return marked;
+}
+
+// A SOFA sheet worked by hand. PaO2 70 at FiO2 50 % is 140: 3 points with respiratory support,
+// 2 without. Platelets 45: 3. Bilirubin 40 мкмоль/л: 2. Mean pressure 65 with noradrenaline
+// 0.08: 3 (the pressure alone 1). Glasgow 3 + 4 + 5 = 12: 2. Creatinine 180: 2, urine 400
+// ml/day: 3, renal 3. With support 3 + 3 + 2 + 3 + 2 + 3 = 16.
+SofaRecord WorkedSofaSheet(bool support, bool renalMeasured) {
+  SofaRecord record = StartSofaRecord();
+  const auto set = [&record](SofaInput input, double value) {
+    record.values[static_cast<std::size_t>(input)] = {FindingSource::Typed, value};
+  };
+  set(SofaInput::PaO2, 70);
+  set(SofaInput::FiO2, 50);
+  set(SofaInput::Platelets, 45);
+  set(SofaInput::Bilirubin, 40);
+  set(SofaInput::MeanArterialPressure, 65);
+  set(SofaInput::Norepinephrine, 0.08);
+  set(SofaInput::Creatinine, 180);
+  set(SofaInput::UrineOutput, 400);
+  if (!renalMeasured) {
+    for (const SofaInput input : {SofaInput::Creatinine, SofaInput::UrineOutput}) {
+      record.values[static_cast<std::size_t>(input)].source = FindingSource::NotMeasured;
+    }
+  }
+  record.respiratorySupport = support;
+  record.eyeOpening = 3;
+  record.verbalResponse = 4;
+  record.motorResponse = 5;
+  return record;
+}
+
+const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
 }  // namespace
 
 class HelpTest : public triagon::testing::AppFixture {
@@ -105,6 +155,29 @@ class HelpTest : public triagon::testing::AppFixture {
     const auto tables = Tables(browser());
     [&] { QVERIFY2(tables.contains(heading), qPrintable(heading)); }();
     return tables.value(heading);
+  }
+  QList<QStringList> sofaTable() const {
+    return table(QStringLiteral("Система: показатель / баллы"));
+  }
+  // Whether the page shown holds the place `anchor`.
+  bool holdsPlace(const QString& anchor) const {
+    for (QTextBlock block = browser()->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  // The paragraph of the page shown that starts with `start`.
+  QString paragraph(const QString& start) const {
+    for (QTextBlock block = browser()->document()->begin(); block.isValid(); block = block.next()) {
+      if (block.text().startsWith(start)) {
+        return block.text();
+      }
+    }
+    return QString();
   }
   // Whether the heading `text` stands in the browser's view, at its top unless the page ends
   // first.
@@ -430,6 +503,12 @@ class HelpTest : public triagon::testing::AppFixture {
     emit browser()->anchorClicked(QUrl(QStringLiteral("#apache-9")));
     QCOMPARE(help()->page(), help::Page::Apache);
     QTRY_VERIFY(headingInView(QStringLiteral("Креатинин")));
+    emit browser()->anchorClicked(QUrl(QStringLiteral("#sofa")));
+    QCOMPARE(help()->page(), help::Page::Sofa);
+    emit browser()->anchorClicked(QUrl(QStringLiteral("#sofa-system-5")));
+    QTRY_VERIFY(headingInView(QStringLiteral("Почечная")));
+    emit browser()->anchorClicked(QUrl(QStringLiteral("#mod")));
+    QCOMPARE(help()->page(), help::Page::Mod);
     // Keyboard: Tab reaches the links.
     QVERIFY(browser()->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
   }
@@ -512,6 +591,194 @@ class HelpTest : public triagon::testing::AppFixture {
     widget->setFocus();
     auto* idle = frame()->statusBar()->findChild<QLabel*>(QStringLiteral("idleMessage"));
     QTRY_COMPARE(idle->text(), note);
+  }
+
+  // The SOFA table as published (Vincent et al. 1996), every band by its least and greatest
+  // value as the form writes it. In conventional units bilirubin and creatinine are the same
+  // мкмоль/л bounds converted, each end written as the form writes that value, by hand:
+  // bilirubin (1 mg/dl = 17.1 мкмоль/л, one decimal) 19 = 1.111 "1.1", 20 = 1.170 "1.2", 32 =
+  // 1.871 "1.9", 33 = 1.930, whose "1.9" would read back as 32, "1.93", 101 = 5.906 "5.9", 102 =
+  // 5.965 "6.0", 204 = 11.930 "11.9", 205 = 11.988 "12.0"; creatinine (88.4, two decimals) 109 =
+  // 1.233, 110 = 1.244, 170 = 1.923, 171 = 1.934, 299 = 3.382, 300 = 3.394, 440 = 4.977, 441 =
+  // 4.989. The publication's own mg/dl figures for creatinine (1.2 / 2.0 / 3.5 / 5.0) are not
+  // its мкмоль/л bounds; the page names them beside the rule.
+  void sofaBands_data() {
+    QTest::addColumn<bool>("conventional");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<QStringList>("bands");
+    for (const bool conventional : {false, true}) {
+      const char* units = conventional ? "conventional" : "SI";
+      QTest::addRow("respiratory, %s", units)
+          << conventional << 0
+          << "Дыхательная: PaO2/FiO2, мм рт. ст.; 3 и 4 балла — только при респираторной поддержке"
+          << QStringList{"400 и более", "300–399", "200–299", "100–199", "99 и менее"};
+      QTest::addRow("coagulation, %s", units)
+          << conventional << 1 << "Свёртывающая: Тромбоциты, тыс./мкл"
+          << QStringList{"150 и более", "100–149", "50–99", "20–49", "19 и менее"};
+      QTest::addRow("cardiovascular, %s", units)
+          << conventional << 3
+          << "Сердечно-сосудистая: САД, мм рт. ст.; Дофамин, Добутамин, Адреналин, Норадреналин, "
+             "мкг/кг/мин"
+          << QStringList{"САД 70 и более", "САД 69 и менее",
+                         "Дофамин 0.01–5.00 или Добутамин 0.01 и более",
+                         "Дофамин 5.01–15.00 или Адреналин 0.01–0.10 или Норадреналин 0.01–0.10",
+                         "Дофамин 15.01 и более или Адреналин 0.11 и более или Норадреналин "
+                         "0.11 и более"};
+      QTest::addRow("central nervous, %s", units)
+          << conventional << 4 << "ЦНС: Шкала комы Глазго"
+          << QStringList{"15", "13–14", "10–12", "6–9", "3–5"};
+    }
+    QTest::newRow("liver, SI") << false << 2 << "Печёночная: Билирубин, мкмоль/л"
+                               << QStringList{"19 и менее", "20–32", "33–101", "102–204",
+                                              "205 и более"};
+    QTest::newRow("liver, conventional")
+        << true << 2 << "Печёночная: Билирубин, мг/дл"
+        << QStringList{"1.1 и менее", "1.2–1.9", "1.93–5.9", "6.0–11.9", "12.0 и более"};
+    QTest::newRow("renal, SI") << false << 5 << "Почечная: Креатинин, мкмоль/л; Диурез, мл/сут."
+                               << QStringList{"Креатинин 109 и менее и Диурез 500 и более",
+                                              "Креатинин 110–170", "Креатинин 171–299",
+                                              "Креатинин 300–440 или Диурез 200–499",
+                                              "Креатинин 441 и более или Диурез 199 и менее"};
+    QTest::newRow("renal, conventional")
+        << true << 5 << "Почечная: Креатинин, мг/дл; Диурез, мл/сут."
+        << QStringList{"Креатинин 1.23 и менее и Диурез 500 и более", "Креатинин 1.24–1.92",
+                       "Креатинин 1.93–3.38", "Креатинин 3.39–4.98 или Диурез 200–499",
+                       "Креатинин 4.99 и более или Диурез 199 и менее"};
+  }
+  void sofaBands() {
+    QFETCH(bool, conventional);
+    QFETCH(int, system);
+    QFETCH(QString, measure);
+    QFETCH(QStringList, bands);
+    if (conventional) {
+      frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+    }
+    frame()->showHelp(QStringLiteral("sofa"));
+    QCOMPARE(help()->page(), help::Page::Sofa);
+    const QList<QStringList> rows = sofaTable();
+    QCOMPARE(rows.size(), 7);
+    QCOMPARE(rows[0], (QStringList{"Система: показатель / баллы", "0", "1", "2", "3", "4"}));
+    // The start sheet's marks aside.
+    QStringList row = rows[system + 1];
+    row.replaceInStrings(QStringLiteral(" ◀ текущее"), QString());
+    QCOMPARE(row, QStringList{measure} + bands);
+    // Where the units convert, the page names the publication's own mg/dl figures too.
+    QVERIFY(browser()->toPlainText().contains(
+        QStringLiteral("билирубин 1.2 / 2.0 / 6.0 / 12.0 мг/дл, креатинин 1.2 / 2.0 / 3.5 / 5.0 "
+                       "мг/дл")));
+  }
+
+  // The hand-worked sheet: each system's cell marked where its points come from, none for a
+  // system not measured, the total summed, and the ratio's 3 points held to 2 without
+  // respiratory support.
+  void sofaWorkedSheet_data() {
+    QTest::addColumn<bool>("support");
+    QTest::addColumn<bool>("renalMeasured");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("respiratory");
+    QTest::newRow("with support")
+        << true << true << QList<int>{3, 3, 2, 3, 2, 3}
+        << "Итог — сумма баллов шести систем: Дыхательная 3 + Свёртывающая 3 + Печёночная 2 + "
+           "Сердечно-сосудистая 3 + ЦНС 2 + Почечная 3 = 16."
+        << "Сейчас: PaO2: 70 мм рт. ст.; FiO2: 50 %; PaO2/FiO2: 140, баллов: 3; респираторная "
+           "поддержка: Да. Баллы системы: 3.";
+    QTest::newRow("without support, renal not measured")
+        << false << false << QList<int>{2, 3, 2, 3, 2, -1}
+        << "Итог — сумма баллов шести систем: Дыхательная 2 + Свёртывающая 3 + Печёночная 2 + "
+           "Сердечно-сосудистая 3 + ЦНС 2 + Почечная 0 = 12."
+        << "Сейчас: PaO2: 70 мм рт. ст.; FiO2: 50 %; PaO2/FiO2: 140, баллов: 3; респираторная "
+           "поддержка: Нет. Баллы системы: 2.";
+  }
+  void sofaWorkedSheet() {
+    QFETCH(bool, support);
+    QFETCH(bool, renalMeasured);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, total);
+    QFETCH(QString, respiratory);
+    PatientRecord patient = StartPatientRecord();
+    patient.sofa = WorkedSofaSheet(support, renalMeasured);
+    frame()->showPatient(patient);
+    frame()->showHelp(QStringLiteral("sofa"));
+    QCOMPARE(MarkedCells(sofaTable()), marked);
+    QCOMPARE(paragraph(QStringLiteral("Итог — ")), total);
+    QCOMPARE(paragraph(QStringLiteral("Сейчас: PaO2:")), respiratory);
+    // The cardiovascular and renal systems take the highest of their findings.
+    QCOMPARE(paragraph(QStringLiteral("Сейчас: САД:")),
+             QStringLiteral("Сейчас: САД: 65 мм рт. ст., баллов: 1; Дофамин: 0.00 мкг/кг/мин, "
+                            "баллов: 0; Добутамин: 0.00 мкг/кг/мин, баллов: 0; Адреналин: 0.00 "
+                            "мкг/кг/мин, баллов: 0; Норадреналин: 0.08 мкг/кг/мин, баллов: 3. "
+                            "Баллы системы: 3."));
+    QCOMPARE(paragraph(QStringLiteral("Сейчас: Креатинин:")),
+             renalMeasured ? QStringLiteral("Сейчас: Креатинин: 180 мкмоль/л, баллов: 2; Диурез: "
+                                            "400 мл/сут., баллов: 3. Баллы системы: 3.")
+                           : QStringLiteral("Сейчас: Креатинин: не измерено; Диурез: не "
+                                            "измерено. Баллы системы: 0."));
+    QCOMPARE(browser()->toPlainText().contains(QStringLiteral("Сейчас не оценена")),
+             !renalMeasured);
+  }
+
+  // Every SOFA finding's note leads to its system's section of the page: F1 opens the help at
+  // the place the note names.
+  void sofaNotesLeadToTheirPlace_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("system");
+    const char* const systems[kSofaInputCount] = {"Дыхательная",
+                                                  "Дыхательная",
+                                                  "Свёртывающая",
+                                                  "Печёночная",
+                                                  "Сердечно-сосудистая",
+                                                  "Сердечно-сосудистая",
+                                                  "Сердечно-сосудистая",
+                                                  "Сердечно-сосудистая",
+                                                  "Сердечно-сосудистая",
+                                                  "Почечная",
+                                                  "Почечная"};
+    for (int i = 0; i < kSofaInputCount; ++i) {
+      const char* label = kSofaInputScales[static_cast<std::size_t>(i)].label.data();
+      QTest::addRow("%s slider", label) << res::kSofaSliderIds[i] << systems[i];
+      QTest::addRow("%s value", label) << res::kSofaValueIds[i] << systems[i];
+    }
+    QTest::newRow("support") << res::IDC_SOFA_SUPPORT << "Дыхательная";
+    QTest::newRow("ratio") << res::IDC_PF_RATIO << "Дыхательная";
+    for (int k = 0; k < kGlasgowComponentCount; ++k) {
+      QTest::addRow("Glasgow %d", k) << res::kGlasgowListIds[k] << "ЦНС";
+    }
+    QTest::newRow("Glasgow total") << res::IDC_GLASGOW << "ЦНС";
+  }
+  void sofaNotesLeadToTheirPlace() {
+    QFETCH(int, control);
+    QFETCH(QString, system);
+    SofaForm sofa;
+    const QString anchor = platform::HelpAnchorOf(sofa.form()->control(control));
+    QVERIFY2(anchor.startsWith(QStringLiteral("sofa-")), qPrintable(anchor));
+    frame()->showHelp(anchor);
+    QCOMPARE(help()->page(), help::Page::Sofa);
+    QVERIFY2(holdsPlace(anchor), qPrintable(anchor));
+    QTRY_VERIFY2(headingInView(system), qPrintable(anchor));
+  }
+
+  // In English the SOFA page, in either system of units, keeps no Russian word.
+  void sofaInEnglish() {
+    StopApp();
+    QVERIFY(StartApp(Language::English));
+    PatientRecord patient = StartPatientRecord();
+    patient.sofa = WorkedSofaSheet(true, false);
+    frame()->showPatient(patient);
+    for (const bool conventional : {false, true}) {
+      if (conventional) {
+        frame()->commands().action(res::ID_VIEW_UNITS)->trigger();
+      }
+      frame()->showHelp(QStringLiteral("sofa"));
+      QStringList found;
+      for (const QString& line : browser()->toPlainText().split(QLatin1Char('\n'))) {
+        if (line.contains(kCyrillic)) {
+          found << line;
+        }
+      }
+      QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
   }
 
   // The window keeps its own size between runs.
