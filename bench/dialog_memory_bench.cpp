@@ -34,6 +34,7 @@
 #include "forms/acid_base_dialog.h"
 #include "forms/apache_form.h"
 #include "forms/neuro_dialog.h"
+#include "res/resource.h"
 #include "shell/main_window.h"
 #include "shell/result_bar.h"
 #include "shell/score_app.h"

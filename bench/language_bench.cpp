@@ -9,6 +9,7 @@
 
 #include "shell/language.h"
 #include "shell/main_window.h"
+#include "res/resource.h"
 #include "shell/scales.h"
 #include "shell/score_app.h"
 

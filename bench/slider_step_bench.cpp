@@ -1,11 +1,10 @@
 // One slider step to the new value text and total on screen, in process: the handlers alone,
 // and the handlers with the repaint they cause, on the APACHE III form and on the MOD form.
 // Then a value typed into a field and committed with Enter, as the keys a user types, to the
-// value text and total repainted, in processor time. Then the first switch to MOD: making its
-// form, setting it up and painting it, in fresh main windows. Medians over many steps and
-// windows.
-// Then a step by the arrow keys on the focused slider, as a user makes it, with its repaint,
-// in Triagon and in the plain form side by side: medians and the median of the per-round
+// value text and total repainted, in processor time. Then the first switch to MOD and to SOFA:
+// making its form, setting it up and painting it, in fresh main windows. Medians over many steps
+// and windows. Then a step by the arrow keys on the focused slider, as a user makes it, with its
+// repaint, in Triagon and in the plain form side by side: medians and the median of the per-round
 // ratios. `slider_step_bench keys triagon|help|plain STEPS` makes only that program's key
 // steps ("help": Triagon with the help window open), for callgrind: bench/run counts the
 // instructions of MeasuredKeySteps alone.
@@ -242,21 +241,30 @@ int main(int argc, char** argv) {
     MeasureSteps("MOD", bars, total, steps);
   }
 
-  // The first switch to MOD in a fresh window each time.
-  std::vector<qint64> firstSwitch;
+  // The first switch to MOD and to SOFA, alternately, in a fresh window each time.
+  const struct {
+    const char* name;
+    int command;
+  } switches[] = {{"MOD", triagon::res::ID_MOD}, {"SOFA", triagon::res::ID_SOFA}};
+  std::vector<qint64> firstSwitch[2];
   QElapsedTimer clock;
   for (int run = 0; run < 15; ++run) {
-    triagon::ScoreApp app(triagon::ScaleFormMakers());
-    app.start();
-    QApplication::processEvents();
-    clock.start();
-    app.mainWindow()->selectScale(triagon::ScaleIndexOf(triagon::res::ID_MOD));
-    QApplication::processEvents();  // its first paint
-    firstSwitch.push_back(clock.nsecsElapsed());
+    for (std::size_t scale = 0; scale < 2; ++scale) {
+      triagon::ScoreApp app(triagon::ScaleFormMakers());
+      app.start();
+      QApplication::processEvents();
+      clock.start();
+      app.mainWindow()->selectScale(triagon::ScaleIndexOf(switches[scale].command));
+      QApplication::processEvents();  // its first paint
+      firstSwitch[scale].push_back(clock.nsecsElapsed());
+    }
   }
-  std::printf(
-      "first switch to MOD (form made, set up and painted), median of %zu windows: %.2f ms\n",
-      firstSwitch.size(), MedianMicroseconds(firstSwitch) / 1000.0);
+  for (std::size_t scale = 0; scale < 2; ++scale) {
+    std::printf(
+        "first switch to %s (form made, set up and painted), median of %zu windows: %.2f ms\n",
+        switches[scale].name, firstSwitch[scale].size(),
+        MedianMicroseconds(firstSwitch[scale]) / 1000.0);
+  }
   CompareKeySteps(steps);
   return 0;
 }
