@@ -471,6 +471,8 @@ class HelpTest : public triagon::testing::AppFixture {
     QTest::newRow("age") << 0 << res::IDC_AGE << "Возраст";
     QTest::newRow("MOD platelets") << 1 << res::kModSliderIds[7] << "Гематологическая";
     QTest::newRow("MOD motor response") << 1 << res::kGlasgowListIds[2] << "Неврологическая";
+    QTest::newRow("SOFA platelets") << 2 << res::kSofaSliderIds[2] << "Свёртывающая";
+    QTest::newRow("SOFA support") << 2 << res::IDC_SOFA_SUPPORT << "Дыхательная";
   }
   void f1OnAFinding() {
     QFETCH(int, scale);
@@ -479,12 +481,13 @@ class HelpTest : public triagon::testing::AppFixture {
     QVERIFY(help() == nullptr);  // not made at start
     frame()->selectScale(scale);
     QWidget* widget =
-        scale == 0 ? form()->form()->control(control) : modForm()->form()->control(control);
+        qobject_cast<platform::FormView*>(frame()->scaleForm(scale))->form()->control(control);
     widget->setFocus();
     QVERIFY(triagon::testing::WaitForActivation(frame()));
     QTest::keyClick(widget, Qt::Key_F1);
     QVERIFY(help() != nullptr && help()->isVisible());
-    QCOMPARE(help()->page(), scale == 0 ? help::Page::Apache : help::Page::Mod);
+    const help::Page pages[] = {help::Page::Apache, help::Page::Mod, help::Page::Sofa};
+    QCOMPARE(help()->page(), pages[scale]);
     QTRY_VERIFY2(headingInView(place), qPrintable(place));
     // The same window again, from the menu, at the page's start.
     HelpWindow* first = help();
