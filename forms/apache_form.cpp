@@ -59,14 +59,18 @@ ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent
     sliders << id;
   }
   form()->setNarrowing(sliders, platform::kNarrowestSlider, {0, 140, 310});
+  // Each finding's slider runs over its hundred positions, its normal band marked.
+  m_rows.reserve(kVariableCount);
   for (VariableId id : kAllVariables) {
-    platform::TrackBar* bar = slider(id);
-    connect(bar, &QSlider::valueChanged, this, [this, id] { onSliderMoved(id); });
-    m_editors[static_cast<std::size_t>(VariableIndex(id))] =
-        MakeValueField(this, bar, m_ui.values[static_cast<std::size_t>(VariableIndex(id))],
-                       UnitText(ShownUnitName(id)),
-                       {[this, id](const QString& text) { onValueTyped(id, text); },
-                        [this, id] { return valueText(id); }, [this, id] { onNotMeasured(id); }});
+    const PhysiologyVariable& v = GetPhysiologyVariable(id);
+    const SliderScale scale{0, 100, 20, PositionFromValue(id, v.normalLow),
+                            PositionFromValue(id, v.normalHigh)};
+    m_rows.emplace_back(
+        this, slider(id), m_ui.values[static_cast<std::size_t>(VariableIndex(id))], scale,
+        UnitText(ShownUnitName(id)), [this, id] { onSliderMoved(id); },
+        ValueFieldHandlers{[this, id](const QString& text) { onValueTyped(id, text); },
+                           [this, id] { return valueText(id); },
+                           [this, id] { onNotMeasured(id); }});
   }
   for (QLabel* label : {m_ui.agePoints, m_ui.chronicPoints, m_ui.diagnosisWeight}) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -100,11 +104,6 @@ ApacheForm::ApacheForm(QWidget* parent) : ScoreForm(ApacheFormTemplate(), parent
   }
   for (int i = 0; i < m_ui.chronic->count(); ++i) {
     m_ui.chronic->setItemData(i, GetChronicHealthPoints(i));
-  }
-  for (VariableId id : kAllVariables) {
-    const PhysiologyVariable& v = GetPhysiologyVariable(id);
-    slider(id)->setSelection(PositionFromValue(id, v.normalLow),
-                             PositionFromValue(id, v.normalHigh));
   }
   connect(m_ui.acidBase, &QPushButton::clicked, this, &ApacheForm::chooseAcidBase);
   connect(m_ui.neuro, &QPushButton::clicked, this, &ApacheForm::chooseNeuro);
@@ -195,8 +194,8 @@ void ApacheForm::retranslate() {
   }
   m_shownPoints.clear();
   m_ui.diagnosis->setAccessibleName(platform::Translated("Texts", res::kReportDiagnosis));
-  for (platform::ValueEditor* editor : m_editors) {
-    NameValueFieldMenu(editor);
+  for (FindingRow& row : m_rows) {
+    row.retranslate();
   }
   ScoreForm::retranslate();
 }
@@ -204,14 +203,7 @@ void ApacheForm::retranslate() {
 void ApacheForm::showPatient() {
   const ApacheRecord& record = apache();
   for (VariableId id : kAllVariables) {
-    platform::TrackBar* bar = slider(id);
-    const QSignalBlocker block(bar);
-    bar->setValue(finding(id).position);
-    platform::ValueEditor* editor = m_editors[static_cast<std::size_t>(VariableIndex(id))];
-    if (editor->isEditing()) {
-      editor->end(valueText(id));
-    }
-    showValue(id);
+    row(id).show(finding(id).position, valueText(id));
   }
   if (m_acidBaseDialog != nullptr) {
     m_acidBaseDialog->setChosen(record.acidBaseCell);
@@ -252,7 +244,7 @@ Finding& ApacheForm::finding(VariableId id) const {
 }
 
 platform::ValueEditor* ApacheForm::valueEditor(VariableId id) const {
-  return IsValidVariable(id) ? m_editors[static_cast<std::size_t>(VariableIndex(id))] : nullptr;
+  return IsValidVariable(id) ? row(id).editor() : nullptr;
 }
 
 QString ApacheForm::valueText(VariableId id) const {
@@ -263,11 +255,7 @@ QString ApacheForm::valueText(VariableId id) const {
 // The value text of finding `id`, beside its slider and as the slider's value for screen
 // readers; a field being typed in keeps what is typed.
 void ApacheForm::showValue(VariableId id) {
-  const QString text = valueText(id);
-  slider(id)->setValueText(text);
-  if (!valueEditor(id)->isEditing()) {
-    SetFieldText(m_ui.values[static_cast<std::size_t>(VariableIndex(id))], text);
-  }
+  row(id).showText(valueText(id));
 }
 
 // Every value in the units now asked for: its label (urea is named as blood urea nitrogen in
@@ -279,11 +267,7 @@ void ApacheForm::showUnits() {
     const auto i = static_cast<std::size_t>(VariableIndex(id));
     form()->relabel(res::kSliderIds[i],
                     platform::TemplateForm::templateText(ShownLabel(id, units())));
-    DescribeValueField(m_ui.values[i], UnitText(ShownUnitName(id, units())));
-    if (m_editors[i]->isEditing()) {
-      m_editors[i]->end(valueText(id));
-    }
-    showValue(id);
+    m_rows[i].setUnit(UnitText(ShownUnitName(id, units())), valueText(id));
   }
   setGuidance();
 }
@@ -295,10 +279,9 @@ void ApacheForm::onSliderMoved(VariableId id) {
 }
 
 void ApacheForm::onValueTyped(VariableId id, const QString& text) {
-  platform::ValueEditor* editor = valueEditor(id);
   const TypedValue typed = ReadTypedValue(id, text.toStdString(), units());
   if (typed.problem != TypedValue::Problem::None) {
-    editor->refuse(
+    row(id).refuse(
         valueText(id),
         TypedRefusal(text, platform::Translated("Physiology", ShownLabel(id, units())),
                      GetLivingLimits(id, units()), UnitText(ShownUnitName(id, units()))));
@@ -306,11 +289,8 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   }
   // The slider goes to the nearest position without taking the typed value's place.
   finding(id) = {FindingSource::Typed, NearestPosition(id, typed.value), typed.value};
-  {
-    const QSignalBlocker block(slider(id));
-    slider(id)->setValue(finding(id).position);
-  }
-  editor->end(valueText(id));
+  row(id).place(finding(id).position);
+  row(id).endTyping(valueText(id));
   showValue(id);
   recomputeTotal();
 }
@@ -318,7 +298,7 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
 void ApacheForm::onNotMeasured(VariableId id) {
   finding(id).source = FindingSource::NotMeasured;
   finding(id).position = slider(id)->value();
-  valueEditor(id)->end(valueText(id));
+  row(id).endTyping(valueText(id));
   showValue(id);
   recomputeTotal();
 }

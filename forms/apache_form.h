@@ -13,7 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "forms/finding_row.h"
 #include "forms/score_form.h"
 #include "model/diagnosis_catalogue.h"
 #include "model/patient_record.h"
@@ -81,6 +83,10 @@ class ApacheForm : public ScoreForm {
   void setGuidance();
   ApacheRecord& apache() const { return patient().apache; }
   Finding& finding(VariableId id) const;
+  FindingRow& row(VariableId id) { return m_rows[static_cast<std::size_t>(VariableIndex(id))]; }
+  const FindingRow& row(VariableId id) const {
+    return m_rows[static_cast<std::size_t>(VariableIndex(id))];
+  }
   // The value text of a finding: as FindingText writes it in the form's units, or
   // "не измерено".
   QString valueText(VariableId id) const;
@@ -107,7 +113,8 @@ class ApacheForm : public ScoreForm {
   ApacheFormUi m_ui;
   mutable QPointer<AcidBaseDialog> m_acidBaseDialog;
   mutable QPointer<NeuroDialog> m_neuroDialog;
-  std::array<platform::ValueEditor*, kVariableCount> m_editors{};
+  // Each finding's slider and value field, in the order of kAllVariables.
+  std::vector<FindingRow> m_rows;
   // The points each points label shows (none where nothing is chosen): a slider step
   // rewrites only the label whose points changed.
   QHash<const QLabel*, std::optional<long long>> m_shownPoints;

@@ -17,27 +17,19 @@ namespace triagon {
 void SystemsForm::makeScaledRows(std::span<const int> sliderIds,
                                  std::span<platform::TrackBar* const> sliders,
                                  std::span<QLineEdit* const> fields,
-                                 std::span<const RowScale> scales) {
+                                 std::span<const SliderScale> scales) {
   // In a narrow pane the sliders give up width, down to under a third of theirs, so that the
   // values and points stay in view.
   form()->setNarrowing(QList<int>(sliderIds.begin(), sliderIds.end()), platform::kNarrowestSlider);
-  m_sliders.assign(sliders.begin(), sliders.end());
-  m_fields.assign(fields.begin(), fields.end());
-  m_editors.assign(sliders.size(), nullptr);
+  m_rows.clear();
+  m_rows.reserve(sliders.size());
   for (std::size_t i = 0; i < sliders.size(); ++i) {
     const int row = static_cast<int>(i);
-    platform::TrackBar* bar = sliders[i];
-    {
-      const QSignalBlocker block(bar);
-      bar->setRange(scales[i].minValue, scales[i].maxValue);
-      bar->setPageStep(scales[i].pageStep);
-      bar->setSelection(scales[i].normalLow, scales[i].normalHigh);
-    }
-    connect(bar, &QSlider::valueChanged, this, [this, row] { rowMoved(row); });
-    m_editors[i] = MakeValueField(
-        this, bar, fields[i], rowUnit(row),
-        {[this, row](const QString& text) { rowTyped(row, text); },
-         [this, row] { return rowText(row); }, [this, row] { rowNotMeasured(row); }});
+    m_rows.emplace_back(
+        this, sliders[i], fields[i], scales[i], rowUnit(row), [this, row] { rowMoved(row); },
+        ValueFieldHandlers{[this, row](const QString& text) { rowTyped(row, text); },
+                           [this, row] { return rowText(row); },
+                           [this, row] { rowNotMeasured(row); }});
   }
 }
 
@@ -79,8 +71,8 @@ void SystemsForm::namePoints() {
 }
 
 void SystemsForm::retranslate() {
-  for (platform::ValueEditor* editor : m_editors) {
-    NameValueFieldMenu(editor);
+  for (FindingRow& each : m_rows) {
+    each.retranslate();
   }
   ScoreForm::retranslate();
   namePoints();
@@ -94,19 +86,19 @@ void SystemsForm::setPointsVisible(bool visible) {
 }
 
 platform::TrackBar* SystemsForm::rowSlider(int row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < m_sliders.size()
-             ? m_sliders[static_cast<std::size_t>(row)]
+  return row >= 0 && static_cast<std::size_t>(row) < m_rows.size()
+             ? m_rows[static_cast<std::size_t>(row)].slider()
              : nullptr;
 }
 
 platform::ValueEditor* SystemsForm::rowEditor(int row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < m_editors.size()
-             ? m_editors[static_cast<std::size_t>(row)]
+  return row >= 0 && static_cast<std::size_t>(row) < m_rows.size()
+             ? m_rows[static_cast<std::size_t>(row)].editor()
              : nullptr;
 }
 
 void SystemsForm::endTyping(int row) {
-  rowEditor(row)->end(rowText(row));
+  this->row(row).endTyping(rowText(row));
 }
 
 bool SystemsForm::refuseTyped(int row, const QString& text, const TypedValue& typed,
@@ -114,35 +106,23 @@ bool SystemsForm::refuseTyped(int row, const QString& text, const TypedValue& ty
   if (typed.problem == TypedValue::Problem::None) {
     return false;
   }
-  rowEditor(row)->refuse(rowText(row), TypedRefusal(text, label, limits, rowUnit(row)));
+  this->row(row).refuse(rowText(row), TypedRefusal(text, label, limits, rowUnit(row)));
   return true;
 }
 
 void SystemsForm::showRows() {
-  for (std::size_t i = 0; i < m_sliders.size(); ++i) {
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    {
-      const QSignalBlocker block(m_sliders[i]);
-      m_sliders[i]->setValue(rowPosition(row));
-    }
-    if (m_editors[i]->isEditing()) {
-      endTyping(row);
-    }
+    m_rows[i].show(rowPosition(row), rowText(row));
   }
-  showValues();
 }
 
 void SystemsForm::showValue(int row) {
-  const auto i = static_cast<std::size_t>(row);
-  const QString text = rowText(row);
-  m_sliders[i]->setValueText(text);
-  if (!m_editors[i]->isEditing()) {
-    SetFieldText(m_fields[i], text);
-  }
+  this->row(row).showText(rowText(row));
 }
 
 void SystemsForm::showValues() {
-  for (std::size_t i = 0; i < m_sliders.size(); ++i) {
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
     showValue(static_cast<int>(i));
   }
 }
@@ -162,14 +142,10 @@ void SystemsForm::showGlasgow(int eyeOpening, int verbalResponse, int motorRespo
 // note. The record, the points and the total stay as they are; a value being typed is ended, as
 // the frame has already taken what was typed.
 void SystemsForm::showUnits() {
-  for (std::size_t i = 0; i < m_fields.size(); ++i) {
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    DescribeValueField(m_fields[i], rowUnit(row));
-    if (m_editors[i]->isEditing()) {
-      endTyping(row);
-    }
+    m_rows[i].setUnit(rowUnit(row), rowText(row));
   }
-  showValues();
   setGuidance();
 }
 

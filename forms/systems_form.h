@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/finding_row.h"
 #include "forms/score_form.h"
 #include "model/mod_score.h"
 #include "model/shown_units.h"
@@ -55,7 +56,7 @@ class SystemsForm : public ScoreForm {
   template <typename Scale, std::size_t N>
   void makeRows(std::span<const int> sliderIds, const std::array<platform::TrackBar*, N>& sliders,
                 const std::array<QLineEdit*, N>& fields, const std::array<Scale, N>& scales) {
-    std::array<RowScale, N> rowScales{};
+    std::array<SliderScale, N> rowScales{};
     for (std::size_t i = 0; i < N; ++i) {
       rowScales[i] = {scales[i].minValue, scales[i].maxValue, scales[i].pageStep,
                       scales[i].normalLow, scales[i].normalHigh};
@@ -101,16 +102,12 @@ class SystemsForm : public ScoreForm {
   virtual void setGuidance() = 0;
 
  private:
-  struct RowScale {
-    int minValue, maxValue, pageStep, normalLow, normalHigh;
-  };
   void makeScaledRows(std::span<const int> sliderIds, std::span<platform::TrackBar* const> sliders,
-                      std::span<QLineEdit* const> fields, std::span<const RowScale> scales);
+                      std::span<QLineEdit* const> fields, std::span<const SliderScale> scales);
   void namePoints();
+  FindingRow& row(int row) { return m_rows[static_cast<std::size_t>(row)]; }
 
-  std::vector<platform::TrackBar*> m_sliders;
-  std::vector<QLineEdit*> m_fields;
-  std::vector<platform::ValueEditor*> m_editors;
+  std::vector<FindingRow> m_rows;
   GlasgowLists m_glasgowLists{};
   std::vector<QLineEdit*> m_points;
   QLabel* m_pointsHeading = nullptr;

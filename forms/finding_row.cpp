@@ -1,0 +1,71 @@
+#include "forms/finding_row.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/track_bar.h"
+#include "platform/value_editor.h"
+
+namespace triagon {
+
+FindingRow::FindingRow(QObject* owner, platform::TrackBar* slider, QLineEdit* field,
+                       const SliderScale& scale, const QString& unit, std::function<void()> moved,
+                       ValueFieldHandlers fieldHandlers)
+    : m_slider(slider), m_field(field) {
+  {
+    const QSignalBlocker block(slider);
+    slider->setRange(scale.minValue, scale.maxValue);
+    slider->setPageStep(scale.pageStep);
+    slider->setSelection(scale.normalLow, scale.normalHigh);
+  }
+  QObject::connect(slider, &QSlider::valueChanged, owner, std::move(moved));
+  m_editor = MakeValueField(owner, slider, field, unit, std::move(fieldHandlers));
+}
+
+bool FindingRow::isEditing() const {
+  return m_editor->isEditing();
+}
+
+void FindingRow::showText(const QString& text) {
+  m_slider->setValueText(text);
+  if (!m_editor->isEditing()) {
+    SetFieldText(m_field, text);
+  }
+}
+
+void FindingRow::place(int position) {
+  const QSignalBlocker block(m_slider);
+  m_slider->setValue(position);
+}
+
+void FindingRow::show(int position, const QString& text) {
+  place(position);
+  endAnyTyping(text);
+  showText(text);
+}
+
+void FindingRow::endTyping(const QString& text) {
+  m_editor->end(text);
+}
+
+void FindingRow::endAnyTyping(const QString& text) {
+  if (m_editor->isEditing()) {
+    m_editor->end(text);
+  }
+}
+
+void FindingRow::refuse(const QString& text, const QString& why) {
+  m_editor->refuse(text, why);
+}
+
+void FindingRow::setUnit(const QString& unit, const QString& text) {
+  DescribeValueField(m_field, unit);
+  endAnyTyping(text);
+  showText(text);
+}
+
+void FindingRow::retranslate() {
+  NameValueFieldMenu(m_editor);
+}
+
+}  // namespace triagon
