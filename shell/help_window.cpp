@@ -52,6 +52,10 @@ HelpWindow::HelpWindow(const PatientRecord* patient, QWidget* parent)
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(platform::Translated("Help", help::kHelpTitle));
   m_browser->setObjectName(QStringLiteral("helpBrowser"));
+  // The pages are longer than the window: with its scroll bar always there, the page's width
+  // does not change as a remade page shows it, and a page is laid out once, not again at the
+  // narrower width.
+  m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_browser->setAccessibleName(platform::Translated("Help", help::kHelpTitle));
   // Links move within the pages; nothing is opened or fetched.
   m_browser->setOpenLinks(false);
