@@ -11,9 +11,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
@@ -114,9 +112,13 @@ void BM_ListPatientsByGrouping(benchmark::State& state) {
     QSqlQuery query(QSqlDatabase::database(store.connectionName()));
     query.setForwardOnly(true);
     query.exec(
-        QStringLiteral("SELECT a.label, a.day, a.taken_at, a.apache_total, a.mod_total, g.n "
+        QStringLiteral("SELECT a.label, a.day, a.taken_at, ta.total, tm.points, g.n "
                        "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n "
-                       "FROM assessment GROUP BY label) g ON a.label = g.label AND a.day = g.day"));
+                       "FROM assessment GROUP BY label) g ON a.label = g.label AND a.day = g.day "
+                       "JOIN scale_total ta ON ta.label = a.label AND ta.day = a.day "
+                       "AND ta.scale = 'apache3' "
+                       "JOIN scale_total tm ON tm.label = a.label AND tm.day = a.day "
+                       "AND tm.scale = 'mod'"));
     QList<PatientSummary> list;
     while (query.next()) {
       PatientSummary patient;
@@ -233,55 +235,6 @@ void BM_LastDays(benchmark::State& state) {
                     [](AssessmentStore& store) { return store.lastDays(); });
 }
 BENCHMARK(BM_LastDays)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// The first opening of a store of the schema before the points sums: the copy made before the
-// change, then every stored record scored and its sum written, in one transaction. Each
-// iteration opens a fresh copy of the older store, made outside the time measured.
-void BM_MigrateToPointsSums(benchmark::State& state) {
-  const int patients = static_cast<int>(state.range(0));
-  const DatabaseTarget& large = LargeStore(patients);
-  const DatabaseTarget older = bench::TemporaryStore("older.sqlite");
-  {
-    QFile::remove(older.file);
-    AssessmentStore store;
-    store.open(large);
-    QSqlQuery copy(QSqlDatabase::database(store.connectionName()));
-    copy.prepare(QStringLiteral("VACUUM INTO ?"));
-    copy.addBindValue(older.file);
-    copy.exec();
-  }
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("back"));
-    db.setDatabaseName(older.file);
-    db.open();
-    QSqlQuery back(db);
-    back.exec(QStringLiteral("ALTER TABLE assessment DROP COLUMN apache_points"));
-    back.exec(QStringLiteral("ALTER TABLE patient DROP COLUMN last_apache_points"));
-    back.exec(QStringLiteral("UPDATE triagon_schema SET version = 2"));
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("back"));
-  const DatabaseTarget target = bench::TemporaryStore("migrating.sqlite");
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (const QString& file :
-         QDir(QFileInfo(target.file).path()).entryList({QStringLiteral("migrating.sqlite*")})) {
-      QFile::remove(QFileInfo(target.file).dir().filePath(file));
-    }
-    QFile::copy(older.file, target.file);
-    QFile::setPermissions(target.file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    state.ResumeTiming();
-    AssessmentStore store;
-    if (const StoreError error = store.open(target)) {
-      state.SkipWithError("cannot migrate");
-      return;
-    }
-  }
-}
-BENCHMARK(BM_MigrateToPointsSums)
-    ->Arg(kPatients)
-    ->Arg(10000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace triagon

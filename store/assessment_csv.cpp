@@ -138,6 +138,14 @@ QString Mod(std::string_view finding) {
   return Text(res::kCsvScaleFinding).arg(Text(res::kModScaleName), Text(finding));
 }
 
+// SOFA's name in the headings, as MOD's (res::kModScaleName), and the heading of its total.
+constexpr std::string_view kSofaCsvName = "SOFA";
+constexpr std::string_view kCsvTotal = "Итог";
+
+QString Sofa(std::string_view finding) {
+  return Text(res::kCsvScaleFinding).arg(Text(kSofaCsvName), Text(finding));
+}
+
 QString PointsOf(const QString& heading) {
   return Text(res::kCsvPointsOf).arg(heading);
 }
@@ -191,6 +199,18 @@ QByteArray CsvHeaderLine() {
     cells << PointsOf(Mod(system));
   }
   cells << res::kModScaleName;
+  for (const SofaInputScale& scale : kSofaInputScales) {
+    cells << Sofa(scale.label);
+  }
+  cells << Sofa(kSofaSupportLabel);
+  for (const GlasgowComponent& component : kGlasgowComponents) {
+    cells << Sofa(component.label);
+  }
+  cells << Sofa(kSofaPfRatioLabel) << Sofa(kSofaGlasgowLabel);
+  for (const std::string_view system : kSofaSystemNames) {
+    cells << PointsOf(Sofa(system));
+  }
+  cells << Sofa(kCsvTotal);
   return std::move(cells).line();
 }
 
@@ -257,6 +277,30 @@ QByteArray CsvLine(const Assessment& assessment) {
     cells << points;
   }
   cells << modScore.total;
+
+  const SofaRecord& sofa = assessment.record.sofa;
+  const SofaScore sofaScore = ScoreSofa(sofa);
+  for (int k = 0; k < kSofaInputCount; ++k) {
+    const std::optional<std::string> text =
+        SofaFindingText(static_cast<SofaInput>(k), sofa.values[static_cast<std::size_t>(k)]);
+    if (text) {
+      cells << *text;
+    } else {
+      cells << notMeasured;
+    }
+  }
+  cells << (sofa.respiratorySupport ? res::kYes : res::kNo) << sofa.eyeOpening
+        << sofa.verbalResponse << sofa.motorResponse;
+  if (sofaScore.assessed[static_cast<std::size_t>(SofaSystem::Respiratory)]) {
+    cells << FormatPfRatio(sofaScore.pfRatio);
+  } else {
+    cells << notMeasured;
+  }
+  cells << sofaScore.glasgow;
+  for (const int points : sofaScore.points) {
+    cells << points;
+  }
+  cells << sofaScore.total;
   return std::move(cells).line();
 }
 

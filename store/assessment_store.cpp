@@ -26,10 +26,12 @@
 #include <csignal>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "model/acid_base_table.h"
 #include "model/age_chronic_health.h"
 #include "model/neuro_table.h"
+#include "model/scale_records.h"
 #include "store/assessment_csv.h"
 
 #include <libpq-fe.h>
@@ -50,8 +52,12 @@ namespace {
 constexpr int kApplicationId = 0x54726731;
 constexpr int kBusyTimeoutMs = 2000;
 
-// The findings' columns: "<scale>_<finding>_source", "_position" and "_typed".
-constexpr std::array<const char*, kVariableCount> kApacheFindings{
+// The layout of schemas 1 to 3, kept as it was for the steps that bring such a store to the
+// present schema: one row per assessment with three columns per finding,
+// "<scale>_<finding>_source", "_position" and "_typed", and a column per choice. Its names
+// must not follow later changes of the scales' names (model/scale_records.cpp): a store of
+// that time holds these.
+constexpr std::array<const char*, kVariableCount> kLayout3ApacheFindings{
     "heart_rate",  "mean_arterial_pressure",
     "temperature", "respiratory_rate",
     "pao2",        "aapo2",
@@ -61,7 +67,10 @@ constexpr std::array<const char*, kVariableCount> kApacheFindings{
     "protein",     "bilirubin",
     "glucose",
 };
-constexpr std::array<const char*, kModInputCount> kModFindings{
+constexpr std::array<const char*, 6> kLayout3ApacheChoices{
+    "acid_base_cell", "neuro_cell", "age_band", "chronic_condition", "patient_group", "diagnosis",
+};
+constexpr std::array<const char*, kModInputCount> kLayout3ModFindings{
     "pao2",
     "fio2",
     "creatinine",
@@ -71,73 +80,52 @@ constexpr std::array<const char*, kModInputCount> kModFindings{
     "mean_arterial_pressure",
     "platelets",
 };
+constexpr std::array<const char*, 3> kLayout3ModChoices{
+    "eye_opening",
+    "verbal_response",
+    "motor_response",
+};
 
-void AddFindingColumns(QStringList& columns, const QString& scale, const char* finding) {
-  const QString stem = scale + QLatin1Char('_') + QLatin1String(finding);
-  columns << stem + QStringLiteral("_source") << stem + QStringLiteral("_position")
-          << stem + QStringLiteral("_typed");
+QString Layout3Stem(const char* scale, const char* finding) {
+  return QLatin1String(scale) + QLatin1Char('_') + QLatin1String(finding);
 }
 
-// The record's columns in the order BindRecord and ReadRecord use.
-const QStringList& RecordColumns() {
+// The record's columns of that layout, in the order ReadLayout3Record reads them.
+const QStringList& Layout3RecordColumns() {
   static const QStringList columns = [] {
     QStringList list;
-    for (const char* finding : kApacheFindings) {
-      AddFindingColumns(list, QStringLiteral("apache"), finding);
+    const auto findings = [&list](const char* scale, const auto& names) {
+      for (const char* finding : names) {
+        const QString stem = Layout3Stem(scale, finding);
+        list << stem + QStringLiteral("_source") << stem + QStringLiteral("_position")
+             << stem + QStringLiteral("_typed");
+      }
+    };
+    findings("apache", kLayout3ApacheFindings);
+    for (const char* choice : kLayout3ApacheChoices) {
+      list << QLatin1String(choice);
     }
-    list << QStringLiteral("acid_base_cell") << QStringLiteral("neuro_cell")
-         << QStringLiteral("age_band") << QStringLiteral("chronic_condition")
-         << QStringLiteral("patient_group") << QStringLiteral("diagnosis");
-    for (const char* finding : kModFindings) {
-      AddFindingColumns(list, QStringLiteral("mod"), finding);
+    findings("mod", kLayout3ModFindings);
+    for (const char* choice : kLayout3ModChoices) {
+      list << QLatin1String(choice);
     }
-    list << QStringLiteral("eye_opening") << QStringLiteral("verbal_response")
-         << QStringLiteral("motor_response");
     return list;
   }();
   return columns;
 }
 
-// Label, day and time, then what the assessment scored (the APACHE III total weighted by the
-// diagnosis, the MOD total, the APACHE III points sum), then the record.
-const QStringList& RowColumns() {
-  static const QStringList columns =
-      QStringList{QStringLiteral("label"),        QStringLiteral("day"),
-                  QStringLiteral("taken_at"),     QStringLiteral("revision"),
-                  QStringLiteral("apache_total"), QStringLiteral("mod_total"),
-                  QStringLiteral("apache_points")} +
-      RecordColumns();
-  return columns;
-}
-constexpr int kApachePointsColumn = 6;
-constexpr int kFirstRecordColumn = 7;
-
-// Each column of the assessment table with its type: as the first schema created it, or as the
-// program's schema has it (with the points sum added later).
-QList<std::pair<QString, QString>> ColumnTypes(bool firstSchema = false) {
-  QList<std::pair<QString, QString>> columns{
-      {QStringLiteral("label"), QStringLiteral("TEXT")},
-      {QStringLiteral("day"), QStringLiteral("INTEGER")},
-      {QStringLiteral("taken_at"), QStringLiteral("TEXT")},
-      {QStringLiteral("revision"), QStringLiteral("BIGINT")},
-      {QStringLiteral("apache_total"), QStringLiteral("DOUBLE PRECISION")},
-      {QStringLiteral("mod_total"), QStringLiteral("INTEGER")}};
-  if (!firstSchema) {
-    columns.append({QStringLiteral("apache_points"), QStringLiteral("INTEGER")});
-  }
-  for (const QString& column : RecordColumns()) {
-    columns.append({column, column.endsWith(QStringLiteral("_typed"))
-                                ? QStringLiteral("DOUBLE PRECISION")
-                                : QStringLiteral("INTEGER")});
-  }
-  return columns;
-}
-
 // The tables of the first schema; the steps bring them to the program's.
 QStringList CreateStatements() {
-  QStringList definitions;
-  for (const auto& [column, type] : ColumnTypes(/*firstSchema=*/true)) {
-    definitions << column + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL");
+  QStringList definitions{QStringLiteral("label TEXT NOT NULL"),
+                          QStringLiteral("day INTEGER NOT NULL"),
+                          QStringLiteral("taken_at TEXT NOT NULL"),
+                          QStringLiteral("revision BIGINT NOT NULL"),
+                          QStringLiteral("apache_total DOUBLE PRECISION NOT NULL"),
+                          QStringLiteral("mod_total INTEGER NOT NULL")};
+  for (const QString& column : Layout3RecordColumns()) {
+    definitions << column + (column.endsWith(QStringLiteral("_typed"))
+                                 ? QStringLiteral(" DOUBLE PRECISION NOT NULL")
+                                 : QStringLiteral(" INTEGER NOT NULL"));
   }
   definitions << QStringLiteral("PRIMARY KEY (label, day)");
   return {
@@ -156,34 +144,90 @@ QString Placeholders(qsizetype count) {
   return marks.join(QStringLiteral(", "));
 }
 
+// The present schema: an assessment row holds the patient, the day, the time and the revision;
+// each scale's total and points sum of the day is a row of scale_total, each finding a row of
+// finding under the scale's name and its own. A row's columns are those of its table in
+// ColumnsOf's order.
+const QStringList kAssessmentColumns{QStringLiteral("label"), QStringLiteral("day"),
+                                     QStringLiteral("taken_at"), QStringLiteral("revision")};
+const QStringList kTotalColumns{QStringLiteral("label"), QStringLiteral("day"),
+                                QStringLiteral("scale"), QStringLiteral("total"),
+                                QStringLiteral("points")};
+const QStringList kFindingColumns{QStringLiteral("label"),  QStringLiteral("day"),
+                                  QStringLiteral("scale"),  QStringLiteral("name"),
+                                  QStringLiteral("source"), QStringLiteral("position"),
+                                  QStringLiteral("value")};
+
+// Where a save writes a new assessment: its row, then its totals and findings.
 const QString& InsertStatement() {
   static const QString statement =
       QStringLiteral("INSERT INTO assessment (%1) VALUES (%2) ON CONFLICT (label, day) DO NOTHING")
-          .arg(RowColumns().join(QStringLiteral(", ")), Placeholders(RowColumns().size()));
+          .arg(kAssessmentColumns.join(QStringLiteral(", ")),
+               Placeholders(kAssessmentColumns.size()));
   return statement;
 }
 
 const QString& UpdateStatement() {
-  static const QString statement =
-      QStringLiteral("UPDATE assessment SET %1 = ? WHERE label = ? AND day = ? AND revision = ?")
-          .arg(RowColumns().mid(2).join(QStringLiteral(" = ?, ")));
+  static const QString statement = QStringLiteral(
+      "UPDATE assessment SET taken_at = ?, revision = ? WHERE label = ? AND day = ? AND "
+      "revision = ?");
   return statement;
 }
 
-QString SelectRows(const QString& where) {
-  return QStringLiteral("SELECT %1 FROM assessment %2 ORDER BY label, day")
-      .arg(RowColumns().join(QStringLiteral(", ")), where);
+// One row per scale, and one row per finding of every scale: a statement each.
+QString RowsStatement(const char* table, const QStringList& columns, qsizetype rows) {
+  QStringList values;
+  values.fill(QLatin1Char('(') + Placeholders(columns.size()) + QLatin1Char(')'), rows);
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+      .arg(QLatin1String(table), columns.join(QStringLiteral(", ")),
+           values.join(QStringLiteral(", ")));
 }
 
-// Each patient's summary made anew from the patient's assessments, for the label bound twice:
-// the old one deleted first, then, where the patient still has an assessment, the new one.
+qsizetype KeptFindingCount() {
+  qsizetype count = 0;
+  for (const KeptScale& scale : KeptScales()) {
+    count += static_cast<qsizetype>(scale.findings.size());
+  }
+  return count;
+}
+
+const QString& InsertTotalsStatement() {
+  static const QString statement =
+      RowsStatement("scale_total", kTotalColumns, static_cast<qsizetype>(KeptScales().size()));
+  return statement;
+}
+
+const QString& InsertFindingsStatement() {
+  static const QString statement = RowsStatement("finding", kFindingColumns, KeptFindingCount());
+  return statement;
+}
+
+// The rows of the assessments `where` selects, of each table, in the same order: the reads
+// walk the three side by side.
+QString SelectRows(const char* table, const QStringList& columns, const QString& where) {
+  return QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY label, day")
+      .arg(columns.join(QStringLiteral(", ")), QLatin1String(table), where);
+}
+
+// Each patient's summary made anew from the patient's assessments, for the label bound: the
+// old one deleted first, then, where the patient still has an assessment, the new one. The
+// last day's totals are its scale_total rows.
 const QString& SummaryStatement() {
   static const QString statement = QStringLiteral(
-      "INSERT INTO patient (label, assessments, last_day, last_taken_at, last_apache_total, "
-      "last_mod_total, last_apache_points) SELECT a.label, g.n, a.day, a.taken_at, "
-      "a.apache_total, a.mod_total, a.apache_points "
+      "INSERT INTO patient (label, assessments, last_day, last_taken_at) "
+      "SELECT a.label, g.n, a.day, a.taken_at "
       "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n FROM assessment "
       "WHERE label = ? GROUP BY label) g ON a.label = g.label AND a.day = g.day");
+  return statement;
+}
+
+// The patients' list: each summary with its last day's totals, a row per scale, the most
+// recently taken first (the times are UTC texts of one length, which sort as the times do).
+const QString& PatientsStatement() {
+  static const QString statement = QStringLiteral(
+      "SELECT p.label, p.last_day, p.last_taken_at, p.assessments, t.scale, t.total, t.points "
+      "FROM patient p LEFT JOIN scale_total t ON t.label = p.label AND t.day = p.last_day "
+      "ORDER BY p.last_taken_at DESC, p.label");
   return statement;
 }
 
@@ -195,44 +239,66 @@ struct TableShape {
 };
 
 const QList<TableShape>& TableShapes() {
+  const QString text = QStringLiteral("TEXT");
+  const QString integer = QStringLiteral("INTEGER");
+  const QString number = QStringLiteral("DOUBLE PRECISION");
   static const QList<TableShape> shapes{
-      {"assessment", ColumnTypes(), {QStringLiteral("label"), QStringLiteral("day")}},
+      {"assessment",
+       {{QStringLiteral("label"), text},
+        {QStringLiteral("day"), integer},
+        {QStringLiteral("taken_at"), text},
+        {QStringLiteral("revision"), QStringLiteral("BIGINT")}},
+       {QStringLiteral("label"), QStringLiteral("day")}},
+      {"scale_total",
+       {{QStringLiteral("label"), text},
+        {QStringLiteral("day"), integer},
+        {QStringLiteral("scale"), text},
+        {QStringLiteral("total"), number},
+        {QStringLiteral("points"), integer}},
+       {QStringLiteral("label"), QStringLiteral("day"), QStringLiteral("scale")}},
+      {"finding",
+       {{QStringLiteral("label"), text},
+        {QStringLiteral("day"), integer},
+        {QStringLiteral("scale"), text},
+        {QStringLiteral("name"), text},
+        {QStringLiteral("source"), integer},
+        {QStringLiteral("position"), integer},
+        {QStringLiteral("value"), number}},
+       {QStringLiteral("label"), QStringLiteral("day"), QStringLiteral("scale"),
+        QStringLiteral("name")}},
       {"patient",
-       {{QStringLiteral("label"), QStringLiteral("TEXT")},
-        {QStringLiteral("assessments"), QStringLiteral("INTEGER")},
-        {QStringLiteral("last_day"), QStringLiteral("INTEGER")},
-        {QStringLiteral("last_taken_at"), QStringLiteral("TEXT")},
-        {QStringLiteral("last_apache_total"), QStringLiteral("DOUBLE PRECISION")},
-        {QStringLiteral("last_mod_total"), QStringLiteral("INTEGER")},
-        {QStringLiteral("last_apache_points"), QStringLiteral("INTEGER")}},
+       {{QStringLiteral("label"), text},
+        {QStringLiteral("assessments"), integer},
+        {QStringLiteral("last_day"), integer},
+        {QStringLiteral("last_taken_at"), text}},
        {QStringLiteral("label")}},
   };
   return shapes;
 }
 
-void BindFinding(QSqlQuery& query, const Finding& finding) {
-  query.addBindValue(static_cast<int>(finding.source));
-  query.addBindValue(static_cast<int>(finding.position));
-  query.addBindValue(finding.typed);
-}
-
-void BindRecord(QSqlQuery& query, const PatientRecord& record) {
-  const ApacheRecord& apache = record.apache;
-  for (const Finding& finding : apache.physiology) {
-    BindFinding(query, finding);
+// The statements that make the present tables, empty: the scales' and findings' rows are
+// kept in the order of their key on SQLite (WITHOUT ROWID), where a table of rows with a
+// rowid would hold every key twice, in the table and in its index.
+QStringList CreateTablesStatements(bool sqlite) {
+  QStringList statements;
+  for (const TableShape& table : TableShapes()) {
+    QStringList definitions;
+    for (const auto& [column, type] : table.columns) {
+      definitions << column + QLatin1Char(' ') + type + QStringLiteral(" NOT NULL");
+    }
+    // Named, so that the key of the table of schema 3 it replaces, still there on a server
+    // while the rows move, does not stand in the way of its name.
+    definitions << QStringLiteral("CONSTRAINT %1_rows_key PRIMARY KEY (%2)")
+                       .arg(QLatin1String(table.name), table.key.join(QStringLiteral(", ")));
+    const bool clustered = sqlite && table.key.size() > 2;
+    statements << QStringLiteral("CREATE TABLE %1 (%2)%3")
+                      .arg(QLatin1String(table.name), definitions.join(QStringLiteral(", ")),
+                           clustered ? QStringLiteral(" WITHOUT ROWID") : QString());
   }
-  for (const int value :
-       {apache.acidBaseCell, apache.neuroCell, apache.ageBand, apache.chronicCondition,
-        static_cast<int>(apache.group), apache.diagnosis}) {
-    query.addBindValue(value);
-  }
-  for (const Finding& finding : record.mod.values) {
-    BindFinding(query, finding);
-  }
-  for (const int value :
-       {record.mod.eyeOpening, record.mod.verbalResponse, record.mod.motorResponse}) {
-    query.addBindValue(value);
-  }
+  // The patients' list in its order by an index.
+  statements << QStringLiteral(
+      "CREATE INDEX patient_recent ON patient (last_taken_at DESC, label)");
+  return statements;
 }
 
 bool Within(qint64 value, qint64 low, qint64 high) {
@@ -280,9 +346,10 @@ std::optional<double> NumberOf(const QVariant& value) {
   return whole ? std::optional(static_cast<double>(*whole)) : std::nullopt;
 }
 
-// Reads the record from the query's columns from `column` on; none where a value could not
-// have been saved (IsSoundRecord).
-std::optional<PatientRecord> ReadRecord(const QSqlQuery& query, int column) {
+// Reads the record of the layout of schemas 1 to 3 from the query's columns from `column` on
+// (Layout3RecordColumns); none where a value could not have been saved (IsSoundRecord). For
+// the steps from those schemas only.
+std::optional<PatientRecord> ReadLayout3Record(const QSqlQuery& query, int column) {
   bool valid = true;
   const auto integer = [&] {
     const std::optional<int> value = IntOf(query.value(column++));
@@ -383,26 +450,18 @@ std::optional<QDateTime> TimeOf(const QVariant& value) {
                                                                 : std::nullopt;
 }
 
-// The totals as saved. No record scores anywhere near kTotalCeiling on APACHE III.
-constexpr double kTotalCeiling = 10000;
-std::optional<float> ApacheTotalOf(const QVariant& value) {
-  const std::optional<double> total = NumberOf(value);
-  return total && std::isfinite(*total) && *total >= 0 && *total < kTotalCeiling
-             ? std::optional(static_cast<float>(*total))
-             : std::nullopt;
-}
-
-std::optional<int> ModTotalOf(const QVariant& value) {
-  const std::optional<int> total = IntOf(value);
-  return total && Within(*total, 0, kModMaxTotal) ? total : std::nullopt;
-}
-
-// The APACHE III points sum as saved; a migration that could not read the record left
-// kPointsUnknown, which no save writes.
-std::optional<int> ApachePointsOf(const QVariant& value) {
-  const std::optional<int> points = IntOf(value);
-  return points && Within(*points, 0, static_cast<qint64>(kTotalCeiling) - 1) ? points
-                                                                              : std::nullopt;
+// A scale's total and points sum as saved: within what the scale gives; where `unknownPoints`,
+// the points sum may be kPointsUnknown, which a migration that could not read the record
+// left and no save writes.
+std::optional<ScaleTotal> TotalOf(const KeptScale& scale, const QVariant& total,
+                                  const QVariant& points, bool unknownPoints = false) {
+  const std::optional<double> number = NumberOf(total);
+  const std::optional<int> sum = IntOf(points);
+  if (!number || !std::isfinite(*number) || *number < 0 || *number > scale.highestTotal || !sum ||
+      !(Within(*sum, 0, scale.highestPoints) || (unknownPoints && *sum == kPointsUnknown))) {
+    return std::nullopt;
+  }
+  return ScaleTotal{*number, *sum};
 }
 
 // A damaged row, named by what of its label and day can be read.
@@ -607,11 +666,11 @@ bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
     QSqlQuery read(db);
     read.setForwardOnly(true);
     if (!read.exec(QStringLiteral("SELECT label, day, %1 FROM assessment")
-                       .arg(RecordColumns().join(QStringLiteral(", "))))) {
+                       .arg(Layout3RecordColumns().join(QStringLiteral(", "))))) {
       return failed(read);
     }
     while (read.next()) {
-      if (const std::optional<PatientRecord> record = ReadRecord(read, 2)) {
+      if (const std::optional<PatientRecord> record = ReadLayout3Record(read, 2)) {
         rows.append({read.value(0), read.value(1),
                      static_cast<int>(ScoreApache(record->apache).points.Sum())});
       }
@@ -654,12 +713,83 @@ bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
          failed(summaries);
 }
 
+// Schema 4: each scale's total of a day, and each finding, a row of its own under the scale's
+// and the finding's names (scale_total, finding), so that a scale added later is kept without
+// a column of its own; the patients' summaries keep no totals, which are the last day's rows.
+// The tables of schema 3 are moved aside, the present ones made, the rows moved by SQL alone,
+// and the old tables dropped. SOFA, which schema 3 did not keep, has no findings: such a day
+// is read with SOFA at its start, whose total and points sum are 0, kept as its totals.
+constexpr const char* kRowsPerScale[] = {
+    "ALTER TABLE assessment RENAME TO assessment_3",
+    "ALTER TABLE patient RENAME TO patient_3",
+    "DROP INDEX patient_recent",
+};
+
+// The statements that move the rows of schema 3 into the tables of schema 4, with the scales'
+// and findings' names of schema 4.
+QStringList MoveToRowsStatements() {
+  QStringList totals{
+      QStringLiteral("SELECT label, day, 'apache3', apache_total, apache_points FROM assessment_3"),
+      QStringLiteral("SELECT label, day, 'mod', mod_total, mod_total FROM assessment_3"),
+      QStringLiteral("SELECT label, day, 'sofa', 0, 0 FROM assessment_3")};
+  QStringList findings;
+  const auto measured = [&findings](const char* scale, const char* stored, const auto& names) {
+    for (const char* name : names) {
+      const QString stem = Layout3Stem(stored, name);
+      findings << QStringLiteral(
+                      "SELECT label, day, '%1', '%2', %3_source, %3_position, %3_typed "
+                      "FROM assessment_3")
+                      .arg(QLatin1String(scale), QLatin1String(name), stem);
+    }
+  };
+  const auto chosen = [&findings](const char* scale, const auto& names) {
+    for (const char* name : names) {
+      findings << QStringLiteral("SELECT label, day, '%1', '%2', 0, %2, 0 FROM assessment_3")
+                      .arg(QLatin1String(scale), QLatin1String(name));
+    }
+  };
+  measured("apache3", "apache", kLayout3ApacheFindings);
+  chosen("apache3", kLayout3ApacheChoices);
+  measured("mod", "mod", kLayout3ModFindings);
+  chosen("mod", kLayout3ModChoices);
+  const QString all = QStringLiteral(" UNION ALL ");
+  // In the order of the key, which SQLite keeps the rows in: written in order, not scattered.
+  return {
+      QStringLiteral("INSERT INTO assessment (label, day, taken_at, revision) "
+                     "SELECT label, day, taken_at, revision FROM assessment_3"),
+      QStringLiteral("INSERT INTO scale_total (label, day, scale, total, points) %1 "
+                     "ORDER BY 1, 2, 3")
+          .arg(totals.join(all)),
+      QStringLiteral("INSERT INTO finding (label, day, scale, name, source, position, value) %1 "
+                     "ORDER BY 1, 2, 3, 4")
+          .arg(findings.join(all)),
+      QStringLiteral("INSERT INTO patient (label, assessments, last_day, last_taken_at) "
+                     "SELECT label, assessments, last_day, last_taken_at FROM patient_3"),
+      QStringLiteral("DROP TABLE assessment_3"),
+      QStringLiteral("DROP TABLE patient_3"),
+  };
+}
+
+bool MoveToRowsPerScale(QSqlDatabase& db, QSqlError* error) {
+  const bool sqlite = db.driverName() == QLatin1String("QSQLITE");
+  for (const QString& statement : CreateTablesStatements(sqlite) + MoveToRowsStatements()) {
+    QSqlQuery query(db);
+    if (!query.exec(statement)) {
+      *error = query.lastError();
+      return false;
+    }
+  }
+  return true;
+}
+
 // The steps' statements are kept as written, beside SummaryStatement(), which the program may
 // change later: a step brings a store of its time to the next schema, whatever comes after.
-// (The fill reads the record's columns as the program names them: a later step that changes
-// them keeps a copy of the names of its time for it.)
+// (The fills of steps 3 and 4 read the layout of schemas 1 to 3 by its names as they were;
+// step 4 makes the tables as CreateTablesStatements makes them now: a later change of those
+// comes with a step of its own.)
 constexpr SchemaStep kProgramSteps[] = {{2, kPatientSummaries},
-                                        {3, kApachePoints, &FillApachePoints}};
+                                        {3, kApachePoints, &FillApachePoints},
+                                        {4, kRowsPerScale, &MoveToRowsPerScale}};
 
 }  // namespace
 
@@ -859,7 +989,10 @@ struct AssessmentStore::Connection {
       }
     }
     for (const QString& statement :
-         {InsertStatement(), UpdateStatement(), SelectRows({}), SummaryStatement()}) {
+         {InsertStatement(), UpdateStatement(), InsertTotalsStatement(), InsertFindingsStatement(),
+          SelectRows("assessment", kAssessmentColumns, {}),
+          SelectRows("scale_total", kTotalColumns, {}), SelectRows("finding", kFindingColumns, {}),
+          SummaryStatement(), PatientsStatement()}) {
       QSqlQuery probe(db);
       if (!probe.prepare(statement)) {
         return false;
@@ -913,6 +1046,58 @@ struct AssessmentStore::Connection {
       const int key = static_cast<int>(table.key.indexOf(name)) + 1;
       if (column == found.cend() || column->type != type || column->notNull != 1 ||
           column->key != key) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Writes the totals and findings of every scale of `record` for that patient and day, in
+  // the transaction under way.
+  bool writeRows(const QString& label, int day, const PatientRecord& record, StoreError* why) {
+    QSqlQuery totals(db);
+    totals.prepare(InsertTotalsStatement());
+    QSqlQuery findings(db);
+    findings.prepare(InsertFindingsStatement());
+    std::vector<KeptFinding> kept;
+    for (const KeptScale& scale : KeptScales()) {
+      const QString key =
+          QString::fromLatin1(scale.key.data(), static_cast<qsizetype>(scale.key.size()));
+      const ScaleTotal total = scale.score(record);
+      for (const QVariant& value : {QVariant(label), QVariant(day), QVariant(key),
+                                    QVariant(total.total), QVariant(total.points)}) {
+        totals.addBindValue(value);
+      }
+      kept.assign(scale.findings.size(), KeptFinding{});
+      scale.write(record, kept);
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        const std::string_view name = scale.findings[k];
+        findings.addBindValue(label);
+        findings.addBindValue(day);
+        findings.addBindValue(key);
+        findings.addBindValue(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        findings.addBindValue(kept[k].source);
+        findings.addBindValue(kept[k].position);
+        findings.addBindValue(kept[k].value);
+      }
+    }
+    return exec(totals, why) && exec(findings, why);
+  }
+
+  // Deletes the totals and findings of that patient's day, or of every day where none is
+  // given, in the transaction under way.
+  bool removeRows(const QString& label, std::optional<int> day, StoreError* why) {
+    for (const char* table : {"scale_total", "finding"}) {
+      QSqlQuery remove(db);
+      remove.prepare(
+          QStringLiteral("DELETE FROM %1 WHERE label = ?%2")
+              .arg(QLatin1String(table), day ? QStringLiteral(" AND day = ?") : QString()));
+      remove.addBindValue(label);
+      if (day) {
+        remove.addBindValue(*day);
+      }
+      if (!exec(remove, why)) {
         return false;
       }
     }
@@ -1379,8 +1564,6 @@ SaveResult AssessmentStore::saveOnce(const Assessment& assessment,
 
   const qint64 revision =
       static_cast<qint64>(QRandomGenerator::global()->bounded(Q_UINT64_C(1) << 62)) + 1;
-  const ApacheScore apacheScore = ScoreApache(assessment.record.apache);
-  const ModScore modScore = ScoreMod(assessment.record.mod);
   QSqlQuery write(c.db);
   write.prepare(replacing ? UpdateStatement() : InsertStatement());
   if (!replacing) {
@@ -1389,10 +1572,6 @@ SaveResult AssessmentStore::saveOnce(const Assessment& assessment,
   }
   write.addBindValue(TimeText(assessment.takenAt));
   write.addBindValue(revision);
-  write.addBindValue(static_cast<double>(apacheScore.total));
-  write.addBindValue(modScore.total);
-  write.addBindValue(static_cast<int>(apacheScore.points.Sum()));
-  BindRecord(write, assessment.record);
   if (replacing) {
     write.addBindValue(label.value);
     write.addBindValue(assessment.day);
@@ -1406,6 +1585,12 @@ SaveResult AssessmentStore::saveOnce(const Assessment& assessment,
     c.rollback();
     result.outcome = SaveResult::Outcome::LostRace;
     return result;
+  }
+  // The rows of the day replaced go with it.
+  if ((replacing && !c.removeRows(label.value, assessment.day, &why)) ||
+      !c.writeRows(label.value, assessment.day, assessment.record, &why)) {
+    c.rollback();
+    return fail(why);
   }
   if (!c.summarise(label.value, &why)) {
     c.rollback();
@@ -1421,23 +1606,268 @@ SaveResult AssessmentStore::saveOnce(const Assessment& assessment,
 
 namespace {
 
-std::optional<Assessment> ReadAssessment(const QSqlQuery& query) {
-  const std::optional<QString> label = LabelOf(query.value(0));
-  const std::optional<int> day = DayOf(query.value(1));
-  const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
-  const std::optional<PatientRecord> record = ReadRecord(query, kFirstRecordColumn);
-  // The totals as saved are not read, the record is scored anew; but a row with totals no
-  // save writes was not written by a save.
-  if (!label || !day || !takenAt || !record || !ApacheTotalOf(query.value(4)) ||
-      !ModTotalOf(query.value(5)) || !ApachePointsOf(query.value(kApachePointsColumn))) {
-    return std::nullopt;
+// A day as stored: the assessment as a save wrote it, with its revision and each scale's
+// totals (in KeptScales() order); no assessment where its rows hold what no save writes.
+struct StoredDay {
+  QVariant label;  // as stored, to name a damaged day
+  QVariant day;
+  std::optional<Assessment> assessment;
+  qint64 revision = 0;
+  std::array<ScaleTotal, kKeptScaleCount> totals{};
+};
+
+// Where each scale's finding of a name goes among the findings of a day: the scale's place in
+// KeptScales(), the finding's among the scale's names.
+class FindingPlaces {
+ public:
+  FindingPlaces() {
+    for (const KeptScale& scale : KeptScales()) {
+      QHash<QString, int> names;
+      for (std::size_t k = 0; k < scale.findings.size(); ++k) {
+        names.insert(Text(scale.findings[k]), static_cast<int>(k));
+      }
+      m_names.append(names);
+      m_keys.append(Text(scale.key));
+    }
   }
-  return Assessment{*label, *day, takenAt->toLocalTime(), *record};
+
+  // The scale of that name, -1 for none.
+  int scale(const QString& key) const { return static_cast<int>(m_keys.indexOf(key)); }
+  // The finding of that name in scale `scale`, -1 for none.
+  int finding(int scale, const QString& name) const { return m_names[scale].value(name, -1); }
+
+ private:
+  static QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  }
+  QStringList m_keys;
+  QList<QHash<QString, int>> m_names;
+};
+
+const FindingPlaces& Places() {
+  static const FindingPlaces places;
+  return places;
 }
 
-}  // namespace
+// The assessments a condition selects, day after day in the order of label and day, each with
+// its totals and findings from their own tables. The three are read in one snapshot (a read
+// transaction), so that a save on another connection meanwhile is seen by all or none of them;
+// a connection to a server holds one result at a time, so the days and their totals are read
+// whole first and the findings, the many, as they come, in the same order.
+class StoredDays {
+ public:
+  StoredDays(const QSqlDatabase& db, const QString& where, const QVariantList& bound)
+      : m_db(db), m_where(where), m_bound(bound), m_findings(db) {}
 
-namespace {
+  ~StoredDays() {
+    m_findings.finish();
+    if (m_begun) {
+      QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
+    }
+  }
+
+  // Runs the reads; false on failure, said by error().
+  bool exec() {
+    const bool sqlite = m_db.driverName() == QLatin1String("QSQLITE");
+    QSqlQuery begin(m_db);
+    if (!begin.exec(sqlite ? QStringLiteral("BEGIN")
+                           : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"))) {
+      m_error = begin.lastError();
+      return false;
+    }
+    m_begun = true;
+    QSqlQuery days(m_db);
+    if (!run(days, "assessment", kAssessmentColumns)) {
+      return false;
+    }
+    while (days.next()) {
+      m_days.append({days.value(0), days.value(1), days.value(2), days.value(3)});
+      m_index.insert(Key(days.value(0), days.value(1)), static_cast<int>(m_days.size()) - 1);
+    }
+    if (days.lastError().isValid()) {
+      m_error = days.lastError();
+      return false;
+    }
+    days.finish();
+    QSqlQuery totals(m_db);
+    if (!run(totals, "scale_total", kTotalColumns)) {
+      return false;
+    }
+    int at = -1;
+    while (totals.next()) {
+      at = place(totals, at);
+      if (at < 0) {
+        continue;
+      }
+      Day& day = m_days[at];
+      const int scale = Places().scale(totals.value(2).toString());
+      const auto s = static_cast<std::size_t>(scale);
+      const std::optional<ScaleTotal> total =
+          scale < 0 ? std::nullopt : TotalOf(KeptScales()[s], totals.value(3), totals.value(4));
+      day.sound = day.sound && total && !day.totalKept[s];
+      if (total) {
+        day.totalKept[s] = true;
+        day.totals[s] = *total;
+      }
+    }
+    if (totals.lastError().isValid()) {
+      m_error = totals.lastError();
+      return false;
+    }
+    totals.finish();
+    return run(m_findings, "finding", kFindingColumns);
+  }
+
+  // The next day; false after the last or where a read stopped on an error (error()).
+  bool next(StoredDay& stored) {
+    if (++m_current >= m_days.size()) {
+      return false;
+    }
+    const Day& day = m_days[m_current];
+    stored.label = day.label;
+    stored.day = day.day;
+    stored.assessment.reset();
+    stored.totals = day.totals;
+    bool sound = day.sound;
+
+    for (std::vector<KeptFinding>& findings : m_kept) {
+      findings.clear();
+    }
+    while (findingOfThisDay()) {
+      m_findingAhead = false;
+      const int scale = Places().scale(m_findings.value(2).toString());
+      const int k = scale < 0 ? -1 : Places().finding(scale, m_findings.value(3).toString());
+      const std::optional<int> source = IntOf(m_findings.value(4));
+      const std::optional<int> position = IntOf(m_findings.value(5));
+      const std::optional<double> value = NumberOf(m_findings.value(6));
+      if (k < 0 || !source || !position || !value) {
+        sound = false;
+        continue;
+      }
+      std::vector<KeptFinding>& findings = m_kept[static_cast<std::size_t>(scale)];
+      std::vector<bool>& seen = m_seen[static_cast<std::size_t>(scale)];
+      if (findings.empty()) {
+        findings.resize(KeptScales()[static_cast<std::size_t>(scale)].findings.size());
+        seen.assign(findings.size(), false);
+      }
+      sound = sound && !seen[static_cast<std::size_t>(k)];
+      seen[static_cast<std::size_t>(k)] = true;
+      findings[static_cast<std::size_t>(k)] = {*source, *position, *value};
+    }
+    if (m_error.isValid()) {
+      return false;
+    }
+
+    std::array<std::span<const KeptFinding>, kKeptScaleCount> kept;
+    for (std::size_t s = 0; s < kept.size(); ++s) {
+      kept[s] = m_kept[s];
+      // A scale's findings are kept whole, or not at all where the day was saved before the
+      // program kept that scale.
+      sound = sound && day.totalKept[s] &&
+              std::all_of(m_seen[s].begin(), m_seen[s].end(), [](bool seen) { return seen; });
+      m_seen[s].clear();
+    }
+    const std::optional<QString> label = LabelOf(day.label);
+    const std::optional<int> number = DayOf(day.day);
+    const std::optional<QDateTime> takenAt = TimeOf(day.takenAt);
+    const std::optional<qint64> revision = WholeOf(day.revision);
+    const std::optional<PatientRecord> record =
+        sound ? ReadKeptRecord(kept) : std::optional<PatientRecord>();
+    if (label && number && takenAt && revision && record) {
+      stored.assessment = Assessment{*label, *number, takenAt->toLocalTime(), *record};
+      stored.revision = *revision;
+    }
+    return true;
+  }
+
+  QSqlError error() const { return m_error; }
+
+ private:
+  struct Day {
+    QVariant label;
+    QVariant day;
+    QVariant takenAt;
+    QVariant revision;
+    std::array<ScaleTotal, kKeptScaleCount> totals{};
+    std::array<bool, kKeptScaleCount> totalKept{};
+    bool sound = true;
+  };
+
+  // A day's key as stored: its label and day, whatever they hold.
+  static QString Key(const QVariant& label, const QVariant& day) {
+    return label.toString() + QChar(0) + day.toString();
+  }
+
+  bool run(QSqlQuery& query, const char* table, const QStringList& columns) {
+    // Qt's driver for a server loses a result streamed row by row (forward only) once another
+    // statement has run in the transaction: a server's rows come whole.
+    query.setForwardOnly(m_db.driverName() == QLatin1String("QSQLITE"));
+    query.prepare(SelectRows(table, columns, m_where));
+    for (const QVariant& value : m_bound) {
+      query.addBindValue(value);
+    }
+    if (!query.exec()) {
+      m_error = query.lastError();
+      return false;
+    }
+    return true;
+  }
+
+  // The day of `row` (its label and day in its first two columns): `at`, the day of the row
+  // before, where it is the same, or found by its key; -1 for a row of no day read, which no
+  // save leaves (a delete takes a day's rows with it) and which is passed over.
+  int place(const QSqlQuery& row, int at) const {
+    if (at >= 0 && row.value(0) == m_days[at].label && row.value(1) == m_days[at].day) {
+      return at;
+    }
+    return m_index.value(Key(row.value(0), row.value(1)), -1);
+  }
+
+  // Whether the next finding, read now or kept from before, is of the current day; findings
+  // of no day read are passed over.
+  bool findingOfThisDay() {
+    while (true) {
+      if (!m_findingAhead) {
+        m_findingAhead = m_findings.next();
+        if (!m_findingAhead) {
+          if (m_findings.lastError().isValid()) {
+            m_error = m_findings.lastError();
+          }
+          return false;
+        }
+        m_findingAt = place(m_findings, m_findingAt);
+      }
+      if (m_findingAt >= 0 && m_findingAt >= m_current) {
+        return m_findingAt == m_current;
+      }
+      m_findingAhead = false;
+    }
+  }
+
+  QSqlDatabase m_db;
+  QString m_where;
+  QVariantList m_bound;
+  bool m_begun = false;
+  QList<Day> m_days;
+  QHash<QString, int> m_index;
+  qsizetype m_current = -1;
+  QSqlQuery m_findings;
+  bool m_findingAhead = false;
+  int m_findingAt = -1;  // the day of the finding ahead
+  std::array<std::vector<KeptFinding>, kKeptScaleCount> m_kept;
+  std::array<std::vector<bool>, kKeptScaleCount> m_seen;
+  QSqlError m_error;
+};
+
+// The totals by scale into the fields that name them.
+void SetTotals(CourseDay& day, const std::array<ScaleTotal, kKeptScaleCount>& totals) {
+  day.totals = totals;
+  const auto of = [&totals](KeptScaleId id) { return totals[static_cast<std::size_t>(id)]; };
+  day.apacheTotal = static_cast<float>(of(KeptScaleId::Apache3).total);
+  day.apachePoints = of(KeptScaleId::Apache3).points;
+  day.modTotal = of(KeptScaleId::Mod).points;
+  day.sofaTotal = of(KeptScaleId::Sofa).points;
+}
 
 // Runs `read` and, where it failed because the server's connection had broken, once more: a
 // read changes nothing, and the store opens the connection again before it.
@@ -1462,52 +1892,77 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     answer.error = lost;
     return answer;
   }
-  const auto failed = [&](const QSqlQuery& query) {
+  const auto failed = [&](StoreError why) {
     answer.value.clear();
-    answer.error =
-        Failed(StoreError::Action::Read, target().name(), connection->cause(query.lastError()));
+    answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
-  // The summaries the saves keep, most recently taken first (the times are UTC texts of one
-  // length, which sort as the times do), in the order of their index.
-  if (!query.prepare(QStringLiteral(
-          "SELECT label, last_day, last_taken_at, last_apache_total, last_mod_total, "
-          "assessments, last_apache_points FROM patient ORDER BY last_taken_at DESC, label")) ||
-      !query.exec()) {
-    return failed(query);
+  // The summaries the saves keep, in the order of their index, each with a row per scale.
+  if (!query.prepare(PatientsStatement()) || !query.exec()) {
+    return failed(connection->cause(query.lastError()));
   }
-  while (query.next()) {
-    PatientSummary patient;
-    const std::optional<QString> label = LabelOf(query.value(0));
-    const std::optional<int> day = DayOf(query.value(1));
-    const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
-    const std::optional<float> apacheTotal = ApacheTotalOf(query.value(3));
-    const std::optional<int> modTotal = ModTotalOf(query.value(4));
-    const std::optional<int> count = DayOf(query.value(5));
-    // A summary whose last record a migration could not read keeps -1: the patient is listed,
-    // the sum unknown; that day's record is refused where it is read.
-    const std::optional<int> apachePoints =
-        IntOf(query.value(6)) == kPointsUnknown ? kPointsUnknown : ApachePointsOf(query.value(6));
-    if (!label || !day || !takenAt || !apacheTotal || !modTotal || !count || !apachePoints) {
-      answer.value.clear();
-      answer.error = Failed(StoreError::Action::Read, target().name(),
-                            DamagedRow(query.value(0), query.value(1)));
-      return answer;
+  QVariant current;
+  std::array<bool, kKeptScaleCount> kept{};
+  std::array<ScaleTotal, kKeptScaleCount> totals{};
+  bool sound = true;
+  // The patient read so far, checked whole once its last row is read.
+  const auto finish = [&] {
+    if (!current.isValid()) {
+      return true;
     }
-    patient.label = *label;
-    patient.last.day = *day;
-    patient.last.takenAt = *takenAt;
-    patient.last.apacheTotal = *apacheTotal;
-    patient.last.modTotal = *modTotal;
-    patient.last.apachePoints = *apachePoints;
-    patient.assessments = *count;
-    answer.value.append(std::move(patient));
+    PatientSummary& patient = answer.value.last();
+    sound = sound && std::all_of(kept.begin(), kept.end(), [](bool k) { return k; });
+    if (sound) {
+      SetTotals(patient.last, totals);
+    }
+    return sound;
+  };
+  while (query.next()) {
+    if (!current.isValid() || query.value(0) != current) {
+      if (!finish()) {
+        return failed(DamagedRow(current, answer.value.last().last.day));
+      }
+      current = query.value(0);
+      kept = {};
+      totals = {};
+      const std::optional<QString> label = LabelOf(query.value(0));
+      const std::optional<int> day = DayOf(query.value(1));
+      const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
+      const std::optional<int> count = DayOf(query.value(3));
+      if (!label || !day || !takenAt || !count) {
+        return failed(DamagedRow(query.value(0), query.value(1)));
+      }
+      PatientSummary patient;
+      patient.label = *label;
+      patient.last.day = *day;
+      patient.last.takenAt = *takenAt;
+      patient.assessments = *count;
+      answer.value.append(std::move(patient));
+      sound = true;
+    }
+    // A summary whose last record a migration could not read has an APACHE III points sum of
+    // -1: the patient is listed, the sum unknown; that day's record is refused where it is
+    // read.
+    const int scale = Places().scale(query.value(4).toString());
+    const auto s = static_cast<std::size_t>(scale);
+    const std::optional<ScaleTotal> total =
+        scale < 0 ? std::nullopt
+                  : TotalOf(KeptScales()[s], query.value(5), query.value(6),
+                            /*unknownPoints=*/true);
+    sound = sound && total && !kept[s];
+    if (total) {
+      kept[s] = true;
+      totals[s] = *total;
+    }
   }
   // A read that stopped on an error is no list of every patient.
   if (query.lastError().isValid()) {
-    return failed(query);
+    return failed(connection->cause(query.lastError()));
+  }
+  if (!finish()) {
+    return failed(DamagedRow(current, answer.value.last().last.day));
   }
   return answer;
 }
@@ -1556,44 +2011,34 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
     answer.error = lost;
     return answer;
   }
-  const auto failed = [&](const QSqlQuery& query) {
+  const auto failed = [&](StoreError why) {
     answer.value.clear();
-    answer.error =
-        Failed(StoreError::Action::Read, target().name(), connection->cause(query.lastError()));
+    answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
-  QSqlQuery query(connection->db);
-  query.setForwardOnly(true);
-  // Whole rows, each checked as a load checks it: a day whose record is damaged is not shown,
+  // Whole days, each checked as a load checks it: a day whose record is damaged is not shown,
   // even by its totals.
-  query.prepare(SelectRows(QStringLiteral("WHERE label = ?")));
-  query.addBindValue(label.trimmed());
-  if (!query.exec()) {
-    return failed(query);
+  StoredDays days(connection->db, QStringLiteral("WHERE label = ?"), {label.trimmed()});
+  if (!days.exec()) {
+    return failed(connection->cause(days.error()));
   }
-  while (query.next()) {
-    const std::optional<Assessment> row = ReadAssessment(query);
-    const std::optional<qint64> revision = WholeOf(query.value(3));
-    if (!row || !revision) {
-      answer.value.clear();
-      answer.error = Failed(StoreError::Action::Read, target().name(),
-                            DamagedRow(label.trimmed(), query.value(1)));
-      return answer;
+  StoredDay stored;
+  while (days.next(stored)) {
+    if (!stored.assessment) {
+      return failed(DamagedRow(label.trimmed(), stored.day));
     }
     CourseDay day;
-    day.day = row->day;
-    day.takenAt = row->takenAt;
-    day.apacheTotal = *ApacheTotalOf(query.value(4));
-    day.modTotal = *ModTotalOf(query.value(5));
-    day.apachePoints = *ApachePointsOf(query.value(kApachePointsColumn));
-    day.revision = *revision;
+    day.day = stored.assessment->day;
+    day.takenAt = stored.assessment->takenAt;
+    SetTotals(day, stored.totals);
+    day.revision = stored.revision;
     if (!answer.value.isEmpty() && answer.value.constLast().day == day.day - 1) {
       day.modChange = day.modTotal - answer.value.constLast().modTotal;
     }
     answer.value.append(day);
   }
-  if (query.lastError().isValid()) {
-    return failed(query);
+  if (days.error().isValid()) {
+    return failed(connection->cause(days.error()));
   }
   return answer;
 }
@@ -1608,26 +2053,24 @@ StoreAnswer<std::optional<Assessment>> AssessmentStore::loadOnce(const QString& 
     answer.error = lost;
     return answer;
   }
-  QSqlQuery query(connection->db);
-  query.setForwardOnly(true);
-  query.prepare(SelectRows(QStringLiteral("WHERE label = ? AND day = ?")));
-  query.addBindValue(label.trimmed());
-  query.addBindValue(day);
   const auto failed = [&](StoreError why) {
     answer.value.reset();
     answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
-  if (!query.exec()) {
-    return failed(connection->cause(query.lastError()));
+  StoredDays days(connection->db, QStringLiteral("WHERE label = ? AND day = ?"),
+                  {label.trimmed(), day});
+  if (!days.exec()) {
+    return failed(connection->cause(days.error()));
   }
-  if (query.next()) {
-    answer.value = ReadAssessment(query);
-    if (!answer.value) {
+  StoredDay stored;
+  if (days.next(stored)) {
+    if (!stored.assessment) {
       return failed(DamagedRow(label.trimmed(), day));
     }
-  } else if (query.lastError().isValid()) {
-    return failed(connection->cause(query.lastError()));
+    answer.value = stored.assessment;
+  } else if (days.error().isValid()) {
+    return failed(connection->cause(days.error()));
   }
   return answer;
 }
@@ -1652,7 +2095,9 @@ StoreError AssessmentStore::remove(const QString& label, int day, qint64 revisio
     if (query.numRowsAffected() != 1) {
       return ErrorOf(StoreError::Kind::Changed);
     }
-    c.summarise(label.trimmed(), &failed);
+    if (c.removeRows(label.trimmed(), day, &failed)) {
+      c.summarise(label.trimmed(), &failed);
+    }
     return failed;
   });
   return why ? Failed(StoreError::Action::Change, target().name(), why) : StoreError();
@@ -1689,7 +2134,7 @@ StoreError AssessmentStore::removePatient(const QString& label, QList<qint64> re
     QSqlQuery remove(c.db);
     remove.prepare(QStringLiteral("DELETE FROM assessment WHERE label = ?"));
     remove.addBindValue(label.trimmed());
-    if (c.exec(remove, &failed)) {
+    if (c.exec(remove, &failed) && c.removeRows(label.trimmed(), std::nullopt, &failed)) {
       c.summarise(label.trimmed(), &failed);
     }
     return failed;
@@ -1721,12 +2166,8 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     }
   }
   qint64 written = 0;
-  QSqlQuery query(connection->db);
-  query.setForwardOnly(true);
-  query.prepare(SelectRows(label ? QStringLiteral("WHERE label = ?") : QString()));
-  if (label) {
-    query.addBindValue(label->trimmed());
-  }
+  StoredDays days(connection->db, label ? QStringLiteral("WHERE label = ?") : QString(),
+                  label ? QVariantList{label->trimmed()} : QVariantList{});
   const auto readFailed = [&](StoreError why) {
     return Failed(StoreError::Action::Read, target().name(), std::move(why));
   };
@@ -1734,20 +2175,20 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     return Failed(StoreError::Action::Export, QString(),
                   ErrorOf(StoreError::Kind::Database, device.errorString()));
   };
-  if (!query.exec()) {
-    return readFailed(connection->cause(query.lastError()));
+  if (!days.exec()) {
+    return readFailed(connection->cause(days.error()));
   }
   const auto write = [&](const QByteArray& bytes) { return device.write(bytes) == bytes.size(); };
   // The byte order mark tells spreadsheets the text is UTF-8.
   if (!write(QByteArrayLiteral("\xEF\xBB\xBF") + CsvHeaderLine())) {
     return writeFailed();
   }
-  while (query.next()) {
-    const std::optional<Assessment> assessment = ReadAssessment(query);
-    if (!assessment) {
-      return readFailed(DamagedRow(query.value(0), query.value(1)));
+  StoredDay stored;
+  while (days.next(stored)) {
+    if (!stored.assessment) {
+      return readFailed(DamagedRow(stored.label, stored.day));
     }
-    if (!write(CsvLine(*assessment))) {
+    if (!write(CsvLine(*stored.assessment))) {
       return writeFailed();
     }
     if (onRow) {
@@ -1755,8 +2196,8 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     }
   }
   // An export that stopped on an error is not every row.
-  if (query.lastError().isValid()) {
-    return readFailed(connection->cause(query.lastError()));
+  if (days.error().isValid()) {
+    return readFailed(connection->cause(days.error()));
   }
   return {};
 }

@@ -1,6 +1,7 @@
-// The store of assessments: each patient's records of both scales, one per day of stay, kept
-// with the totals they scored when saved. One row per assessment, written in one transaction,
-// so a save is whole or absent whatever happens to the program or the disk.
+// The store of assessments: each patient's records of every scale, one per day of stay, kept
+// with the totals they scored when saved. A row per assessment, with a row per scale's total
+// and per finding (model/scale_records.h), written in one transaction, so a save is whole or
+// absent whatever happens to the program or the disk.
 //
 // The same store runs on a SQLite file (WAL mode, created 0600) and on a ward's PostgreSQL
 // server. The schema carries its version: a store of a newer version is refused and left as it
@@ -16,12 +17,14 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "model/patient_record.h"
+#include "model/scale_records.h"
 #include "store/database_target.h"
 #include "store/store_error.h"
 
@@ -48,15 +51,18 @@ inline constexpr int kPointsUnknown = -1;
 
 // One row of a patient's course: the totals as saved, and the change of the MOD total from the
 // day before, none where that day is not stored. The APACHE III total is the points sum
-// weighted by the diagnosis; the sum is kept beside it.
+// weighted by the diagnosis; the sum is kept beside it. `totals` holds every scale's in
+// KeptScales() order; the fields that name a scale repeat them.
 struct CourseDay {
   int day = 0;
   QDateTime takenAt;
   float apacheTotal = 0;
   int modTotal = 0;
   int apachePoints = 0;  // kPointsUnknown in a summary whose record could not be scored
+  int sofaTotal = 0;
   std::optional<int> modChange;
   qint64 revision = 0;  // the stored assessment's, which a delete names
+  std::array<ScaleTotal, kKeptScaleCount> totals{};
 };
 
 // A patient in the list: the number of assessments and the last day's, its time in UTC (put

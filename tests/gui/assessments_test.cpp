@@ -871,17 +871,20 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY2(rows[0].startsWith(QStringLiteral(
                  "Пациент,День,Дата и время,Apache III: Пульс,\"Apache III: Пульс, баллы\",")),
              qPrintable(rows[0]));
-    QVERIFY2(rows[0].endsWith(QStringLiteral(",MOD")), qPrintable(rows[0]));
+    // MOD's total, then SOFA's 24 columns, its total last.
+    QVERIFY2(rows[0].contains(QStringLiteral(",MOD,SOFA: PaO2,")), qPrintable(rows[0]));
+    QVERIFY2(rows[0].endsWith(QStringLiteral(",SOFA: Итог")), qPrintable(rows[0]));
     QVERIFY2(rows[0].contains(QStringLiteral(",Apache III: Сумма баллов,Apache III,")),
              qPrintable(rows[0]));
     const QStringList cells = rows[1].split(QLatin1Char(','));
-    QCOMPARE(cells.size(), 67);
+    QCOMPARE(cells.size(), 67 + 24);
     QCOMPARE(cells.mid(0, 5),
              QStringList({"Койка 5", "1", "2026-12-15T08:30:00+03:00", "69 уд./мин.", "0"}));
     QCOMPARE(cells.mid(25, 2), QStringList({"170.0 ммоль/л", "4"}));
     QCOMPARE(cells.mid(43, 3), QStringList({"", "4", "4"}));  // no weight; the sum, the total
     QCOMPARE(cells.mid(46, 2), QStringList({"95 мм рт. ст.", "21 %"}));
-    QCOMPARE(cells.last(), QStringLiteral("0"));  // the MOD total
+    QCOMPARE(cells[66], QStringLiteral("0"));     // the MOD total
+    QCOMPARE(cells.last(), QStringLiteral("0"));  // the SOFA total
 
     const QStringList everything =
         QString::fromUtf8(lines(all).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -891,11 +894,11 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                                                      "уд./мин.,8,не измерено,0,")),
              qPrintable(everything[2]));
     // The weight 178 %, the points sum 8 + 2 + 7 + 4 + 3 + 29 + 24 + 23 = 100, the total 178.
-    QVERIFY2(everything[2].endsWith(QStringLiteral(",Каротидная эндартерэктомия,178,100,178,"
+    QVERIFY2(everything[2].contains(QStringLiteral(",Каротидная эндартерэктомия,178,100,178,"
                                                    "70 мм рт. ст.,50 %,180 мкмоль/л,"
                                                    "не измерено,120 уд./мин.,12 мм рт. ст.,"
                                                    "65 мм рт. ст.,60 тыс./мкл,3,4,6,140,22.2,13,"
-                                                   "3,1,0,3,2,1,10")),
+                                                   "3,1,0,3,2,1,10,95 мм рт. ст.,")),
              qPrintable(everything[2]));
   }
 

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -69,6 +70,18 @@ Finding& At(PatientRecord& record, VariableId id) {
 
 Finding& At(PatientRecord& record, ModInput input) {
   return record.mod.values[static_cast<std::size_t>(input)];
+}
+
+SofaFinding& At(PatientRecord& record, SofaInput input) {
+  return record.sofa.values[static_cast<std::size_t>(input)];
+}
+
+SofaFinding SofaTyped(double value) {
+  return {FindingSource::Typed, value};
+}
+
+SofaFinding SofaSlider(double value) {
+  return {FindingSource::Slider, value};
 }
 
 // A record every field of which follows from (n, day): a save cut in half could not pass for
@@ -172,6 +185,17 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The store of schema 3 that the program of that schema wrote (tests/store/data/README.md).
+QString SchemaThreeFile() {
+  return qEnvironmentVariable("TRIAGON_STORE_TEST_DATA") + QStringLiteral("/schema3.sqlite");
+}
+
+// The number a statement on the store's connection gives, -1 where it fails.
+qint64 Count(AssessmentStore& store, const QString& statement) {
+  QSqlQuery query(QSqlDatabase::database(store.connectionName()));
+  return query.exec(statement) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
 }  // namespace
 
 class StoreTest : public QObject {
@@ -197,6 +221,83 @@ class StoreTest : public QObject {
     QVERIFY2(error.isEmpty(), qPrintable(error));
   }
 
+  // Runs `statements` on the fresh target with a connection of its own, none of the store's;
+  // the first value the last one gives, or an invalid one.
+  QVariant runOnTarget(const QStringList& statements) const {
+    QVariant value;
+    {
+      const DatabaseTarget target = freshTarget();
+      QSqlDatabase db = QSqlDatabase::addDatabase(onPostgresql() ? "QPSQL" : "QSQLITE", "raw");
+      if (onPostgresql()) {
+        db.setHostName(target.host);
+        db.setPort(target.port);
+        db.setUserName(target.user);
+        db.setDatabaseName(target.database);
+      } else {
+        db.setDatabaseName(target.file);
+      }
+      if (db.open()) {
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+          if (!query.exec(statement)) {
+            qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+            break;
+          }
+          if (query.next()) {
+            value = query.value(0);
+          }
+        }
+      }
+    }
+    QSqlDatabase::removeDatabase("raw");
+    return value;
+  }
+
+  int schemaVersion() const { return runOnTarget({"SELECT version FROM triagon_schema"}).toInt(); }
+
+  // Puts the store of schema 3 that the program of that schema wrote into the fresh target:
+  // the file copied, or on a server its rows copied into tables made by the steps to 3.
+  void putSchemaThree() const {
+    const QString copy = folder->filePath("schema3-source.sqlite");
+    QVERIFY2(QFile::copy(SchemaThreeFile(), copy), qPrintable(SchemaThreeFile()));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+    const DatabaseTarget target = freshTarget();
+    if (!onPostgresql()) {
+      QVERIFY(QDir().mkpath(QFileInfo(target.file).absolutePath()));
+      QVERIFY(QFile::copy(copy, target.file));
+      return;
+    }
+    AssessmentStore store;
+    QVERIFY(store.open(target, ProgramSchemaSteps().first(2)).ok());
+    QSqlDatabase server = QSqlDatabase::database(store.connectionName());
+    {
+      QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "schema3");
+      file.setDatabaseName(copy);
+      QVERIFY(file.open());
+      for (const char* table : {"assessment", "patient"}) {
+        QSqlQuery rows(file);
+        QVERIFY(rows.exec(QString("SELECT * FROM %1").arg(table)));
+        while (rows.next()) {
+          const QSqlRecord row = rows.record();
+          QStringList columns;
+          QSqlQuery insert(server);
+          for (int i = 0; i < row.count(); ++i) {
+            columns << row.fieldName(i);
+          }
+          QStringList marks;
+          marks.fill("?", columns.size());
+          QVERIFY(insert.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(table, columns.join(", "), marks.join(", "))));
+          for (int i = 0; i < row.count(); ++i) {
+            insert.addBindValue(row.value(i));
+          }
+          QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+      }
+    }
+    QSqlDatabase::removeDatabase("schema3");
+  }
+
  private slots:
   void init() {
     folder = std::make_unique<QTemporaryDir>();
@@ -212,7 +313,9 @@ class StoreTest : public QObject {
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery drop(db);
         QVERIFY(drop.exec("SET client_min_messages = warning"));
-        QVERIFY(drop.exec("DROP TABLE IF EXISTS assessment, patient, triagon_schema"));
+        QVERIFY(
+            drop.exec("DROP TABLE IF EXISTS assessment, patient, scale_total, finding, "
+                      "assessment_3, patient_3, triagon_schema"));
       }
       QSqlDatabase::removeDatabase("cleanup");
     }
@@ -273,6 +376,31 @@ class StoreTest : public QObject {
     operatedNone.apache.diagnosis = -1;
     operatedNone.apache.group = PatientGroup::Operated;
     QTest::newRow("operated, no diagnosis") << "  койка 9  " << operatedNone;
+
+    // SOFA: typed beyond the sliders' ends, not measured, drug doses in hundredths on the
+    // slider and typed, the respiratory support on, the Glasgow components of its own.
+    PatientRecord sofa = StartPatientRecord();
+    At(sofa, SofaInput::PaO2) = SofaTyped(700);            // the slider ends at 600
+    At(sofa, SofaInput::Platelets) = SofaTyped(1500);      // and at 500
+    At(sofa, SofaInput::UrineOutput) = SofaTyped(12000);   // and at 9000
+    At(sofa, SofaInput::Norepinephrine) = SofaTyped(3.5);  // and at 2.00
+    At(sofa, SofaInput::Bilirubin) = {FindingSource::NotMeasured, 10};
+    At(sofa, SofaInput::Creatinine) = {FindingSource::NotMeasured, 150};
+    At(sofa, SofaInput::Dopamine) = SofaSlider(0.05);
+    At(sofa, SofaInput::Epinephrine) = SofaTyped(0.05);
+    At(sofa, SofaInput::FiO2) = SofaSlider(45);
+    At(sofa, SofaInput::MeanArterialPressure) = {FindingSource::Start, 85};
+    sofa.sofa.respiratorySupport = true;
+    sofa.sofa.eyeOpening = 2;
+    sofa.sofa.verbalResponse = 1;
+    sofa.sofa.motorResponse = 4;
+    QTest::newRow("SOFA typed, not measured, doses, support") << "Койка 5" << sofa;
+
+    PatientRecord all = typed;
+    all.sofa = sofa.sofa;
+    all.apache.acidBaseCell = 42;
+    all.mod.motorResponse = 2;
+    QTest::newRow("every scale changed") << "ИБ 2024/118" << all;
   }
 
   void roundTrip() {
@@ -303,6 +431,7 @@ class StoreTest : public QObject {
     QCOMPARE(course.value.size(), 1);
     QCOMPARE(course.value[0].apacheTotal, ScoreApache(record.apache).total);
     QCOMPARE(course.value[0].modTotal, ScoreMod(record.mod).total);
+    QCOMPARE(course.value[0].sofaTotal, ScoreSofa(record.sofa).total);
   }
 
   // MOD totals by the Glasgow coma score alone, the other systems healthy: 15 scores 0,
@@ -366,6 +495,15 @@ class StoreTest : public QObject {
     QVERIFY(store.remove("A", 5, course.value[3].revision).ok());
     QCOMPARE(store.course("A").value.size(), 3);
     QVERIFY(!store.load("A", 5).value.has_value());
+    // A deleted day leaves none of its totals or findings behind, nor takes another day's.
+    const auto rows = [&store](const char* where) {
+      return std::pair{
+          Count(store, QString("SELECT COUNT(*) FROM scale_total WHERE %1").arg(where)),
+          Count(store, QString("SELECT COUNT(*) FROM finding WHERE %1").arg(where))};
+    };
+    QCOMPARE(rows("label = 'A' AND day = 5"), std::pair(qint64{0}, qint64{0}));
+    // 3 scales; 21 APACHE III findings, 11 MOD, 15 SOFA.
+    QCOMPARE(rows("label = 'A'"), std::pair(qint64{3 * 3}, qint64{3 * 47}));
     QList<qint64> shown;
     for (const CourseDay& day : store.course("A").value) {
       shown << day.revision;
@@ -373,13 +511,21 @@ class StoreTest : public QObject {
     QVERIFY(store.removePatient("A", shown).ok());
     QVERIFY(store.course("A").value.isEmpty());
     QCOMPARE(store.patients().value.size(), 2);
+    QCOMPARE(rows("label = 'A'"), std::pair(qint64{0}, qint64{0}));
+    QCOMPARE(rows("label = 'B'"), std::pair(qint64{3}, qint64{47}));
   }
 
+  // By hand, the SOFA of `second`: norepinephrine 0.05 scores 3, the Glasgow coma score 3 + 4 +
+  // 5 = 12 scores 2; 5 in all.
   void existsAndReplace() {
     AssessmentStore store;
     openFresh(store);
     const PatientRecord first = Generated(1, 1);
-    const PatientRecord second = Generated(2, 1);
+    PatientRecord second = Generated(2, 1);
+    At(second, SofaInput::Norepinephrine) = SofaSlider(0.05);
+    second.sofa.eyeOpening = 3;
+    second.sofa.verbalResponse = 4;
+    second.sofa.motorResponse = 5;
     const SaveResult saved = store.save(Taken("7", 1, first));
     QCOMPARE(saved.outcome, SaveResult::Outcome::Saved);
 
@@ -395,6 +541,15 @@ class StoreTest : public QObject {
     QCOMPARE(replaced.outcome, SaveResult::Outcome::Saved);
     QVERIFY(replaced.revision != saved.revision);
     QVERIFY(store.load("7", 1).value->record == second);
+    // The day's rows are the replacing record's, none of the replaced one's left beside them.
+    QCOMPARE(store.course("7").value[0].sofaTotal, 5);
+    QCOMPARE(store.patients().value[0].last.sofaTotal, 5);
+    QCOMPARE(Count(store, "SELECT COUNT(*) FROM finding WHERE label = '7'"), 47);
+    QCOMPARE(Count(store, "SELECT COUNT(*) FROM scale_total WHERE label = '7'"), 3);
+    QCOMPARE(Count(store,
+                   "SELECT COUNT(*) FROM finding WHERE label = '7' AND scale = 'sofa' "
+                   "AND name = 'norepinephrine' AND value = 0.05"),
+             1);
     // The revision the user was asked about is gone: replacing it again is refused.
     QCOMPARE(store.save(Taken("7", 1, first), saved.revision).outcome,
              SaveResult::Outcome::LostRace);
@@ -633,6 +788,16 @@ class StoreTest : public QObject {
     At(record, VariableId::PaO2) = kNotMeasured;
     At(record, ModInput::CentralVenousPressure) = kNotMeasured;
     record.apache.acidBaseCell = 1 * 9 + 1;  // pH 7,15 - 7,19, pCO2 25 - 29
+    // SOFA by hand: norepinephrine 0.05 scores 3 (cardiovascular), 40 тыс./мкл platelets 3,
+    // the Glasgow coma score 3 + 4 + 5 = 12 scores 2; PaO2 not measured: the respiratory
+    // system is not assessed and scores 0. 8 in all.
+    At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
+    At(record, SofaInput::Platelets) = SofaTyped(40);
+    At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
+    record.sofa.respiratorySupport = true;
+    record.sofa.eyeOpening = 3;
+    record.sofa.verbalResponse = 4;
+    record.sofa.motorResponse = 5;
     QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, record)).outcome, SaveResult::Outcome::Saved);
     QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 2, StartPatientRecord(), "2024-03-06T08:30:00Z"))
                  .outcome,
@@ -682,6 +847,36 @@ class StoreTest : public QObject {
     QCOMPARE(cell(1, "MOD: PaO2"), "95 мм рт. ст.");
     QCOMPARE(cell(1, "MOD: Неврологическая, баллы"), "0");
     QCOMPARE(cell(1, "MOD"), "0");
+    // SOFA's columns follow MOD's total, its own total last.
+    QCOMPARE(header.indexOf("SOFA: PaO2"), header.indexOf("MOD") + 1);
+    QCOMPARE(header.constLast(), "SOFA: Итог");
+    const struct {
+      const char* heading;
+      const char* expected;
+    } sofaCells[] = {
+        {"SOFA: PaO2", "не измерено"},
+        {"SOFA: FiO2", "21 %"},
+        {"SOFA: Тромбоциты", "40 тыс./мкл"},
+        {"SOFA: Норадреналин", "0.05 мкг/кг/мин"},
+        {"SOFA: Дофамин", "0.00 мкг/кг/мин"},
+        {"SOFA: Респираторная поддержка (ИВЛ, НИВЛ)", "Да"},
+        {"SOFA: Открывание глаз", "3"},
+        {"SOFA: Двигательная реакция", "5"},
+        {"SOFA: PaO2/FiO2", "не измерено"},
+        {"SOFA: Шкала комы Глазго", "12"},
+        {"SOFA: Дыхательная, баллы", "0"},
+        {"SOFA: Свёртывающая, баллы", "3"},
+        {"SOFA: Сердечно-сосудистая, баллы", "3"},
+        {"SOFA: ЦНС, баллы", "2"},
+        {"SOFA: Итог", "8"},
+    };
+    for (const auto& [heading, expected] : sofaCells) {
+      QCOMPARE(cell(1, heading), QString::fromUtf8(expected));
+    }
+    // A record with SOFA at its start: a healthy patient, 452 by the ratio, total 0.
+    QCOMPARE(cell(2, "SOFA: PaO2/FiO2"), "452");
+    QCOMPARE(cell(2, "SOFA: Респираторная поддержка (ИВЛ, НИВЛ)"), "Нет");
+    QCOMPARE(cell(2, "SOFA: Итог"), "0");
     QCOMPARE(cell(2, "День"), "2");
     QCOMPARE(cell(3, "Пациент"), "Койка 4, слева");
     QVERIFY(all.data().contains("\"Койка 4, слева\""));
@@ -1035,15 +1230,16 @@ class StoreTest : public QObject {
   void changedTables_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("serverOnly");
-    QTest::newRow("a column dropped") << "ALTER TABLE assessment DROP COLUMN mod_total" << false;
+    QTest::newRow("a column dropped") << "ALTER TABLE scale_total DROP COLUMN points" << false;
     QTest::newRow("the summaries dropped") << "DROP TABLE patient" << false;
+    QTest::newRow("the findings dropped") << "DROP TABLE finding" << false;
     QTest::newRow("a column added") << "ALTER TABLE assessment ADD COLUMN note TEXT" << false;
     QTest::newRow("a column renamed")
-        << "ALTER TABLE assessment RENAME COLUMN neuro_cell TO neuro" << false;
+        << "ALTER TABLE finding RENAME COLUMN name TO finding" << false;
     QTest::newRow("a column of another type")
-        << "ALTER TABLE assessment ALTER COLUMN day TYPE TEXT" << true;
+        << "ALTER TABLE finding ALTER COLUMN value TYPE TEXT" << true;
     QTest::newRow("the key dropped")
-        << "ALTER TABLE assessment DROP CONSTRAINT assessment_pkey" << true;
+        << "ALTER TABLE assessment DROP CONSTRAINT assessment_rows_key" << true;
     QTest::newRow("NULL let in") << "ALTER TABLE assessment ALTER COLUMN taken_at DROP NOT NULL"
                                  << true;
   }
@@ -1066,7 +1262,7 @@ class StoreTest : public QObject {
     const StoreError error = store.open(target);
     QCOMPARE(error.kind, StoreError::Kind::SchemaMismatch);
     const QString said = StoreErrorText(error);
-    QVERIFY2(said.contains(target.name()) && said.contains("схеме 3"), qPrintable(said));
+    QVERIFY2(said.contains(target.name()) && said.contains("схеме 4"), qPrintable(said));
     QVERIFY(!store.isOpen());
   }
 
@@ -1177,72 +1373,67 @@ class StoreTest : public QObject {
   void rowsNoSaveMakes_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("change");
+    // Which of patient P's rows: "" for every one of the table.
+    QTest::addColumn<QString>("which");
     // Which read of patient P meets the damage beside the export: "course" (its days and
     // totals), "load" (its record), "patients" (the list's summary), "" (the label itself
     // changed: no read by label finds it).
     QTest::addColumn<QString>("read");
-    QTest::newRow("day 2.5") << "assessment"
-                             << "day = 2.5"
-                             << "course";
-    QTest::newRow("day as text") << "assessment"
-                                 << "day = 'abc'"
-                                 << "course";
-    QTest::newRow("day 0") << "assessment"
-                           << "day = 0"
-                           << "course";
-    QTest::newRow("time that does not read") << "assessment"
-                                             << "taken_at = 'yesterday'"
-                                             << "course";
-    QTest::newRow("an APACHE III total of 1e300") << "assessment"
-                                                  << "apache_total = 1e300"
-                                                  << "course";
-    QTest::newRow("a MOD total of 25") << "assessment"
-                                       << "mod_total = 25"
-                                       << "course";
-    QTest::newRow("a label of 100,000 characters")
-        << "assessment"
-        << "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')"
-        << "";
-    QTest::newRow("a label with a line break") << "assessment"
-                                               << "label = 'P' || char(10) || '2'"
-                                               << "";
-    QTest::newRow("typed pulse 1e308")
-        << "assessment"
-        << "apache_heart_rate_source = 2, apache_heart_rate_typed = 1e308"
-        << "load";
-    QTest::newRow("typed temperature -40")
-        << "assessment"
-        << "apache_temperature_source = 2, apache_temperature_typed = -40"
-        << "load";
-    QTest::newRow("typed glucose as text")
-        << "assessment"
-        << "apache_glucose_source = 2, apache_glucose_typed = 'inf'"
-        << "load";
-    QTest::newRow("slider at 5000") << "assessment"
-                                    << "apache_heart_rate_position = 5000"
-                                    << "load";
-    QTest::newRow("MOD value not whole") << "assessment"
-                                         << "mod_fio2_source = 2, mod_fio2_typed = 30.5"
-                                         << "load";
-    QTest::newRow("source 9") << "assessment"
-                              << "mod_platelets_source = 9"
-                              << "load";
-    QTest::newRow("Glasgow motor 0") << "assessment"
-                                     << "motor_response = 0"
-                                     << "load";
-    QTest::newRow("summary: last day 2.5") << "patient"
-                                           << "last_day = 2.5"
-                                           << "patients";
-    QTest::newRow("summary: a label of 100,000 characters")
-        << "patient"
-        << "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')"
-        << "patients";
-    QTest::newRow("summary: no assessments") << "patient"
-                                             << "assessments = 0"
-                                             << "patients";
-    QTest::newRow("summary: time as a number") << "patient"
-                                               << "last_taken_at = 5"
-                                               << "patients";
+    const struct {
+      const char* name;
+      const char* table;
+      const char* change;
+      const char* which;
+      const char* read;
+    } rows[] = {
+        {"day 2.5", "assessment", "day = 2.5", "", "course"},
+        {"day as text", "assessment", "day = 'abc'", "", "course"},
+        {"day 0", "assessment", "day = 0", "", "course"},
+        {"time that does not read", "assessment", "taken_at = 'yesterday'", "", "course"},
+        {"a label of 100,000 characters", "assessment",
+         "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')", "", ""},
+        {"a label with a line break", "assessment", "label = 'P' || char(10) || '2'", "", ""},
+        {"an APACHE III total of 1e300", "scale_total", "total = 1e300", "scale = 'apache3'",
+         "course"},
+        {"a MOD total of 25", "scale_total", "total = 25, points = 25", "scale = 'mod'", "course"},
+        {"a SOFA total of -1", "scale_total", "total = -1, points = -1", "scale = 'sofa'",
+         "course"},
+        {"a scale no program keeps", "scale_total", "scale = 'saps'", "scale = 'sofa'", "course"},
+        {"typed pulse 1e308", "finding", "source = 2, value = 1e308",
+         "scale = 'apache3' AND name = 'heart_rate'", "load"},
+        {"typed temperature -40", "finding", "source = 2, value = -40",
+         "scale = 'apache3' AND name = 'temperature'", "load"},
+        {"typed glucose as text", "finding", "source = 2, value = 'inf'",
+         "scale = 'apache3' AND name = 'glucose'", "load"},
+        {"slider at 5000", "finding", "position = 5000",
+         "scale = 'apache3' AND name = 'heart_rate'", "load"},
+        {"a diagnosis with a value", "finding", "value = 0.5",
+         "scale = 'apache3' AND name = 'diagnosis'", "load"},
+        {"MOD value not whole", "finding", "source = 2, value = 30.5",
+         "scale = 'mod' AND name = 'fio2'", "load"},
+        {"source 9", "finding", "source = 9", "scale = 'mod' AND name = 'platelets'", "load"},
+        {"Glasgow motor 0", "finding", "position = 0", "scale = 'mod' AND name = 'motor_response'",
+         "load"},
+        {"a SOFA dose below 0", "finding", "source = 2, value = -0.05",
+         "scale = 'sofa' AND name = 'dopamine'", "load"},
+        {"a SOFA finding with a position", "finding", "position = 3",
+         "scale = 'sofa' AND name = 'pao2'", "load"},
+        {"respiratory support 2", "finding", "position = 2",
+         "scale = 'sofa' AND name = 'respiratory_support'", "load"},
+        {"a finding no scale has", "finding", "name = 'lactate'",
+         "scale = 'sofa' AND name = 'pao2'", "load"},
+        {"findings of a scale no program keeps", "finding", "scale = 'saps'", "scale = 'sofa'",
+         "load"},
+        {"summary: last day 2.5", "patient", "last_day = 2.5", "", "patients"},
+        {"summary: a label of 100,000 characters", "patient",
+         "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')", "", "patients"},
+        {"summary: no assessments", "patient", "assessments = 0", "", "patients"},
+        {"summary: time as a number", "patient", "last_taken_at = 5", "", "patients"},
+        {"summary: a last day with no totals", "patient", "last_day = 7", "", "patients"},
+    };
+    for (const auto& row : rows) {
+      QTest::newRow(row.name) << row.table << row.change << row.which << row.read;
+    }
   }
 
   void rowsNoSaveMakes() {
@@ -1251,17 +1442,22 @@ class StoreTest : public QObject {
     }
     QFETCH(QString, table);
     QFETCH(QString, change);
+    QFETCH(QString, which);
     QFETCH(QString, read);
     AssessmentStore store;
     openFresh(store);
-    QCOMPARE(store.save(Taken("P", 1, Generated(1, 1))).outcome, SaveResult::Outcome::Saved);
+    PatientRecord record = Generated(1, 1);
+    At(record, SofaInput::Dopamine) = SofaTyped(5);
+    QCOMPARE(store.save(Taken("P", 1, record)).outcome, SaveResult::Outcome::Saved);
     QCOMPARE(store.save(Taken("Q", 1, Generated(2, 1))).outcome, SaveResult::Outcome::Saved);
     {
       QSqlQuery damage(QSqlDatabase::database(store.connectionName()));
-      QVERIFY2(damage.exec("UPDATE " + table + " SET " + change + " WHERE label = 'P'"),
+      const QString where = which.isEmpty() ? QString() : " AND " + which;
+      QVERIFY2(damage.exec("UPDATE " + table + " SET " + change + " WHERE label = 'P'" + where),
                qPrintable(damage.lastError().text()));
+      QVERIFY(damage.numRowsAffected() >= 1);
     }
-    if (table == "assessment") {
+    if (table != "patient") {
       QBuffer csv;
       QVERIFY(csv.open(QIODevice::WriteOnly));
       const StoreError exported = store.exportCsv(csv);
@@ -1324,57 +1520,33 @@ class StoreTest : public QObject {
     QSqlDatabase::removeDatabase("holder");
   }
 
-  // A store of schema 1, made as the first version made it, with two patients. A broken step
-  // fails whole and leaves it at 1 after a copy; the program's own steps copy it, keep every
-  // record and make the patients' summaries; a synthetic next version, which adds a column, is
-  // refused afterwards by this program, and the file left as it is.
+  // The store of schema 3 as its program wrote it, brought back to schema 1 as the first
+  // version made it. A broken step fails whole and leaves it at 1 after a copy; the program's
+  // own steps copy it, keep every record and make the patients' summaries; a synthetic next
+  // version, which adds a column, is refused afterwards by this program, and the file left as
+  // it is.
   void migrationAndNewerSchema() {
     if (onPostgresql()) {
       QSKIP("SQLite only");
     }
     const DatabaseTarget target = freshTarget();
-    {
-      AssessmentStore store;
-      QVERIFY(store.open(target).ok());
-      for (int day = 1; day <= 3; ++day) {
-        QCOMPARE(store.save(Taken("5", day, Generated(5, day))).outcome,
-                 SaveResult::Outcome::Saved);
-      }
-      QCOMPARE(store.save(Taken("6", 2, Generated(6, 2), "2024-03-01T08:00:00Z")).outcome,
-               SaveResult::Outcome::Saved);
-      // Back to what the first version had: no summaries, no points sums.
-      QSqlQuery back(QSqlDatabase::database(store.connectionName()));
-      QVERIFY(back.exec("DROP TABLE patient"));
-      QVERIFY(back.exec("ALTER TABLE assessment DROP COLUMN apache_points"));
-      QVERIFY(back.exec("UPDATE triagon_schema SET version = 1"));
-    }
+    putSchemaThree();
+    runOnTarget({"DROP TABLE patient", "ALTER TABLE assessment DROP COLUMN apache_points",
+                 "UPDATE triagon_schema SET version = 1"});
     static constexpr const char* kBroken[] = {"ALTER TABLE assessment ADD COLUMN note TEXT",
                                               "ALTER TABLE no_such_table ADD COLUMN x TEXT"};
     static constexpr const char* kAddNote[] = {"ALTER TABLE assessment ADD COLUMN note TEXT"};
     const SchemaStep broken[] = {{2, kBroken}};
-    const SchemaStep addNote[] = {ProgramSchemaSteps()[0], ProgramSchemaSteps()[1], {4, kAddNote}};
-    const auto version = [](const QString& file) {
-      int value = -1;
-      {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version");
-        db.setDatabaseName(file);
-        db.open();
-        QSqlQuery query(db);
-        if (query.exec("SELECT version FROM triagon_schema") && query.next()) {
-          value = query.value(0).toInt();
-        }
-      }
-      QSqlDatabase::removeDatabase("version");
-      return value;
-    };
-    QCOMPARE(version(target.file), 1);
+    const std::span<const SchemaStep> program = ProgramSchemaSteps();
+    const SchemaStep addNote[] = {program[0], program[1], program[2], {5, kAddNote}};
+    QCOMPARE(schemaVersion(), 1);
 
     {
       AssessmentStore store;
       const QString error = StoreErrorText(store.open(target, broken));
       QVERIFY2(error.contains(target.file + ".v1.bak"), qPrintable(error));
     }
-    QCOMPARE(version(target.file), 1);
+    QCOMPARE(schemaVersion(), 1);
 
     {
       AssessmentStore store;
@@ -1385,17 +1557,26 @@ class StoreTest : public QObject {
       }
       const auto patients = store.patients();
       QVERIFY2(patients.ok(), qPrintable(StoreErrorText(patients.error)));
-      QCOMPARE(patients.value.size(), 2);
-      QCOMPARE(patients.value[0].label, "5");  // 2024-03-05, then 6 of 2024-03-01
-      QCOMPARE(patients.value[0].assessments, 3);
-      QCOMPARE(patients.value[0].last.day, 3);
-      QCOMPARE(patients.value[0].last.modTotal, ScoreMod(Generated(5, 3).mod).total);
-      QCOMPARE(patients.value[1].label, "6");
-      QCOMPARE(patients.value[1].last.day, 2);
+      QCOMPARE(patients.value.size(), 6);
+      QCOMPARE(patients.value[1].label, "5");  // after the one of 2024-03-07
+      QCOMPARE(patients.value[1].assessments, 3);
+      QCOMPARE(patients.value[1].last.day, 3);
+      QCOMPARE(patients.value[1].last.modTotal, 10);
+      QCOMPARE(patients.value[1].last.apachePoints, 94);
+      QCOMPARE(patients.value[4].label, "6");
+      QCOMPARE(patients.value[4].last.day, 2);
     }
-    QCOMPARE(version(target.file), 3);
+    QCOMPARE(schemaVersion(), 4);
     const QString copy = target.file + ".v1-1.bak";
-    QCOMPARE(version(copy), 1);
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "copy");
+      db.setDatabaseName(copy);
+      QVERIFY(db.open());
+      QSqlQuery query(db);
+      QVERIFY(query.exec("SELECT version FROM triagon_schema") && query.next());
+      QCOMPARE(query.value(0).toInt(), 1);
+    }
+    QSqlDatabase::removeDatabase("copy");
 #ifdef Q_OS_UNIX
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(copy).constData(), &status), 0);
@@ -1408,19 +1589,148 @@ class StoreTest : public QObject {
       QVERIFY2(error.isEmpty(), qPrintable(error));
       QVERIFY(store.load("5", 1).value->record == Generated(5, 1));
     }
-    QCOMPARE(version(target.file), 4);
+    QCOMPARE(schemaVersion(), 5);
     const QByteArray before = Bytes(target.file);
     AssessmentStore older;
     const QString error = StoreErrorText(older.open(target));
-    QVERIFY2(error.contains(target.file) && error.contains("схема 4"), qPrintable(error));
+    QVERIFY2(error.contains(target.file) && error.contains("схема 5"), qPrintable(error));
     QCOMPARE(Bytes(target.file), before);
+  }
+
+  // The store of schema 3 as its program wrote it (tests/store/data/README.md), opened by this
+  // program: copied first, then moved to a row per scale's total and per finding in one
+  // transaction. Every patient, day, time, total, points sum and finding is as that program
+  // saved it, by the figures it wrote; SOFA, which it did not keep, is at its start, total 0.
+  void schemaThreeStoreMigrates() {
+    putSchemaThree();
+    const DatabaseTarget target = freshTarget();
+    // A later step that fails takes the move with it: the store stays as it was.
+    static constexpr const char* kBroken[] = {"ALTER TABLE no_such_table ADD COLUMN x TEXT"};
+    const std::span<const SchemaStep> program = ProgramSchemaSteps();
+    const SchemaStep brokenAfter[] = {program[0], program[1], program[2], {5, kBroken}};
+    {
+      AssessmentStore store;
+      QCOMPARE(store.open(target, brokenAfter).kind, StoreError::Kind::MigrationFailed);
+    }
+    QCOMPARE(schemaVersion(), 3);
+    QCOMPARE(runOnTarget({"SELECT SUM(apache_points) FROM assessment"}).toInt(),
+             32 + 17 + 93 + 81 + 94 + 89 + 115);
+
+    AssessmentStore store;
+    const QString error = StoreErrorText(store.open(target));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(schemaVersion(), 4);
+    if (!onPostgresql()) {
+      // The copy made before the first attempt, and the one before this.
+      for (const char* made : {".v3.bak", ".v3-1.bak"}) {
+        QVERIFY2(QFileInfo::exists(target.file + made), made);
+      }
+    }
+
+    const struct {
+      const char* label;
+      int assessments;
+      int day;
+      const char* time;
+      float apacheTotal;
+      int apachePoints;
+      int modTotal;
+    } patients[] = {
+        {"ИБ 2024/117, слева", 1, 4, "2024-03-07T21:15:00.000Z", 115, 115, 3},
+        {"5", 3, 3, "2024-03-05T08:30:00.250Z", 94, 94, 10},
+        {"P", 2, 2, "2024-03-05T08:30:00.250Z", 17, 17, 0},
+        {"R", 1, 1, "2024-03-02T08:00:00.000Z", 0, 0, 0},
+        {"6", 1, 2, "2024-03-01T08:00:00.000Z", 89, 89, 10},
+        {"Q", 1, 1, "2024-03-01T08:00:00.000Z", 0, 0, 0},
+    };
+    const auto listed = store.patients();
+    QVERIFY2(listed.ok(), qPrintable(StoreErrorText(listed.error)));
+    QCOMPARE(listed.value.size(), std::size(patients));
+    for (std::size_t i = 0; i < std::size(patients); ++i) {
+      const PatientSummary& patient = listed.value[static_cast<qsizetype>(i)];
+      QCOMPARE(patient.label, QString::fromUtf8(patients[i].label));
+      QCOMPARE(patient.assessments, patients[i].assessments);
+      QCOMPARE(patient.last.day, patients[i].day);
+      QCOMPARE(patient.last.takenAt, QDateTime::fromString(patients[i].time, Qt::ISODateWithMs));
+      QCOMPARE(patient.last.apacheTotal, patients[i].apacheTotal);
+      QCOMPARE(patient.last.apachePoints, patients[i].apachePoints);
+      QCOMPARE(patient.last.modTotal, patients[i].modTotal);
+      QCOMPARE(patient.last.sofaTotal, 0);
+    }
+
+    // By day: a heart rate of 160 and a PaO2 of 45 under Кардиогенный шок, then 190 alone.
+    const struct {
+      const char* label;
+      int day;
+      float apacheTotal;
+      int apachePoints;
+      int modTotal;
+      std::optional<int> modChange;
+    } days[] = {
+        {"P", 1, 38.4f, 32, 0, {}}, {"P", 2, 17, 17, 0, 0},   {"5", 1, 93, 93, 11, {}},
+        {"5", 2, 81, 81, 11, 0},    {"5", 3, 94, 94, 10, -1},
+    };
+    QList<CourseDay> courses = store.course("P").value + store.course("5").value;
+    QCOMPARE(courses.size(), std::size(days));
+    for (std::size_t i = 0; i < std::size(days); ++i) {
+      const CourseDay& day = courses[static_cast<qsizetype>(i)];
+      QCOMPARE(day.day, days[i].day);
+      QCOMPARE(day.apacheTotal, days[i].apacheTotal);
+      QCOMPARE(day.apachePoints, days[i].apachePoints);
+      QCOMPARE(day.modTotal, days[i].modTotal);
+      QCOMPARE(day.modChange, days[i].modChange);
+      QCOMPARE(day.sofaTotal, 0);
+    }
+
+    // The findings as that program was given them.
+    PatientRecord typed = StartPatientRecord();
+    At(typed, VariableId::HeartRate) = Typed(154.6, 89);
+    At(typed, VariableId::UrineOutput) = Typed(9000, 100);
+    At(typed, VariableId::Creatinine) = Typed(150.3 / 88.4);
+    At(typed, VariableId::PaO2) = kNotMeasured;
+    At(typed, VariableId::Sodium) = OnSlider(100);
+    At(typed, VariableId::Urea) = {FindingSource::Slider, 40, 12.5};
+    At(typed, ModInput::FiO2) = Typed(35, 35);
+    At(typed, ModInput::Platelets) = Typed(1500, 500);
+    At(typed, ModInput::CentralVenousPressure) = kNotMeasured;
+    typed.apache.acidBaseCell = 107;
+    typed.apache.neuroCell = 15;
+    typed.apache.ageBand = 6;
+    typed.apache.chronicCondition = 0;
+    typed.apache.group = PatientGroup::Operated;
+    typed.apache.diagnosis = 0;
+    typed.mod.eyeOpening = 3;
+    typed.mod.verbalResponse = 4;
+    typed.mod.motorResponse = 5;
+    const auto loaded = store.load("ИБ 2024/117, слева", 4);
+    QVERIFY2(loaded.ok(), qPrintable(StoreErrorText(loaded.error)));
+    QVERIFY(loaded.value->record == typed);
+    QCOMPARE(loaded.value->takenAt, QDateTime::fromString("2024-03-07T21:15:00Z", Qt::ISODate));
+    for (int day = 1; day <= 3; ++day) {
+      QVERIFY(store.load("5", day).value->record == Generated(5, day));
+    }
+    QVERIFY(store.load("6", 2).value->record == Generated(6, 2));
+    QVERIFY(store.load("Q", 1).value->record == StartPatientRecord());
+
+    // A migrated day is exported, and replaced with a SOFA part, like any other.
+    QBuffer csv;
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    QVERIFY(store.exportCsv(csv).ok());
+    QCOMPARE(ParseCsv(QString::fromUtf8(csv.data().mid(3))).size(), 1 + 9);
+    PatientRecord withSofa = Generated(6, 2);
+    At(withSofa, SofaInput::Dobutamine) = SofaTyped(2.5);  // 2 points
+    QCOMPARE(store.save(Taken("6", 2, withSofa), store.course("6").value[0].revision).outcome,
+             SaveResult::Outcome::Saved);
+    QVERIFY(store.load("6", 2).value->record == withSofa);
+    QCOMPARE(store.course("6").value[0].sofaTotal, 2);
   }
 
   // The APACHE III points sum is kept beside the total weighted by the diagnosis, by a save and,
   // for a store of the schema before it, by the migration, which scores each stored record;
   // the patient's summary holds the last day's. By hand: a heart rate of 160 scores 17, a PaO2
   // of 45 scores 15, so 32, and Кардиогенный шок weighs 120 %: 38.4; a heart rate of 190
-  // alone, no diagnosis: 17 and 17.
+  // alone, no diagnosis: 17 and 17. The store of schema 3 holds these as P; brought back to
+  // schema 2, with R's record damaged, its sums are scored anew.
   void pointsSumBesideTheWeightedTotal() {
     PatientRecord weighted = StartPatientRecord();
     At(weighted, VariableId::Temperature) = kNotMeasured;
@@ -1440,7 +1750,6 @@ class StoreTest : public QObject {
       QCOMPARE(LastPoints(store, "P"), 17);
       QCOMPARE(LastPoints(store, "Q"), 0);  // every finding at its start
     };
-    const DatabaseTarget target = freshTarget();
     {
       AssessmentStore store;
       openFresh(store);
@@ -1449,20 +1758,20 @@ class StoreTest : public QObject {
       QCOMPARE(store.save(Taken("Q", 1, StartPatientRecord(), "2024-03-01T08:00:00Z")).outcome,
                SaveResult::Outcome::Saved);
       check(store);
-      // A record that something other than a save damaged cannot be scored.
-      QCOMPARE(store.save(Taken("R", 1, StartPatientRecord(), "2024-03-02T08:00:00Z")).outcome,
-               SaveResult::Outcome::Saved);
-      // Back to the schema before: no sums.
-      QSqlQuery back(QSqlDatabase::database(store.connectionName()));
-      QVERIFY(back.exec("UPDATE assessment SET apache_heart_rate_source = 99 WHERE label = 'R'"));
-      QVERIFY(back.exec("ALTER TABLE assessment DROP COLUMN apache_points"));
-      QVERIFY(back.exec("ALTER TABLE patient DROP COLUMN last_apache_points"));
-      QVERIFY(back.exec("UPDATE triagon_schema SET version = 2"));
     }
+    init();
+    putSchemaThree();
+    // Back to the schema before: no sums, and a record that something other than a save
+    // damaged, which cannot be scored.
+    runOnTarget({"UPDATE assessment SET apache_heart_rate_source = 99 WHERE label = 'R'",
+                 "ALTER TABLE assessment DROP COLUMN apache_points",
+                 "ALTER TABLE patient DROP COLUMN last_apache_points",
+                 "UPDATE triagon_schema SET version = 2"});
     AssessmentStore store;
-    const QString error = StoreErrorText(store.open(target));
+    const QString error = StoreErrorText(store.open(freshTarget()));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     check(store);
+    QVERIFY(store.load("P", 1).value->record == weighted);
     // The damaged one is listed, its sum unknown, and refused where its record is read.
     QCOMPARE(LastPoints(store, "R"), kPointsUnknown);
     QCOMPARE(store.course("R").error.kind, StoreError::Kind::DamagedRow);

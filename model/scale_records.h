@@ -1,0 +1,74 @@
+// What each scale keeps of a patient's day: its findings under stable names, each as a source,
+// a slider position and a value, and what the scale scored. The store keeps every scale listed
+// here the same way and names none of them itself: a scale added to the list is kept, read
+// and exported with no change to the store's tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/patient_record.h"
+
+namespace triagon {
+
+// One finding as kept. A measurement: how it was entered (FindingSource as a number), where
+// its slider stands (APACHE III, MOD; 0 for SOFA, whose position follows from the value) and
+// its value (a typed one for APACHE III and MOD, any SOFA value in the scale's unit; 0 where
+// unused). A choice, or a yes (1) or no (0), keeps its index in `position`, with `source`
+// and `value` 0.
+struct KeptFinding {
+  int source = 0;
+  int position = 0;
+  double value = 0;
+
+  bool operator==(const KeptFinding&) const = default;
+};
+
+// What a scale scored on a record: its total as shown, and the points sum, which the APACHE III
+// total weighs by the diagnosis; the MOD and SOFA totals are their points sums.
+struct ScaleTotal {
+  double total = 0;
+  int points = 0;
+
+  bool operator==(const ScaleTotal&) const = default;
+};
+
+// The scales kept, in this order.
+enum class KeptScaleId : std::int8_t { Apache3, Mod, Sofa };
+inline constexpr int kKeptScaleCount = 3;
+
+struct KeptScale {
+  KeptScaleId id;
+  // The scale's name as stored, "apache3", "mod", "sofa": never changed once stored.
+  std::string_view key;
+  // The findings' names as stored, never changed once stored, in the order of `write`.
+  std::span<const std::string_view> findings;
+  // The scale's part of `record`, one finding for each name of `findings`, in their order;
+  // `kept` holds as many.
+  void (*write)(const PatientRecord& record, std::span<KeptFinding> kept);
+  // Puts `kept` (one finding for each name, in their order) into the scale's part of
+  // `record`; false where they are not what `write` gives: a source out of its range, a
+  // choice with a source or a value, a SOFA finding with a position. Whether the record is
+  // sound is IsSoundRecord's to say, once every scale is read.
+  bool (*read)(std::span<const KeptFinding> kept, PatientRecord& record);
+  ScaleTotal (*score)(const PatientRecord& record);
+  // The highest total and points sum the scale gives: a total kept beyond them was not scored.
+  double highestTotal;
+  int highestPoints;
+};
+
+std::span<const KeptScale> KeptScales();
+
+const KeptScale& GetKeptScale(KeptScaleId id);
+
+// The record kept as `kept`, scale after scale in KeptScales() order, each its findings in the
+// order of its names, or empty for a scale the day was kept without (saved before the program
+// kept that scale): that part at its start. None where a scale's findings are not what a
+// save writes or the record is not sound (IsSoundRecord).
+std::optional<PatientRecord> ReadKeptRecord(
+    const std::array<std::span<const KeptFinding>, kKeptScaleCount>& kept);
+
+}  // namespace triagon
