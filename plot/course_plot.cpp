@@ -26,7 +26,7 @@ QValueAxis* Axis(const QString& title) {
 class CoursePlotView : public QChartView {
  public:
   explicit CoursePlotView(const CoursePlotTexts& texts)
-      : QChartView(new QChart), m_days(Axis(texts.days)), m_apacheScale(Axis(texts.apache)) {
+      : QChartView(new QChart), m_days(Axis(texts.days)) {
     setObjectName(QStringLiteral("plot"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
@@ -38,44 +38,64 @@ class CoursePlotView : public QChartView {
     chart->legend()->setAlignment(Qt::AlignBottom);
     m_days->setTickType(QValueAxis::TicksDynamic);
     m_days->setTickAnchor(0);
-    QValueAxis* modScale = Axis(texts.mod);
-    modScale->setRange(0, 24);
-    modScale->setTickCount(5);
     chart->addAxis(m_days, Qt::AlignBottom);
-    chart->addAxis(m_apacheScale, Qt::AlignLeft);
-    chart->addAxis(modScale, Qt::AlignRight);
-    m_apache->setName(texts.apache);
-    m_mod->setName(texts.mod);
-    for (const auto& [series, scale] :
-         {std::pair{m_apache, m_apacheScale}, std::pair{m_mod, modScale}}) {
+    // Each scale titled by the names of its lines.
+    QStringList leftNames;
+    QStringList rightNames;
+    for (const CoursePlotLine& line : texts.lines) {
+      (line.right ? rightNames : leftNames) << line.name;
+    }
+    m_left = Axis(leftNames.join(QStringLiteral(", ")));
+    m_right = Axis(rightNames.join(QStringLiteral(", ")));
+    m_right->setRange(0, 24);
+    m_right->setTickCount(5);
+    chart->addAxis(m_left, Qt::AlignLeft);
+    chart->addAxis(m_right, Qt::AlignRight);
+    for (const CoursePlotLine& line : texts.lines) {
+      auto* series = new QLineSeries;
+      series->setName(line.name);
       series->setPointsVisible(true);
       chart->addSeries(series);
+      QValueAxis* scale = line.right ? m_right : m_left;
       series->attachAxis(m_days);
       series->attachAxis(scale);
-      // Each scale in its line's colour, which the chart's theme gives the line when added.
-      scale->setTitleBrush(series->color());
-      scale->setLinePenColor(series->color());
+      // A scale of one line in that line's colour, which the chart's theme gives the line when
+      // added.
+      if ((line.right ? rightNames : leftNames).size() == 1) {
+        scale->setTitleBrush(series->color());
+        scale->setLinePenColor(series->color());
+      }
       // Over a line, the tooltip of the day nearest the pointer.
       connect(series, &QXYSeries::hovered, this,
               [this](const QPointF& point, bool over) { showTip(point, over); });
+      m_lines.append({series, line.right});
     }
+    m_right->setVisible(!rightNames.isEmpty());
+    m_left->setVisible(!leftNames.isEmpty());
   }
 
-  void setPoints(const QList<QPointF>& apache, const QList<QPointF>& mod, const QStringList& tips) {
-    m_apache->replace(apache);
-    m_mod->replace(mod);
-    m_points = apache;
+  void setPoints(const QList<QList<QPointF>>& lines, const QStringList& tips) {
+    m_points.clear();
+    double highest = 0;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+      const QList<QPointF> points = i < lines.size() ? lines[i] : QList<QPointF>();
+      m_lines[i].series->replace(points);
+      if (m_points.isEmpty()) {
+        m_points = points;
+      }
+      if (!m_lines[i].right) {
+        for (const QPointF& point : points) {
+          highest = std::max(highest, point.y());
+        }
+      }
+    }
     m_tips = tips;
     m_tip.clear();
     int first = 1;
     int last = 1;
-    double highest = 0;
-    if (!apache.isEmpty()) {
-      first = static_cast<int>(apache.constFirst().x());
-      last = static_cast<int>(apache.constLast().x());
-      for (const QPointF& point : apache) {
-        highest = std::max(highest, point.y());
-      }
+    if (!m_points.isEmpty()) {
+      first = static_cast<int>(m_points.constFirst().x());
+      last = static_cast<int>(m_points.constLast().x());
     }
     // Whole days: a tick a day up to ten days, then every second, fifth, tenth, ... day.
     m_days->setRange(first == last ? first - 1 : first, first == last ? last + 1 : last);
@@ -84,8 +104,8 @@ class CoursePlotView : public QChartView {
                             : span <= 20 ? 2
                             : span <= 50 ? 5
                                          : 10 * ((span + 99) / 100));
-    m_apacheScale->setRange(0, std::max(10.0, std::ceil(highest / 10) * 10));
-    m_apacheScale->applyNiceNumbers();
+    m_left->setRange(0, std::max(10.0, std::ceil(highest / 10) * 10));
+    m_left->applyNiceNumbers();
   }
 
   // The tooltip of the day nearest `point` (in the plot's values) while the pointer is over a
@@ -120,23 +140,27 @@ class CoursePlotView : public QChartView {
   }
 
  private:
+  struct Line {
+    QLineSeries* series;
+    bool right;
+  };
+  QList<Line> m_lines;
+  // The days of the points, the first line's, which the tips follow.
   QList<QPointF> m_points;
   QStringList m_tips;
   QString m_tip;
-  QLineSeries* m_apache = new QLineSeries;
-  QLineSeries* m_mod = new QLineSeries;
   QValueAxis* m_days;
-  QValueAxis* m_apacheScale;
+  QValueAxis* m_left = nullptr;
+  QValueAxis* m_right = nullptr;
 };
 
 QWidget* Make(const CoursePlotTexts& texts) {
   return new CoursePlotView(texts);
 }
 
-void Show(QWidget* plot, const QList<QPointF>& apache, const QList<QPointF>& mod,
-          const QStringList& tips) {
+void Show(QWidget* plot, const QList<QList<QPointF>>& lines, const QStringList& tips) {
   if (auto* view = dynamic_cast<CoursePlotView*>(plot)) {
-    view->setPoints(apache, mod, tips);
+    view->setPoints(lines, tips);
   }
 }
 

@@ -283,9 +283,13 @@ inline constexpr std::string_view kColumnApacheTip =
     TRIAGON_TR_NOOP("Texts", "Итог APACHE III: сумма баллов × вес диагноза");
 inline constexpr std::string_view kColumnMod = "MOD";
 inline constexpr std::string_view kColumnModChange = TRIAGON_TR_NOOP("Texts", "Изменение MOD");
-// The change of the MOD total where the day before is stored, and where it is not.
+// The change of a total where the day it is measured from is stored, and where it is not.
 inline constexpr std::string_view kModRise = "+%1";
 inline constexpr std::string_view kNoModChange = "—";
+// A rise marked, "%1" the rise ("+3"): in its cell, and what the mark means (its tooltip).
+inline constexpr std::string_view kMarkedRise = "%1 ▲";
+inline constexpr std::string_view kMarkedRiseTip = TRIAGON_TR_NOOP(
+    "Texts", "%1 от первого дня: подъём на 2 балла и более, органная дисфункция (Sepsis-3)");
 inline constexpr std::string_view kOpenButton = TRIAGON_TR_NOOP("Texts", "О&ткрыть");
 inline constexpr std::string_view kDeleteAssessmentButton =
     TRIAGON_TR_NOOP("Texts", "&Удалить оценку");
@@ -310,17 +314,18 @@ inline constexpr std::string_view kDeleteAssessmentQuestion = TRIAGON_TR_NOOP(
     "Texts", "Удалить оценку пациента «%1» за день %2 (%3)? Удалённую оценку не вернуть.");
 inline constexpr std::string_view kDeletePatientQuestion = TRIAGON_TR_NOOP(
     "Texts", "Удалить пациента «%1» и все его оценки (%2)? Удалённые оценки не вернуть.");
-// The plot of both totals by day: its name and description for screen readers, its axes.
+// The plot of the scales' totals by day: its name and description for screen readers ("%1"
+// the lines on the left scale, "%2" those on the right), its axes.
 inline constexpr std::string_view kPlotName = TRIAGON_TR_NOOP("Texts", "График итогов по дням");
-inline constexpr std::string_view kPlotDescription = TRIAGON_TR_NOOP(
-    "Texts",
-    "APACHE III по левой шкале и MOD по правой, по дням пребывания; те же итоги стоят в "
-    "таблице оценок по дням");
+inline constexpr std::string_view kPlotDescription =
+    TRIAGON_TR_NOOP("Texts",
+                    "%1 по левой шкале и %2 по правой, по дням пребывания; те же итоги стоят в "
+                    "таблице оценок по дням");
 inline constexpr std::string_view kPlotDays = TRIAGON_TR_NOOP("Texts", "День пребывания");
-// A day's point on the plot, its tooltip: "%1" the day, "%2" the APACHE III total, "%3" its
-// points sum, "%4" the MOD total.
-inline constexpr std::string_view kPlotPointTip =
-    TRIAGON_TR_NOOP("Texts", "День %1: APACHE III %2 (сумма баллов %3), MOD %4");
+// A day's point on the plot, its tooltip: "%1" the day, "%2" each scale's total ("MOD 3"), a
+// points sum after its total ("APACHE III 9.6 (сумма баллов 8)").
+inline constexpr std::string_view kPlotPointTip = TRIAGON_TR_NOOP("Texts", "День %1: %2");
+inline constexpr std::string_view kPlotPointPoints = TRIAGON_TR_NOOP("Texts", "сумма баллов %1");
 // In the plot's place where its module cannot be loaded: why.
 inline constexpr std::string_view kPlotMissing = TRIAGON_TR_NOOP("Texts", "График недоступен: %1");
 // The CSV export: the file dialog's title, filter and proposed names, and what is said.

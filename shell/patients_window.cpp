@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,13 +17,16 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/number_text.h"
 #include "platform/qt_text.h"
@@ -30,6 +34,7 @@
 #include "plot/course_plot.h"
 #include "res/texts.h"
 #include "shell/message_boxes.h"
+#include "shell/scales.h"
 #include "shell/store_link.h"
 #include "shell/store_messages.h"
 #include "store/assessment_store.h"
@@ -46,57 +51,131 @@ QString TimeText(const QDateTime& time) {
   return time.toLocalTime().toString(Text(res::kReportTimeFormat));
 }
 
-// The total as the result bar shows it.
-QString ApacheText(float total) {
-  return QString::fromStdString(FormatScore(total));
+// A total as the result bar shows it.
+QString TotalText(double total) {
+  return QString::fromStdString(FormatScore(static_cast<float>(total)));
 }
 
-// A column of a table: its heading, the widest text it holds, and the text of a row in it. A
-// column with a widest text holds numbers or times and stands right; the one without, the
-// patient's label, stands left and takes the width left over.
+// A cell: its text, and where it says more than its text (a mark's meaning), its tooltip; a
+// marked cell stands in bold.
+struct Cell {
+  QString text;
+  QString tip = {};
+  bool marked = false;
+};
+
+// A column of a table: its heading, the widest text it holds, and the cell of a row in it (the
+// rows given, for a change from another day). A column with a widest text holds numbers or
+// times and stands right; the one without, the patient's label, stands left and takes the
+// width left over.
 template <class Row>
 struct Column {
   std::string_view heading;
   const char* widest;
-  QString (*text)(const Row& row);
+  std::function<Cell(const QList<Row>& rows, qsizetype row)> cell;
   std::string_view tip = {};  // what the column holds, where its heading does not say
 };
 
-const Column<PatientSummary> kPatientColumns[] = {
-    {res::kColumnPatient, nullptr, [](const PatientSummary& p) { return p.label; }},
-    {res::kColumnDay, "0000", [](const PatientSummary& p) { return QString::number(p.last.day); }},
-    {res::kColumnLastTime, "00.00.0000 00:00",
-     [](const PatientSummary& p) { return TimeText(p.last.takenAt); }},
-    {res::kColumnApachePoints, "000",
-     [](const PatientSummary& p) {
-       return p.last.apachePoints == kPointsUnknown ? Text(res::kNoModChange)
-                                                    : QString::number(p.last.apachePoints);
-     },
-     res::kColumnApachePointsTip},
-    {res::kColumnApache, "000.0",
-     [](const PatientSummary& p) { return ApacheText(p.last.apacheTotal); }, res::kColumnApacheTip},
-    {res::kColumnMod, "00",
-     [](const PatientSummary& p) { return QString::number(p.last.modTotal); }},
-};
+// A column whose cell is made of its own row alone.
+template <class Row>
+Column<Row> PlainColumn(std::string_view heading, const char* widest,
+                        std::function<QString(const Row& row)> text, std::string_view tip = {}) {
+  return {heading, widest,
+          [text = std::move(text)](const QList<Row>& rows, qsizetype row) {
+            return Cell{text(rows[row])};
+          },
+          tip};
+}
 
-const Column<CourseDay> kCourseColumns[] = {
-    {res::kColumnDay, "0000", [](const CourseDay& d) { return QString::number(d.day); }},
-    {res::kColumnTime, "00.00.0000 00:00", [](const CourseDay& d) { return TimeText(d.takenAt); }},
-    {res::kColumnApachePoints, "000",
-     [](const CourseDay& d) { return QString::number(d.apachePoints); },
-     res::kColumnApachePointsTip},
-    {res::kColumnApache, "000.0", [](const CourseDay& d) { return ApacheText(d.apacheTotal); },
-     res::kColumnApacheTip},
-    {res::kColumnMod, "00", [](const CourseDay& d) { return QString::number(d.modTotal); }},
-    {res::kColumnModChange, "+00",
-     [](const CourseDay& d) {
-       if (!d.modChange) {
-         return Text(res::kNoModChange);
-       }
-       return *d.modChange > 0 ? Text(res::kModRise).arg(*d.modChange)
-                               : QString::number(*d.modChange);
-     }},
-};
+// A scale's points sum, "—" where the record could not be scored, and its total.
+QString PointsText(const ScaleTotal& total) {
+  return total.points == kPointsUnknown ? Text(res::kNoModChange) : QString::number(total.points);
+}
+
+// The columns every scale has in both lists: its points sum where it has one, and its total.
+template <class Row>
+void AddScaleColumns(std::vector<Column<Row>>& columns, const ScaleDescription& scale,
+                     const CourseDay& (*day)(const Row& row)) {
+  const auto kept = static_cast<std::size_t>(scale.kept);
+  if (!scale.pointsColumn.empty()) {
+    columns.push_back(PlainColumn<Row>(
+        scale.pointsColumn, "000",
+        [day, kept](const Row& row) { return PointsText(day(row).totals[kept]); },
+        scale.pointsColumnTip));
+  }
+  columns.push_back(PlainColumn<Row>(
+      scale.column, scale.columnWidest,
+      [day, kept](const Row& row) { return TotalText(day(row).totals[kept].total); },
+      scale.columnTip));
+}
+
+const std::vector<Column<PatientSummary>>& PatientColumns() {
+  static const std::vector<Column<PatientSummary>> columns = [] {
+    std::vector<Column<PatientSummary>> list{
+        PlainColumn<PatientSummary>(res::kColumnPatient, nullptr,
+                                    [](const PatientSummary& p) { return p.label; }),
+        PlainColumn<PatientSummary>(
+            res::kColumnDay, "0000",
+            [](const PatientSummary& p) { return QString::number(p.last.day); }),
+        PlainColumn<PatientSummary>(
+            res::kColumnLastTime, "00.00.0000 00:00",
+            [](const PatientSummary& p) { return TimeText(p.last.takenAt); }),
+    };
+    for (const ScaleDescription& scale : ProgramScales()) {
+      AddScaleColumns<PatientSummary>(
+          list, scale, [](const PatientSummary& p) -> const CourseDay& { return p.last; });
+    }
+    return list;
+  }();
+  return columns;
+}
+
+// The change of a scale's total over the course: from the day before, where that day is
+// stored, or from the first day; a rise of `marked` points or more marked.
+Cell ChangeCell(const QList<CourseDay>& days, qsizetype row, std::size_t kept, CourseChange change,
+                int marked) {
+  const CourseDay& day = days[row];
+  const CourseDay* from = nullptr;
+  if (change == CourseChange::FromDayBefore && row > 0 && days[row - 1].day == day.day - 1) {
+    from = &days[row - 1];
+  } else if (change == CourseChange::FromFirstDay && row > 0) {
+    from = &days.constFirst();
+  }
+  if (from == nullptr) {
+    return {Text(res::kNoModChange)};
+  }
+  const double by = day.totals[kept].total - from->totals[kept].total;
+  const QString text = by > 0 ? Text(res::kModRise).arg(TotalText(by)) : TotalText(by);
+  if (marked > 0 && by >= marked) {
+    return {Text(res::kMarkedRise).arg(text), Text(res::kMarkedRiseTip).arg(text), true};
+  }
+  return {text};
+}
+
+const std::vector<Column<CourseDay>>& CourseColumns() {
+  static const std::vector<Column<CourseDay>> columns = [] {
+    std::vector<Column<CourseDay>> list{
+        PlainColumn<CourseDay>(res::kColumnDay, "0000",
+                               [](const CourseDay& d) { return QString::number(d.day); }),
+        PlainColumn<CourseDay>(res::kColumnTime, "00.00.0000 00:00",
+                               [](const CourseDay& d) { return TimeText(d.takenAt); }),
+    };
+    for (const ScaleDescription& scale : ProgramScales()) {
+      AddScaleColumns<CourseDay>(list, scale,
+                                 [](const CourseDay& d) -> const CourseDay& { return d; });
+      if (scale.change != CourseChange::None) {
+        list.push_back({scale.changeColumn, scale.markedRise > 0 ? "+00 ▲" : "+00",
+                        [kept = static_cast<std::size_t>(scale.kept), change = scale.change,
+                         marked = scale.markedRise](const QList<CourseDay>& days, qsizetype row) {
+                          return ChangeCell(days, row, kept, change, marked);
+                        },
+                        scale.changeColumnTip});
+      }
+    }
+    return list;
+  }();
+  return columns;
+}
 
 // A table of the rows of a store's answer, by its columns.
 template <class Row>
@@ -138,8 +217,19 @@ class RowsModel : public QAbstractTableModel {
     const Column<Row>& column = m_columns[static_cast<std::size_t>(index.column())];
     switch (role) {
       case Qt::DisplayRole:
-      case Qt::ToolTipRole:  // a label cut short is read whole there
-        return column.text(m_rows[index.row()]);
+        return column.cell(m_rows, index.row()).text;
+      case Qt::ToolTipRole: {  // a label cut short is read whole there
+        Cell cell = column.cell(m_rows, index.row());
+        return cell.tip.isEmpty() ? cell.text : cell.tip;
+      }
+      case Qt::FontRole: {
+        if (!column.cell(m_rows, index.row()).marked) {
+          return {};
+        }
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
       case Qt::TextAlignmentRole:
         return column.widest != nullptr ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
       default:
@@ -157,13 +247,13 @@ class RowsModel : public QAbstractTableModel {
 // The patients, each with its last assessment.
 class PatientListModel : public RowsModel<PatientSummary> {
  public:
-  explicit PatientListModel(QObject* parent) : RowsModel(kPatientColumns, parent) {}
+  explicit PatientListModel(QObject* parent) : RowsModel(PatientColumns(), parent) {}
 };
 
 // One patient's assessments by day.
 class CourseModel : public RowsModel<CourseDay> {
  public:
-  explicit CourseModel(QObject* parent) : RowsModel(kCourseColumns, parent) {}
+  explicit CourseModel(QObject* parent) : RowsModel(CourseColumns(), parent) {}
 };
 
 namespace {
@@ -332,9 +422,16 @@ PatientsWindow::PatientsWindow(StoreLink& store, QWidget* parent)
   QString why;
   m_plotModule = LoadCoursePlot(&why);
   if (m_plotModule != nullptr) {
-    m_plot =
-        m_plotModule->make({Text(res::kColumnApache), Text(res::kColumnMod), Text(res::kPlotDays),
-                            Text(res::kPlotName), Text(res::kPlotDescription)});
+    CoursePlotTexts texts{{}, Text(res::kPlotDays), Text(res::kPlotName), {}};
+    QStringList left;
+    QStringList right;
+    for (const ScaleDescription& scale : ProgramScales()) {
+      texts.lines.append({Text(scale.column), scale.plotOnRight});
+      (scale.plotOnRight ? right : left) << Text(scale.column);
+    }
+    texts.description = Text(res::kPlotDescription)
+                            .arg(left.join(QStringLiteral(", ")), right.join(QStringLiteral(", ")));
+    m_plot = m_plotModule->make(texts);
   } else {
     auto* missing = new QLabel(Text(res::kPlotMissing).arg(why));
     missing->setWordWrap(true);
@@ -441,6 +538,10 @@ void PatientsWindow::fitScreen() {
   // Roomy where the screen has room; else what it has, and the contents scroll.
   const QFontMetrics metrics(font());
   QSize size(metrics.averageCharWidth() * 170, metrics.height() * 44);
+  // Wider where the lists' columns need it, so that no column stands beyond the window.
+  const QSize needed = m_pane->widget()->minimumSizeHint() +
+                       QSize(m_pane->verticalScrollBar()->sizeHint().width(), 0);
+  size.setWidth(std::max(size.width(), needed.width()));
   const QWidget* near = parentWidget() != nullptr ? parentWidget()->window() : this;
   if (const QScreen* screen = near->screen()) {
     // With a pixel to spare each side, which the rounding of a fractional display scale may
@@ -496,17 +597,25 @@ void PatientsWindow::showCourse() {
   }
 
   if (m_plotModule != nullptr) {
-    QList<QPointF> apache;
-    QList<QPointF> mod;
+    const std::span<const ScaleDescription> scales = ProgramScales();
+    QList<QList<QPointF>> lines(static_cast<qsizetype>(scales.size()));
     QStringList tips;
     for (const CourseDay& day : days) {
-      apache << QPointF(day.day, static_cast<double>(day.apacheTotal));
-      mod << QPointF(day.day, day.modTotal);
+      QStringList totals;
+      for (std::size_t s = 0; s < scales.size(); ++s) {
+        const ScaleTotal& total = day.totals[static_cast<std::size_t>(scales[s].kept)];
+        lines[static_cast<qsizetype>(s)] << QPointF(day.day, total.total);
+        QString text = Text(scales[s].column) + QLatin1Char(' ') + TotalText(total.total);
+        if (!scales[s].pointsColumn.empty()) {
+          text += QStringLiteral(" (") + Text(res::kPlotPointPoints).arg(PointsText(total)) +
+                  QLatin1Char(')');
+        }
+        totals << text;
+      }
       tips << Text(res::kPlotPointTip)
-                  .arg(QString::number(day.day), ApacheText(day.apacheTotal),
-                       QString::number(day.apachePoints), QString::number(day.modTotal));
+                  .arg(QString::number(day.day), totals.join(QStringLiteral(", ")));
     }
-    m_plotModule->show(m_plot, apache, mod, tips);
+    m_plotModule->show(m_plot, lines, tips);
   }
   updateButtons();
 }

@@ -7,6 +7,7 @@
 #include "forms/sofa_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
+#include "model/stay_scores.h"
 #include "model/translatable.h"
 #include "report/outcome_lines.h"
 #include "res/resource.h"
@@ -39,7 +40,18 @@ const ScaleDescription kScales[] = {
      .makeForm = []() -> ScoreForm* { return new ApacheForm; },
      .formTemplate = ApacheFormTemplate,
      .recordReport = nullptr,
-     .recordTotal = nullptr},
+     .recordTotal = nullptr,
+     .kept = KeptScaleId::Apache3,
+     .column = res::kColumnApache,
+     .columnWidest = "000.0",
+     .columnTip = res::kColumnApacheTip,
+     .pointsColumn = res::kColumnApachePoints,
+     .pointsColumnTip = res::kColumnApachePointsTip,
+     .change = CourseChange::None,
+     .changeColumn = {},
+     .changeColumnTip = {},
+     .markedRise = 0,
+     .plotOnRight = false},
     // The MOD total is a whole number of points.
     {.name = res::kModScaleName,
      .caption = res::kModResultCaption,
@@ -63,7 +75,18 @@ const ScaleDescription kScales[] = {
      },
      .recordTotal = [](const PatientRecord& patient) {
        return static_cast<float>(ScoreMod(patient.mod).total);
-     }},
+     },
+     .kept = KeptScaleId::Mod,
+     .column = res::kColumnMod,
+     .columnWidest = "00",
+     .columnTip = {},
+     .pointsColumn = {},
+     .pointsColumnTip = {},
+     .change = CourseChange::FromDayBefore,
+     .changeColumn = res::kColumnModChange,
+     .changeColumnTip = {},
+     .markedRise = 0,
+     .plotOnRight = true},
     // SOFA has no outcome table of its own: its meaning lies in its course over the stay.
     {.name = "SOFA",
      .caption = "SOFA:",
@@ -87,7 +110,20 @@ const ScaleDescription kScales[] = {
      },
      .recordTotal = [](const PatientRecord& patient) {
        return static_cast<float>(ScoreSofa(patient.sofa).total);
-     }},
+     },
+     .kept = KeptScaleId::Sofa,
+     .column = "SOFA",
+     .columnWidest = "00",
+     .columnTip = {},
+     .pointsColumn = {},
+     .pointsColumnTip = {},
+     .change = CourseChange::FromFirstDay,
+     .changeColumn = TRIAGON_TR_NOOP("Texts", "Подъём SOFA"),
+     .changeColumnTip = TRIAGON_TR_NOOP(
+         "Texts", "Итог SOFA за день минус итог первого дня; подъём на 2 балла и более "
+                  "отмечен: органная дисфункция в смысле Sepsis-3"),
+     .markedRise = kSofaDysfunctionRise,
+     .plotOnRight = true},
 };
 // clang-format on
 

@@ -16,8 +16,16 @@
 
 #include "forms/help_content.h"
 #include "forms/score_form.h"
+#include "model/scale_records.h"
 
 namespace triagon {
+
+// A scale's change over a patient's course, as the course's table shows it.
+enum class CourseChange {
+  None,
+  FromDayBefore,  // the total less the day before's, where that day is stored
+  FromFirstDay,   // the total less the first stored day's
+};
 
 struct ScaleDescription {
   std::string_view name;        // the report's section heading
@@ -48,6 +56,22 @@ struct ScaleDescription {
   // is made with the window.
   ReportSection (*recordReport)(const PatientRecord& patient, UnitSystem units);
   float (*recordTotal)(const PatientRecord& patient);
+  // Its part of a stored day (CourseDay::totals), and its columns in the patients window: its
+  // total's, whose heading also names its line on the course's plot, with what it holds where
+  // the heading does not say; where it has one, its points sum's before it; in the course, its
+  // change, a rise from the first day of `markedRise` points or more marked (0: none).
+  KeptScaleId kept;
+  std::string_view column;
+  const char* columnWidest;  // the widest total it shows, by which the column is sized
+  std::string_view columnTip;
+  std::string_view pointsColumn;
+  std::string_view pointsColumnTip;
+  CourseChange change;
+  std::string_view changeColumn;
+  std::string_view changeColumnTip;
+  int markedRise;
+  // On the plot: on the right scale of 0 to 24 points, or on the left one.
+  bool plotOnRight;
 
   bool hasOutcomeTable() const { return outcomeLines != nullptr; }
 };

@@ -1193,17 +1193,17 @@
         <translation>&amp;Help Contents	F1</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="+36"/>
+        <location filename="../shell/scales.cpp" line="+37"/>
         <source>О шкале APACHE &amp;III</source>
         <translation>About the APACHE &amp;III score</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>О шкале &amp;MOD</source>
         <translation>About the &amp;MOD score</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>О шкале &amp;SOFA</source>
         <translation>About the &amp;SOFA score</translation>
     </message>
@@ -1894,21 +1894,21 @@
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../shell/scales.cpp" line="-48"/>
+        <location filename="../shell/scales.cpp" line="-68"/>
         <source>Расчёт по шкале Apache III
 ApacheIII</source>
         <translation>Calculate the APACHE III score
 APACHE III</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>Расчёт по шкале MOD
 MOD</source>
         <translation>Calculate the MOD score
 MOD</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>Расчёт по шкале SOFA
 SOFA</source>
         <translation>Calculate the SOFA score
@@ -1985,14 +1985,14 @@ Patients</translation>
 Help</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="-44"/>
+        <location filename="../shell/scales.cpp" line="-64"/>
         <source>Справка о шкале APACHE III: показатели, баллы, итог и исходы
 О шкале APACHE III</source>
         <translation>Help on the APACHE III score: variables, points, total and outcomes
 About the APACHE III score</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>Справка о шкале MOD: системы органов, баллы, итог и исходы
 О шкале MOD</source>
         <translation>Help on the MOD score: organ systems, points, total and outcomes
@@ -2673,7 +2673,12 @@ About the MOD score</translation>
         <translation>MOD change</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>%1 от первого дня: подъём на 2 балла и более, органная дисфункция (Sepsis-3)</source>
+        <translation>%1 from the first day: a rise of 2 points or more, organ dysfunction (Sepsis-3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>О&amp;ткрыть</source>
         <translation>&amp;Open</translation>
     </message>
@@ -2738,27 +2743,32 @@ About the MOD score</translation>
         <translation>Delete patient “%1” and all their assessments (%2)? Deleted assessments cannot be restored.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>График итогов по дням</source>
         <translation>Plot of totals by day</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>APACHE III по левой шкале и MOD по правой, по дням пребывания; те же итоги стоят в таблице оценок по дням</source>
-        <translation>APACHE III on the left axis and MOD on the right, by day of stay; the same totals are in the table of assessments by day</translation>
+        <location line="+2"/>
+        <source>%1 по левой шкале и %2 по правой, по дням пребывания; те же итоги стоят в таблице оценок по дням</source>
+        <translation>%1 on the left scale and %2 on the right, by day of stay; the same totals stand in the table of assessments by day</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>День %1: %2</source>
+        <translation>Day %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>сумма баллов %1</source>
+        <translation>points sum %1</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>День пребывания</source>
         <translation>Day of stay</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>День %1: APACHE III %2 (сумма баллов %3), MOD %4</source>
-        <translation>Day %1: APACHE III %2 (points sum %3), MOD %4</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>График недоступен: %1</source>
         <translation>Plot unavailable: %1</translation>
     </message>
@@ -2786,6 +2796,16 @@ About the MOD score</translation>
         <location line="+1"/>
         <source>Записан файл %1</source>
         <translation>File %1 written</translation>
+    </message>
+    <message>
+        <location filename="../shell/scales.cpp" line="+50"/>
+        <source>Подъём SOFA</source>
+        <translation>SOFA rise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Итог SOFA за день минус итог первого дня; подъём на 2 балла и более отмечен: органная дисфункция в смысле Sepsis-3</source>
+        <translation>The day's SOFA total less the first day's; a rise of 2 points or more is marked: organ dysfunction in the Sepsis-3 sense</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QHostAddress>
@@ -714,16 +715,16 @@ class AssessmentsTest : public triagon::testing::AppFixture {
         [](PatientsWindow* window) {
           // The most recent first, the last day chosen.
           QCOMPARE(Rows(window->patientsView()->model()),
-                   QStringList({"Койка 1 | 3 | 15.12.2026 08:00 | 0 | 0 | 0",
-                                "Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0 | 0"}));
+                   QStringList({"Койка 1 | 3 | 15.12.2026 08:00 | 0 | 0 | 0 | 0",
+                                "Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0 | 0 | 0"}));
           QCOMPARE(window->chosenDay().value_or(0), 3);
           window->chooseDay(1);
           Click(window, QStringLiteral("Удалить оценку"));  // Нет
           QCOMPARE(window->courseView()->model()->rowCount(), 3);
           Click(window, QStringLiteral("Удалить оценку"));  // Да
           QCOMPARE(Rows(window->courseView()->model()),
-                   QStringList({"2 | 14.12.2026 08:00 | 5 | 5 | 1 | —",
-                                "3 | 15.12.2026 08:00 | 0 | 0 | 0 | -1"}));
+                   QStringList({"2 | 14.12.2026 08:00 | 5 | 5 | 1 | — | 0 | —",
+                                "3 | 15.12.2026 08:00 | 0 | 0 | 0 | -1 | 0 | 0"}));
           QCOMPARE(window->chosenDay().value_or(0), 2);
           window->courseView()->setFocus();
           QTest::keyClick(window->courseView(), Qt::Key_Delete);  // Нет
@@ -733,7 +734,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
           window->patientsView()->setFocus();
           QTest::keyClick(window->patientsView(), Qt::Key_Delete);  // Да
           QCOMPARE(Rows(window->patientsView()->model()),
-                   QStringList({"Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0 | 0"}));
+                   QStringList({"Койка 2 | 1 | 12.12.2026 09:15 | 0 | 0 | 0 | 0"}));
           QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 2"));
         },
         {Answer(dayQuestion, false), Answer(dayQuestion, true),
@@ -768,7 +769,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     InPatientsWindow(
         [this](PatientsWindow* window) {
           QCOMPARE(Rows(window->courseView()->model()),
-                   QStringList({"1 | 13.12.2026 08:00 | 0 | 0 | 0 | —"}));
+                   QStringList({"1 | 13.12.2026 08:00 | 0 | 0 | 0 | — | 0 | —"}));
           {
             const auto other = openStore();
             const qint64 shown = other->course(QStringLiteral("Койка 1")).value[0].revision;
@@ -780,7 +781,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
           }
           Click(window, QStringLiteral("Удалить оценку"));  // Да, then the warning
           QCOMPARE(Rows(window->courseView()->model()),
-                   QStringList({"1 | 13.12.2026 09:00 | 5 | 5 | 1 | —"}));
+                   QStringList({"1 | 13.12.2026 09:00 | 5 | 5 | 1 | — | 0 | —"}));
           QCOMPARE(openStore()
                        ->save({QStringLiteral("Койка 1"), 2, At(14, 8, 0), Totals(69, 80, 250)})
                        .outcome,
@@ -938,20 +939,27 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                                : QDir(home.path()).absolutePath());
   }
 
-  // The plot holds each stored day with its totals, APACHE III on the left scale and MOD on
-  // the right; the course gives the change of MOD where the day before is stored. The APACHE
+  // The plot holds each stored day with its totals, APACHE III on the left scale, MOD and SOFA
+  // on the right; the course gives the change of MOD where the day before is stored and the
+  // rise of SOFA from the first day, a rise of 2 or more marked. The APACHE
   // III points sum stands beside the total weighted by the diagnosis, in the tables and in the
   // tooltip of a day's point: day 1's 8 points x 120 % (Кардиогенный шок) are 9.6.
   void plotHoldsTheDaysAndTotals() {
     PatientRecord weighted = Totals(39.9, 180, 60);
     weighted.apache.diagnosis = 1;
+    // SOFA by its platelets: 140 (1 point) on day 2, 40 (3 points) on day 4; a rise of 2 or
+    // more from day 1 is marked.
+    PatientRecord day2 = Totals(40, 180, 250);
+    day2.sofa.values[static_cast<std::size_t>(SofaInput::Platelets)] = {FindingSource::Typed, 140};
+    PatientRecord day4 = Totals(69, 80, 250);
+    day4.sofa.values[static_cast<std::size_t>(SofaInput::Platelets)] = {FindingSource::Typed, 40};
     {
       const auto store = openStore();
       QVERIFY(store != nullptr);
       for (const Assessment& assessment : {
                Assessment{QStringLiteral("Койка 3"), 1, At(10, 8, 0), weighted},
-               Assessment{QStringLiteral("Койка 3"), 2, At(11, 8, 0), Totals(40, 180, 250)},
-               Assessment{QStringLiteral("Койка 3"), 4, At(13, 8, 0), Totals(69, 80, 250)},
+               Assessment{QStringLiteral("Койка 3"), 2, At(11, 8, 0), day2},
+               Assessment{QStringLiteral("Койка 3"), 4, At(13, 8, 0), day4},
                Assessment{QStringLiteral("Койка 4"), 1, At(9, 8, 0), Totals(40, 80, 60)},
            }) {
         QCOMPARE(store->save(assessment).outcome, SaveResult::Outcome::Saved);
@@ -962,12 +970,19 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       QCOMPARE(QApplication::focusWidget(), window->patientsView());
       QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("Койка 3"));
       QCOMPARE(Rows(window->patientsView()->model()),
-               QStringList({"Койка 3 | 4 | 13.12.2026 08:00 | 0 | 0 | 0",
-                            "Койка 4 | 1 | 09.12.2026 08:00 | 5 | 5 | 2"}));
+               QStringList({"Койка 3 | 4 | 13.12.2026 08:00 | 0 | 0 | 0 | 3",
+                            "Койка 4 | 1 | 09.12.2026 08:00 | 5 | 5 | 2 | 0"}));
       QCOMPARE(Rows(window->courseView()->model()),
-               QStringList({"1 | 10.12.2026 08:00 | 8 | 9.6 | 3 | —",
-                            "2 | 11.12.2026 08:00 | 5 | 5 | 1 | -2",
-                            "4 | 13.12.2026 08:00 | 0 | 0 | 0 | —"}));
+               QStringList({"1 | 10.12.2026 08:00 | 8 | 9.6 | 3 | — | 0 | —",
+                            "2 | 11.12.2026 08:00 | 5 | 5 | 1 | -2 | 1 | +1",
+                            "4 | 13.12.2026 08:00 | 0 | 0 | 0 | — | 3 | +3 ▲"}));
+      // The marked rise says what its mark means, and stands out.
+      const QModelIndex marked = window->courseView()->model()->index(2, 7);
+      QCOMPARE(marked.data(Qt::ToolTipRole).toString(),
+               QStringLiteral("+3 от первого дня: подъём на 2 балла и более, органная "
+                              "дисфункция (Sepsis-3)"));
+      QVERIFY(marked.data(Qt::FontRole).value<QFont>().bold());
+      QVERIFY(!window->courseView()->model()->index(1, 7).data(Qt::FontRole).isValid());
       const QAbstractItemModel* course = window->courseView()->model();
       QCOMPARE(course->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Сумма"));
       QCOMPARE(course->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
@@ -977,25 +992,30 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       const auto* plot = qobject_cast<QChartView*>(window->plot());
       QVERIFY(plot != nullptr);
       QCOMPARE(plot->accessibleName(), QStringLiteral("График итогов по дням"));
-      QCOMPARE(plot->chart()->series().size(), 2);
+      QCOMPARE(plot->chart()->series().size(), 3);
       QCOMPARE(plot->chart()->series()[0]->name(), QStringLiteral("APACHE III"));
       QCOMPARE(plot->chart()->series()[1]->name(), QStringLiteral("MOD"));
+      QCOMPARE(plot->chart()->series()[2]->name(), QStringLiteral("SOFA"));
       QCOMPARE(Points(plot, 0), QList<QPointF>({{1, static_cast<double>(9.6f)}, {2, 5}, {4, 0}}));
       QCOMPARE(Points(plot, 1), QList<QPointF>({{1, 3}, {2, 1}, {4, 0}}));
+      QCOMPARE(Points(plot, 2), QList<QPointF>({{1, 0}, {2, 1}, {4, 3}}));
       // Over either line, the tooltip of the nearest day.
       auto* apacheLine = qobject_cast<QXYSeries*>(plot->chart()->series()[0]);
       emit apacheLine->hovered(QPointF(1.2, 9), true);
-      QCOMPARE(QToolTip::text(), QStringLiteral("День 1: APACHE III 9.6 (сумма баллов 8), MOD 3"));
+      QCOMPARE(QToolTip::text(),
+               QStringLiteral("День 1: APACHE III 9.6 (сумма баллов 8), MOD 3, SOFA 0"));
       auto* modLine = qobject_cast<QXYSeries*>(plot->chart()->series()[1]);
       emit modLine->hovered(QPointF(3.7, 0.5), true);
-      QCOMPARE(QToolTip::text(), QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0"));
+      QCOMPARE(QToolTip::text(),
+               QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0, SOFA 3"));
       // The view's own tooltip event, once the pointer has rested, keeps it.
       const QPoint rested = plot->viewport()->rect().center();
       QHelpEvent help(QEvent::ToolTip, rested, plot->viewport()->mapToGlobal(rested));
       QApplication::sendEvent(plot->viewport(), &help);
       QTest::qWait(600);  // a tooltip told to hide goes after a moment
       QVERIFY(QToolTip::isVisible());
-      QCOMPARE(QToolTip::text(), QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0"));
+      QCOMPARE(QToolTip::text(),
+               QStringLiteral("День 4: APACHE III 0 (сумма баллов 0), MOD 0, SOFA 3"));
       emit modLine->hovered(QPointF(3.7, 0.5), false);
       QTRY_VERIFY(!QToolTip::isVisible());
       const auto* days = qobject_cast<QValueAxis*>(plot->chart()->axes(Qt::Horizontal).at(0));
