@@ -548,6 +548,16 @@ QString SofaBandsText(SofaSystem system, std::size_t points, UnitSystem units) {
                ? one
                : Translated("Help", points == 0 ? help::kSofaAnd : help::kSofaOr).arg(text, one);
   }
+  // Without respiratory support the ratio scores 2 however low it is: the cell of 2 says so,
+  // so that the band marked there holds the patient's ratio.
+  if (system == SofaSystem::Respiratory &&
+      points == static_cast<std::size_t>(kSofaPointsWithoutSupport)) {
+    const std::optional<SofaBandRange> band = GetSofaBandRanges(SofaMeasure::PfRatio)[points];
+    if (band && band->highest) {
+      text = Translated("Help", help::kSofaWithoutSupportBand)
+                 .arg(text, Translated("Help", help::kUpTo).arg(*band->highest));
+    }
+  }
   return text;
 }
 
@@ -612,8 +622,9 @@ QString SofaSection(SofaSystem system, const SofaRecord& record, const SofaScore
                       ChoiceNote(kSofaPfRatioLabel, help::kPfRatioName, help::kDerivedRule)
                           .toHtmlEscaped());
     const QString label = Translated("Sofa", kSofaPfRatioLabel);
+    // The ratio's points are the system's: without support they stop at 2.
     now << (score.assessed[s] ? nowLine(label, QString::fromStdString(FormatPfRatio(score.pfRatio)),
-                                        SofaMeasurePoints(SofaMeasure::PfRatio, score.pfRatio))
+                                        score.points[s])
                               : QStringLiteral("%1: %2").arg(label, notMeasured));
     now << Translated("Help", help::kSofaSupportNow)
                .arg(Translated("Texts", record.respiratorySupport ? res::kYes : res::kNo));

@@ -360,6 +360,9 @@ inline constexpr std::string_view kSofaSupportOnly =
     TRIAGON_TR_NOOP("Help", "3 и 4 балла — только при респираторной поддержке");
 // A system's findings now: each measurement with the points it gives on its own, then the
 // system's points.
+// The respiratory cell of 2 points: "%1" its band, "%2" the band without support ("299 и менее").
+inline constexpr std::string_view kSofaWithoutSupportBand =
+    TRIAGON_TR_NOOP("Help", "%1; без респираторной поддержки — %2");
 inline constexpr std::string_view kSofaMeasureNow = TRIAGON_TR_NOOP("Help", "%1: %2, баллов: %3");
 inline constexpr std::string_view kSofaSupportNow =
     TRIAGON_TR_NOOP("Help", "респираторная поддержка: %1");

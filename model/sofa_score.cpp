@@ -51,9 +51,6 @@ constexpr std::array<SofaBands, kSofaMeasureCount> kSofaBands{{
 }};
 // clang-format on
 
-// Without respiratory support the ratio scores at most this.
-constexpr int kMostPointsWithoutSupport = 2;
-
 // The findings that give a system's points directly, each on its own measure; the system
 // scores the highest of those measured. A drug counts only where given: a dose of 0 says
 // nothing of the pressure.
@@ -169,7 +166,7 @@ SofaScore ComputeSofaScore(const std::array<std::optional<int>, kSofaInputCount>
     score.pfRatio = PfRatio(value(SofaInput::PaO2), value(SofaInput::FiO2));
     const int points = SofaMeasurePoints(SofaMeasure::PfRatio, score.pfRatio);
     raise(SofaSystem::Respiratory,
-          respiratorySupport ? points : std::min(points, kMostPointsWithoutSupport));
+          respiratorySupport ? points : std::min(points, kSofaPointsWithoutSupport));
   }
   for (const DirectFinding& finding : kDirectFindings) {
     if (measured(finding.input) && (!finding.onlyWhenGiven || value(finding.input) > 0)) {

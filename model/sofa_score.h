@@ -48,6 +48,8 @@ enum class SofaSystem : std::int8_t {
 };
 inline constexpr int kSofaSystemCount = 6;
 inline constexpr int kSofaMaxTotal = 24;
+// Without respiratory support the ratio scores at most this.
+inline constexpr int kSofaPointsWithoutSupport = 2;
 
 // A slider's scale. Its value is a whole number of steps of 10^-decimals of the unit, one
 // slider position a step: a dose of 0.05 мкг/кг/мин is 5 steps of hundredths. The range, the

@@ -62,7 +62,10 @@ QString ReportText(const PatientReport& report) {
     lines << Translated("Texts", res::kReportScale) + ": " + section.scale;
     for (const ReportRow& row : section.rows) {
       QString line = row.finding + ": " + row.value;
-      if (row.points) {
+      if (row.points && row.value.isEmpty()) {
+        // A row of points alone, such as an organ system's: its points in place of a value.
+        line += TranslatedCount("Texts", res::kPointsInWords, *row.points);
+      } else if (row.points) {
         line += " (" + TranslatedCount("Texts", res::kPointsInWords, *row.points) + ")";
       } else if (!row.note.isEmpty()) {
         line += " (" + row.note + ")";

@@ -985,7 +985,12 @@
         <translation>3 and 4 points only with respiratory support</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>%1; без респираторной поддержки — %2</source>
+        <translation>%1; without respiratory support, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1: %2, баллов: %3</source>
         <translation>%1: %2, points: %3</translation>
     </message>
@@ -1070,7 +1075,7 @@
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-181"/>
         <source>Пульс: граница между 5 и 0 баллами — 60 уд./мин. (в публикации — 50).</source>
         <translation>Heart rate: the boundary between 5 and 0 points is 60 beats/min (published: 50).</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>About the APACHE &amp;III score</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>О шкале &amp;MOD</source>
         <translation>About the &amp;MOD score</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>О шкале &amp;SOFA</source>
         <translation>About the &amp;SOFA score</translation>
     </message>
@@ -1786,7 +1791,7 @@
 <context>
     <name>Sofa</name>
     <message>
-        <location filename="../model/sofa_score.h" line="+73"/>
+        <location filename="../model/sofa_score.h" line="+75"/>
         <source>PaO2</source>
         <translation>PaO2</translation>
     </message>
@@ -1894,21 +1899,21 @@
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../shell/scales.cpp" line="-68"/>
+        <location filename="../shell/scales.cpp" line="-70"/>
         <source>Расчёт по шкале Apache III
 ApacheIII</source>
         <translation>Calculate the APACHE III score
 APACHE III</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Расчёт по шкале MOD
 MOD</source>
         <translation>Calculate the MOD score
 MOD</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Расчёт по шкале SOFA
 SOFA</source>
         <translation>Calculate the SOFA score
@@ -1985,14 +1990,14 @@ Patients</translation>
 Help</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="-64"/>
+        <location filename="../shell/scales.cpp" line="-66"/>
         <source>Справка о шкале APACHE III: показатели, баллы, итог и исходы
 О шкале APACHE III</source>
         <translation>Help on the APACHE III score: variables, points, total and outcomes
 About the APACHE III score</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Справка о шкале MOD: системы органов, баллы, итог и исходы
 О шкале MOD</source>
         <translation>Help on the MOD score: organ systems, points, total and outcomes
@@ -2798,14 +2803,14 @@ About the MOD score</translation>
         <translation>File %1 written</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="+50"/>
+        <location filename="../shell/scales.cpp" line="+52"/>
         <source>Подъём SOFA</source>
         <translation>SOFA rise</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Итог SOFA за день минус итог первого дня; подъём на 2 балла и более отмечен: органная дисфункция в смысле Sepsis-3</source>
-        <translation>The day's SOFA total less the first day's; a rise of 2 points or more is marked: organ dysfunction in the Sepsis-3 sense</translation>
+        <translation>The day&apos;s SOFA total less the first day&apos;s; a rise of 2 points or more is marked: organ dysfunction in the Sepsis-3 sense</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,9 @@ class ModFormTest : public FormsFixture {
     const qsizetype sofa = text.indexOf(QStringLiteral("Шкала: SOFA\n"));
     QVERIFY2(apache >= 0 && sofa > apache, qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Итого (SOFA): 8\n")), qPrintable(text));
+    // Each system's points stand as the row's value.
+    QVERIFY2(text.contains(QStringLiteral("\nСвёртывающая: 3 балла\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nСердечно-сосудистая: 4 балла\n")), qPrintable(text));
     QVERIFY2(text.indexOf(QStringLiteral("Прогноз: "), sofa) < 0, qPrintable(text));
 
     // Back on APACHE III the button opens its table again.

@@ -615,7 +615,9 @@ class HelpTest : public triagon::testing::AppFixture {
       QTest::addRow("respiratory, %s", units)
           << conventional << 0
           << "Дыхательная: PaO2/FiO2, мм рт. ст.; 3 и 4 балла — только при респираторной поддержке"
-          << QStringList{"400 и более", "300–399", "200–299", "100–199", "99 и менее"};
+          << QStringList{"400 и более", "300–399",
+                         "200–299; без респираторной поддержки — 299 и менее", "100–199",
+                         "99 и менее"};
       QTest::addRow("coagulation, %s", units)
           << conventional << 1 << "Свёртывающая: Тромбоциты, тыс./мкл"
           << QStringList{"150 и более", "100–149", "50–99", "20–49", "19 и менее"};
@@ -691,7 +693,9 @@ class HelpTest : public triagon::testing::AppFixture {
         << false << false << QList<int>{2, 3, 2, 3, 2, -1}
         << "Итог — сумма баллов шести систем: Дыхательная 2 + Свёртывающая 3 + Печёночная 2 + "
            "Сердечно-сосудистая 3 + ЦНС 2 + Почечная 0 = 12."
-        << "Сейчас: PaO2: 70 мм рт. ст.; FiO2: 50 %; PaO2/FiO2: 140, баллов: 3; респираторная "
+        // Without support a ratio of 140 gives 2, as the system does: the line does not
+        // contradict the system's points.
+        << "Сейчас: PaO2: 70 мм рт. ст.; FiO2: 50 %; PaO2/FiO2: 140, баллов: 2; респираторная "
            "поддержка: Нет. Баллы системы: 2.";
   }
   void sofaWorkedSheet() {
