@@ -269,6 +269,8 @@ inline constexpr std::string_view kCourseOfCaption =
     TRIAGON_TR_NOOP("Texts", "&Оценки пациента «%1» по дням:");
 inline constexpr std::string_view kPatientsName = TRIAGON_TR_NOOP("Texts", "Пациенты");
 inline constexpr std::string_view kCourseName = TRIAGON_TR_NOOP("Texts", "Оценки по дням");
+// The figures of the whole stay below the course, as screen readers name them.
+inline constexpr std::string_view kStayName = TRIAGON_TR_NOOP("Texts", "За пребывание");
 inline constexpr std::string_view kColumnPatient = TRIAGON_TR_NOOP("Texts", "Пациент");
 inline constexpr std::string_view kColumnDay = TRIAGON_TR_NOOP("Texts", "День");
 inline constexpr std::string_view kColumnLastTime = TRIAGON_TR_NOOP("Texts", "Последняя оценка");

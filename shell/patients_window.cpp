@@ -454,6 +454,14 @@ PatientsWindow::PatientsWindow(StoreLink& store, QWidget* parent)
   m_courseCaption = Caption(Text(res::kCourseCaption), m_courseView);
   courseLayout->addWidget(m_courseCaption);
   courseLayout->addWidget(m_courseView, 1);
+  // The stay's figures of each scale that has them, below its days.
+  m_stay = new QLabel;
+  m_stay->setObjectName(QStringLiteral("stay"));
+  m_stay->setWordWrap(true);
+  m_stay->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_stay->setAccessibleName(Text(res::kStayName));
+  m_stay->hide();
+  courseLayout->addWidget(m_stay);
   courseLayout->addLayout(Row({m_openButton, m_deleteDayButton}));
   auto* courseAndPlot = new QSplitter(Qt::Vertical);
   courseAndPlot->setChildrenCollapsible(false);
@@ -592,6 +600,16 @@ void PatientsWindow::showCourse() {
   m_course->setRows(days);
   m_courseCaption->setText(patient ? Text(res::kCourseOfCaption).arg(*patient)
                                    : Text(res::kCourseCaption));
+  QStringList stay;
+  for (const ScaleDescription& scale : ProgramScales()) {
+    if (scale.stayFigures != nullptr) {
+      if (const QString figures = scale.stayFigures(days); !figures.isEmpty()) {
+        stay << figures;
+      }
+    }
+  }
+  m_stay->setText(stay.join(QLatin1Char('\n')));
+  m_stay->setVisible(!stay.isEmpty());
   if (!days.isEmpty()) {
     m_courseView->setCurrentIndex(m_course->index(static_cast<int>(days.size()) - 1, 0));
   }

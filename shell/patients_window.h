@@ -77,6 +77,7 @@ class PatientsWindow : public QDialog {
   QTableView* courseView() const { return m_courseView; }
   // The plot (a QChartView), or the note of why it is missing.
   QWidget* plot() const { return m_plot; }
+  QLabel* stayFigures() const { return m_stay; }
 
  private:
   void showCourse();
@@ -98,6 +99,7 @@ class PatientsWindow : public QDialog {
   QTableView* m_patientsView;
   QTableView* m_courseView;
   QLabel* m_courseCaption;
+  QLabel* m_stay;  // the stay's figures of the patient's course
   QLabel* m_empty;
   QLabel* m_note;
   const CoursePlotModule* m_plotModule = nullptr;

@@ -9,6 +9,7 @@
 #include "model/outcome_table.h"
 #include "model/stay_scores.h"
 #include "model/translatable.h"
+#include "platform/qt_text.h"
 #include "report/outcome_lines.h"
 #include "res/resource.h"
 #include "res/texts.h"
@@ -18,6 +19,67 @@ namespace {
 
 int RowIndex(std::optional<std::size_t> row) {
   return row ? static_cast<int>(*row) : -1;
+}
+
+QString Text(std::string_view text) {
+  return platform::Translated("Texts", text);
+}
+
+// A change in points with its sign: "+5", "0", "-1".
+QString Signed(int points) {
+  return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+}
+
+// The stay's figures of SOFA (Moreno et al. 1999; Sepsis-3): the highest daily total, its rise
+// from the first day, and the days that rose by kSofaDysfunctionRise or more.
+constexpr std::string_view kSofaStayText = TRIAGON_TR_NOOP(
+    "Texts", "SOFA за пребывание: максимум %1, дельта %2 (максимум минус первый день)");
+constexpr std::string_view kSofaStayDysfunction = TRIAGON_TR_NOOP(
+    "Texts", "; подъём на 2 балла и более от первого дня (органная дисфункция): день %1");
+
+QString SofaStayFigures(std::span<const CourseDay> days) {
+  if (days.empty()) {
+    return {};
+  }
+  std::vector<SofaDay> totals;
+  for (const CourseDay& day : days) {
+    totals.push_back({day.day, ScoreSofa(day.record.sofa).total});
+  }
+  const SofaStay stay = SummariseSofaStay(totals);
+  QStringList risen;
+  for (const SofaStayDay& day : stay.days) {
+    if (day.dysfunction) {
+      risen << QString::number(day.day);
+    }
+  }
+  QString text = Text(kSofaStayText).arg(stay.maximum).arg(Signed(stay.delta));
+  if (!risen.isEmpty()) {
+    text += Text(kSofaStayDysfunction).arg(risen.join(QStringLiteral(", ")));
+  }
+  return text;
+}
+
+// Marshall's figures of the stay: the aggregate of each system's worst points, its rise from
+// the first day's score, and the outcome row read at the aggregate.
+constexpr std::string_view kModStayText = TRIAGON_TR_NOOP(
+    "Texts", "MOD за пребывание: агрегат %1 (сумма худших баллов каждой системы), дельта %2");
+constexpr std::string_view kModStayOutcome = TRIAGON_TR_NOOP("Texts", "; по агрегату: %1");
+
+QString ModStayFigures(std::span<const CourseDay> days) {
+  if (days.empty()) {
+    return {};
+  }
+  std::vector<ModDayPoints> points;
+  for (const CourseDay& day : days) {
+    points.push_back(ScoreMod(day.record.mod).points);
+  }
+  const ModStay stay = SummariseModStay(points);
+  QString text = Text(kModStayText).arg(stay.aggregate).arg(Signed(stay.delta));
+  if (stay.outcomeRow) {
+    text += Text(kModStayOutcome)
+                .arg(ModOutcomeLines()[static_cast<qsizetype>(*stay.outcomeRow)].simplified());
+  }
+  return text;
 }
 
 // clang-format off
@@ -51,7 +113,8 @@ const ScaleDescription kScales[] = {
      .changeColumn = {},
      .changeColumnTip = {},
      .markedRise = 0,
-     .plotOnRight = false},
+     .plotOnRight = false,
+     .stayFigures = nullptr},
     // The MOD total is a whole number of points.
     {.name = res::kModScaleName,
      .caption = res::kModResultCaption,
@@ -86,7 +149,8 @@ const ScaleDescription kScales[] = {
      .changeColumn = res::kColumnModChange,
      .changeColumnTip = {},
      .markedRise = 0,
-     .plotOnRight = true},
+     .plotOnRight = true,
+     .stayFigures = ModStayFigures},
     // SOFA has no outcome table of its own: its meaning lies in its course over the stay.
     {.name = "SOFA",
      .caption = "SOFA:",
@@ -123,7 +187,8 @@ const ScaleDescription kScales[] = {
          "Texts", "Итог SOFA за день минус итог первого дня; подъём на 2 балла и более "
                   "отмечен: органная дисфункция в смысле Sepsis-3"),
      .markedRise = kSofaDysfunctionRise,
-     .plotOnRight = true},
+     .plotOnRight = true,
+     .stayFigures = SofaStayFigures},
 };
 // clang-format on
 

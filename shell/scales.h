@@ -17,6 +17,7 @@
 #include "forms/help_content.h"
 #include "forms/score_form.h"
 #include "model/scale_records.h"
+#include "store/assessment_store.h"
 
 namespace triagon {
 
@@ -72,6 +73,9 @@ struct ScaleDescription {
   int markedRise;
   // On the plot: on the right scale of 0 to 24 points, or on the left one.
   bool plotOnRight;
+  // The scale's figures of a whole stay from its course (the days in order, each with its
+  // record), in words; empty for a scale that has none or for no days.
+  QString (*stayFigures)(std::span<const CourseDay> days);
 
   bool hasOutcomeTable() const { return outcomeLines != nullptr; }
 };

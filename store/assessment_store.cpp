@@ -2032,6 +2032,7 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
     day.takenAt = stored.assessment->takenAt;
     SetTotals(day, stored.totals);
     day.revision = stored.revision;
+    day.record = stored.assessment->record;
     if (!answer.value.isEmpty() && answer.value.constLast().day == day.day - 1) {
       day.modChange = day.modTotal - answer.value.constLast().modTotal;
     }

@@ -63,6 +63,9 @@ struct CourseDay {
   std::optional<int> modChange;
   qint64 revision = 0;  // the stored assessment's, which a delete names
   std::array<ScaleTotal, kKeptScaleCount> totals{};
+  // The day's record, as a course reads it (each day checked whole); at its start in a
+  // summary.
+  PatientRecord record = StartPatientRecord();
 };
 
 // A patient in the list: the number of assessments and the last day's, its time in UTC (put

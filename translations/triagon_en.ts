@@ -1198,17 +1198,17 @@
         <translation>&amp;Help Contents	F1</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="+37"/>
+        <location filename="../shell/scales.cpp" line="+99"/>
         <source>О шкале APACHE &amp;III</source>
         <translation>About the APACHE &amp;III score</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>О шкале &amp;MOD</source>
         <translation>About the &amp;MOD score</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>О шкале &amp;SOFA</source>
         <translation>About the &amp;SOFA score</translation>
     </message>
@@ -1899,21 +1899,21 @@
 <context>
     <name>Strings</name>
     <message>
-        <location filename="../shell/scales.cpp" line="-70"/>
+        <location filename="../shell/scales.cpp" line="-72"/>
         <source>Расчёт по шкале Apache III
 ApacheIII</source>
         <translation>Calculate the APACHE III score
 APACHE III</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Расчёт по шкале MOD
 MOD</source>
         <translation>Calculate the MOD score
 MOD</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Расчёт по шкале SOFA
 SOFA</source>
         <translation>Calculate the SOFA score
@@ -1990,14 +1990,14 @@ Patients</translation>
 Help</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="-66"/>
+        <location filename="../shell/scales.cpp" line="-68"/>
         <source>Справка о шкале APACHE III: показатели, баллы, итог и исходы
 О шкале APACHE III</source>
         <translation>Help on the APACHE III score: variables, points, total and outcomes
 About the APACHE III score</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Справка о шкале MOD: системы органов, баллы, итог и исходы
 О шкале MOD</source>
         <translation>Help on the MOD score: organ systems, points, total and outcomes
@@ -2222,12 +2222,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+179"/>
+        <location line="+181"/>
         <source>Дата и время</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-180"/>
         <source>dd.MM.yyyy HH:mm</source>
         <translation>yyyy-MM-dd HH:mm</translation>
     </message>
@@ -2556,18 +2556,18 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Пациент</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+38"/>
+        <location line="-39"/>
+        <location line="+40"/>
         <source>День</source>
         <translation>Day</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-38"/>
         <source>%1, вес %</source>
         <translation>%1, weight %</translation>
     </message>
@@ -2651,6 +2651,11 @@ About the MOD score</translation>
         <location line="+2"/>
         <source>Оценки по дням</source>
         <translation>Assessments by day</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>За пребывание</source>
+        <translation>Over the stay</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2803,7 +2808,27 @@ About the MOD score</translation>
         <translation>File %1 written</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="+52"/>
+        <location filename="../shell/scales.cpp" line="-96"/>
+        <source>SOFA за пребывание: максимум %1, дельта %2 (максимум минус первый день)</source>
+        <translation>SOFA over the stay: maximum %1, delta %2 (maximum less the first day)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; подъём на 2 балла и более от первого дня (органная дисфункция): день %1</source>
+        <translation>; a rise of 2 points or more from the first day (organ dysfunction): day %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>MOD за пребывание: агрегат %1 (сумма худших баллов каждой системы), дельта %2</source>
+        <translation>MOD over the stay: aggregate %1 (the sum of each system's worst points), delta %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; по агрегату: %1</source>
+        <translation>; at the aggregate: %1</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>Подъём SOFA</source>
         <translation>SOFA rise</translation>
     </message>

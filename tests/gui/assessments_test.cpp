@@ -983,6 +983,17 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                               "дисфункция (Sepsis-3)"));
       QVERIFY(marked.data(Qt::FontRole).value<QFont>().bold());
       QVERIFY(!window->courseView()->model()->index(1, 7).data(Qt::FontRole).isValid());
+      // The stay's figures, by hand. MOD: renal 1 (creatinine 180, days 1 and 2) and
+      // haematological 2 (platelets 60, day 1) are the worst, aggregate 3, day 1's score 3, so
+      // delta 0; aggregate 3 reads the row of 1 to 4. SOFA: 0, 1, 3: maximum 3, delta +3, and
+      // day 4 has risen by 2 or more.
+      QCOMPARE(window->stayFigures()->text(),
+               QStringLiteral("MOD за пребывание: агрегат 3 (сумма худших баллов каждой системы), "
+                              "дельта 0; по агрегату: 1 - 4 балла - летальность в РАО 1-2%, в "
+                              "стационаре 7% - в РАО 3 дня\n"
+                              "SOFA за пребывание: максимум 3, дельта +3 (максимум минус первый "
+                              "день); подъём на 2 балла и более от первого дня (органная "
+                              "дисфункция): день 4"));
       const QAbstractItemModel* course = window->courseView()->model();
       QCOMPARE(course->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Сумма"));
       QCOMPARE(course->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
