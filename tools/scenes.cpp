@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include "forms/apache_form.h"
 #include "forms/mod_form.h"
 #include "forms/neuro_dialog.h"
+#include "forms/sofa_form.h"
 #include "model/patient_record.h"
 #include "platform/qt_text.h"
 #include "platform/track_bar.h"
@@ -200,6 +202,26 @@ void Draw(ScoreApp& app, const std::function<void(const QString&, const QImage&)
   mod->slider(ModInput::PaO2)->setFocus(Qt::OtherFocusReason);
   take(QStringLiteral("mod-form"), Grab(frame));
   take(QStringLiteral("mod-interpretation"), GrabModal([frame] { OpenOutcomeTable(frame); }));
+  // The SOFA form: PaO2 / FiO2 70 / 0.5 = 140 with support (3), platelets 60 (2), bilirubin 45
+  // (2), dopamine 6 (3), Glasgow 3 + 4 + 6 = 13 (1), creatinine 180 (2): 13 points.
+  frame->selectScale(ScaleIndexOf(res::ID_SOFA));
+  auto* sofa = qobject_cast<SofaForm*>(frame->scaleForm(ScaleIndexOf(res::ID_SOFA)));
+  const std::pair<SofaInput, int> sofaSteps[] = {{SofaInput::PaO2, 70},
+                                                 {SofaInput::FiO2, 50},
+                                                 {SofaInput::Platelets, 60},
+                                                 {SofaInput::Bilirubin, 45},
+                                                 {SofaInput::MeanArterialPressure, 75},
+                                                 {SofaInput::Dopamine, 600},
+                                                 {SofaInput::Creatinine, 180},
+                                                 {SofaInput::UrineOutput, 900}};
+  for (const auto& [input, steps] : sofaSteps) {
+    sofa->slider(input)->setValue(steps);
+  }
+  sofa->ui().support->setChecked(true);
+  sofa->glasgowList(0)->setCurrentIndex(1);
+  sofa->glasgowList(1)->setCurrentIndex(1);
+  sofa->slider(SofaInput::PaO2)->setFocus(Qt::OtherFocusReason);
+  take(QStringLiteral("sofa-form"), Grab(frame));
   // The help at the pulse of the APACHE III patient, its band (170: 155 and more) marked, in a
   // window of two thirds of the screen.
   frame->showHelp(QStringLiteral("apache-1"));

@@ -79,9 +79,9 @@ class PicturesTest : public triagon::testing::AppFixture {
         faults << name + QStringLiteral(": ") + fault;
       }
     });
-    QCOMPARE(drawn,
-             QStringList({"main-window", "about", "interpretation", "acid-base", "neuro-status",
-                          "mod-form", "mod-interpretation", "help", "typing", "patients"}));
+    QCOMPARE(drawn, QStringList({"main-window", "about", "interpretation", "acid-base",
+                                 "neuro-status", "mod-form", "mod-interpretation", "sofa-form",
+                                 "help", "typing", "patients"}));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
   }
 };
