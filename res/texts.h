@@ -352,8 +352,8 @@ inline constexpr std::string_view kDisplayUnreachable =
 
 // The command line: the help text's description, and the start of a one-line refusal.
 inline constexpr std::string_view kCommandLineDescription =
-    "Triagon: the APACHE III and MOD (Multiple Organ Dysfunction) severity-of-illness scores "
-    "for intensive care, in Russian and English.";
+    "Triagon: the APACHE III, MOD (Multiple Organ Dysfunction) and SOFA (Sequential Organ "
+    "Failure Assessment) severity-of-illness scores for intensive care, in Russian and English.";
 inline constexpr std::string_view kUnexpectedArgument = "unexpected argument '%1'";
 inline constexpr std::string_view kUnknownLanguage =
     "'%1' is not a language of the program (ru, en)";

@@ -11,7 +11,7 @@ unset(ENV{XDG_SESSION_TYPE})
 # | DISPLAY for the case (none when left out)
 set(one_line "^triagon: [^\n]+\n$")
 set(cases
-  "help|--help|0|^Usage: [^\n]+ \\[options\\]\nTriagon: the APACHE III and MOD [^\n]+\n.*-h, --help.*-v, --version|^$"
+  "help|--help|0|^Usage: [^\n]+ \\[options\\]\nTriagon: the APACHE III, MOD [^\n]+\n.*-h, --help.*-v, --version|^$"
   "short help|-h|0|--version|^$"
   "version|--version|0|^Triagon ${VERSION}\n$|^$"
   "short version|-v|0|^Triagon ${VERSION}\n$|^$"

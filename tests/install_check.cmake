@@ -76,12 +76,12 @@ set(claims
   "manual|Пациенты... \\(Ctrl\\+O\\)|1"
   "manual|writes the store of assessments|1"
   "manual|saves no patient|0"
-  "manual|Ctrl\\+1, Ctrl\\+2 Show the APACHE III or the MOD form|1"
+  "manual|Ctrl\\+1, Ctrl\\+2, Ctrl\\+3 Show the APACHE III, the MOD or the SOFA form|1"
   "manual|writes no files|0"
   "manual|new start of the program|0"
-  "desktop|\nComment=APACHE III and MOD [^\n]+\n|1"
-  "desktop|\nComment\\[ru\\]=[^\n]+Apache III и MOD\n|1"
-  "metainfo|<summary>APACHE III and MOD |1"
+  "desktop|\nComment=APACHE III, MOD and SOFA [^\n]+\n|1"
+  "desktop|\nComment\\[ru\\]=[^\n]+Apache III, MOD и SOFA\n|1"
+  "metainfo|<summary>APACHE III, MOD and SOFA |1"
   "metainfo|Multiple Organ Dysfunction \\(MOD\\) score|1"
 )
 foreach(claim IN LISTS claims)

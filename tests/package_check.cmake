@@ -23,7 +23,7 @@ set(cases
   "Depends=(^|, )libqt6charts6( |,|$)"
   "Recommends=(^|, )qt6-translations-l10n(,|$)"
   "Recommends=(^|, )libqt6sql6-psql(,|$)"
-  "Description=^APACHE III and MOD .*Multiple Organ Dysfunction \\(MOD\\)"
+  "Description=^APACHE III, MOD and SOFA .*Multiple Organ Dysfunction \\(MOD\\).*Sequential Organ Failure Assessment \\(SOFA\\)"
 )
 foreach(case IN LISTS cases)
   string(FIND "${case}" "=" at)
