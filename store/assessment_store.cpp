@@ -1800,6 +1800,273 @@ const FindingPlaces& Places() {
   return places;
 }
 
+// The client library's calls that read a statement's rows, resolved once; null where one is
+// missing.
+struct SqliteCalls {
+  decltype(sqlite3_prepare_v2)* prepare =
+      ClientFunction<decltype(sqlite3_prepare_v2)>("sqlite3", 0, "sqlite3_prepare_v2");
+  decltype(sqlite3_bind_text)* bindText =
+      ClientFunction<decltype(sqlite3_bind_text)>("sqlite3", 0, "sqlite3_bind_text");
+  decltype(sqlite3_bind_int64)* bindInt =
+      ClientFunction<decltype(sqlite3_bind_int64)>("sqlite3", 0, "sqlite3_bind_int64");
+  decltype(sqlite3_step)* step =
+      ClientFunction<decltype(sqlite3_step)>("sqlite3", 0, "sqlite3_step");
+  decltype(sqlite3_column_type)* type =
+      ClientFunction<decltype(sqlite3_column_type)>("sqlite3", 0, "sqlite3_column_type");
+  decltype(sqlite3_column_text)* text =
+      ClientFunction<decltype(sqlite3_column_text)>("sqlite3", 0, "sqlite3_column_text");
+  decltype(sqlite3_column_bytes)* bytes =
+      ClientFunction<decltype(sqlite3_column_bytes)>("sqlite3", 0, "sqlite3_column_bytes");
+  decltype(sqlite3_column_int64)* whole =
+      ClientFunction<decltype(sqlite3_column_int64)>("sqlite3", 0, "sqlite3_column_int64");
+  decltype(sqlite3_column_double)* number =
+      ClientFunction<decltype(sqlite3_column_double)>("sqlite3", 0, "sqlite3_column_double");
+  decltype(sqlite3_finalize)* finalize =
+      ClientFunction<decltype(sqlite3_finalize)>("sqlite3", 0, "sqlite3_finalize");
+  decltype(sqlite3_errmsg)* message =
+      ClientFunction<decltype(sqlite3_errmsg)>("sqlite3", 0, "sqlite3_errmsg");
+  decltype(sqlite3_extended_errcode)* code =
+      ClientFunction<decltype(sqlite3_extended_errcode)>("sqlite3", 0, "sqlite3_extended_errcode");
+
+  bool all() const {
+    return prepare && bindText && bindInt && step && type && text && bytes && whole && number &&
+           finalize && message && code;
+  }
+};
+
+const SqliteCalls* Sqlite() {
+  static const SqliteCalls calls;
+  return calls.all() ? &calls : nullptr;
+}
+
+// One finding row as read: its scale's place in KeptScales() and its own among the scale's
+// names (-1 for a name none has), and its values where they are of the column's kind.
+struct FindingRow {
+  int scale = -1;
+  int finding = -1;
+  std::optional<int> source;
+  std::optional<int> position;
+  std::optional<double> value;
+};
+
+// Each scale's finding names in the order of their bytes, as the rows of a day come on SQLite
+// (by their key), each with its place among the scale's names.
+using SortedNames = std::vector<std::pair<std::string_view, int>>;
+
+const std::vector<SortedNames>& NamesInOrder() {
+  static const std::vector<SortedNames> sorted = [] {
+    std::vector<SortedNames> scales;
+    for (const KeptScale& scale : KeptScales()) {
+      SortedNames names;
+      for (std::size_t k = 0; k < scale.findings.size(); ++k) {
+        names.emplace_back(scale.findings[k], static_cast<int>(k));
+      }
+      std::sort(names.begin(), names.end());
+      scales.push_back(std::move(names));
+    }
+    return scales;
+  }();
+  return sorted;
+}
+
+// The finding rows of the days StoredDays reads, one at a time, with each row's label and day.
+// On SQLite they are stepped through on the connection's own handle, in its transaction: Qt's
+// driver makes a QVariant of every value and a QString of every text, 47 rows a day, which cost
+// a course or an export most of its time. On a server, and where the client library's calls
+// are not found, through Qt's driver.
+class FindingRows {
+ public:
+  explicit FindingRows(const QSqlDatabase& db) : m_query(db) {
+    if (db.driverName() == QLatin1String("QSQLITE")) {
+      m_handle = DriverHandle<sqlite3>(db, "sqlite3*");
+      m_calls = m_handle != nullptr ? Sqlite() : nullptr;
+    }
+  }
+  ~FindingRows() { finish(); }
+  FindingRows(const FindingRows&) = delete;
+  FindingRows& operator=(const FindingRows&) = delete;
+
+  void finish() {
+    if (m_statement != nullptr) {
+      m_calls->finalize(m_statement);
+      m_statement = nullptr;
+    }
+    m_query.finish();
+  }
+
+  bool exec(const QString& statement, const QVariantList& bound) {
+    if (m_calls == nullptr) {
+      // Qt's driver for a server loses a result streamed row by row (forward only) once
+      // another statement has run in the transaction: a server's rows come whole.
+      m_query.setForwardOnly(false);
+      m_query.prepare(statement);
+      for (const QVariant& value : bound) {
+        m_query.addBindValue(value);
+      }
+      if (!m_query.exec()) {
+        m_error = m_query.lastError();
+        return false;
+      }
+      return true;
+    }
+    const QByteArray text = statement.toUtf8();
+    if (m_calls->prepare(m_handle, text.constData(), static_cast<int>(text.size()), &m_statement,
+                         nullptr) != SQLITE_OK) {
+      return failed();
+    }
+    for (int i = 0; i < bound.size(); ++i) {
+      const QVariant& value = bound[i];
+      int done = SQLITE_OK;
+      if (value.typeId() == QMetaType::QString) {
+        const QByteArray utf8 = value.toString().toUtf8();
+        done = m_calls->bindText(m_statement, i + 1, utf8.constData(),
+                                 static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      } else {
+        done = m_calls->bindInt(m_statement, i + 1, value.toLongLong());
+      }
+      if (done != SQLITE_OK) {
+        return failed();
+      }
+    }
+    return true;
+  }
+
+  // The next row; false after the last or on an error (error()).
+  bool next() {
+    if (m_calls == nullptr) {
+      if (m_query.next()) {
+        return true;
+      }
+      if (m_query.lastError().isValid()) {
+        m_error = m_query.lastError();
+      }
+      return false;
+    }
+    const int stepped = m_calls->step(m_statement);
+    if (stepped == SQLITE_ROW) {
+      return true;
+    }
+    if (stepped != SQLITE_DONE) {
+      failed();
+    }
+    return false;
+  }
+
+  // Whether the row is of the day of `label` and `day` as read from their table; on SQLite
+  // `utf8Label` and `number` are the same as bytes and a whole number, none where it is not.
+  bool isOf(const QVariant& label, const QVariant& day, const QByteArray& utf8Label,
+            std::optional<qint64> number) const {
+    if (m_calls == nullptr) {
+      return m_query.value(0) == label && m_query.value(1) == day;
+    }
+    return number && isText(0) &&
+           text(0) == std::string_view(utf8Label.constData(),
+                                       static_cast<std::size_t>(utf8Label.size())) &&
+           m_calls->type(m_statement, 1) == SQLITE_INTEGER &&
+           m_calls->whole(m_statement, 1) == *number;
+  }
+
+  // The row's label and day as Qt's driver gives them.
+  QVariant label() const { return m_calls == nullptr ? m_query.value(0) : variant(0); }
+  QVariant day() const { return m_calls == nullptr ? m_query.value(1) : variant(1); }
+
+  FindingRow row() const {
+    FindingRow row;
+    if (m_calls == nullptr) {
+      row.scale = Places().scale(m_query.value(2).toString());
+      row.finding = row.scale < 0 ? -1 : Places().finding(row.scale, m_query.value(3).toString());
+      row.source = IntOf(m_query.value(4));
+      row.position = IntOf(m_query.value(5));
+      row.value = NumberOf(m_query.value(6));
+      return row;
+    }
+    const std::span<const KeptScale> scales = KeptScales();
+    for (std::size_t s = 0; s < scales.size() && isText(2) && isText(3); ++s) {
+      if (text(2) != scales[s].key) {
+        continue;
+      }
+      row.scale = static_cast<int>(s);
+      // The name after the last row's where the day is whole, else looked for.
+      const SortedNames& names = NamesInOrder()[s];
+      const std::string_view name = text(3);
+      std::size_t at = m_lastScale == row.scale ? m_lastAt + 1 : 0;
+      if (at >= names.size() || names[at].first != name) {
+        at = static_cast<std::size_t>(
+            std::lower_bound(names.begin(), names.end(), std::pair(name, -1)) - names.begin());
+      }
+      if (at < names.size() && names[at].first == name) {
+        row.finding = names[at].second;
+        m_lastScale = row.scale;
+        m_lastAt = at;
+      }
+      break;
+    }
+    row.source = whole(4);
+    row.position = whole(5);
+    const int type = m_calls->type(m_statement, 6);
+    if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+      row.value = type == SQLITE_FLOAT ? m_calls->number(m_statement, 6)
+                                       : static_cast<double>(m_calls->whole(m_statement, 6));
+    }
+    return row;
+  }
+
+  QSqlError error() const { return m_error; }
+
+ private:
+  bool isText(int column) const { return m_calls->type(m_statement, column) == SQLITE_TEXT; }
+
+  std::string_view text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(m_calls->text(m_statement, column));
+    return bytes == nullptr
+               ? std::string_view()
+               : std::string_view(bytes,
+                                  static_cast<std::size_t>(m_calls->bytes(m_statement, column)));
+  }
+
+  // A whole number within int's range, as IntOf takes it from Qt's driver.
+  std::optional<int> whole(int column) const {
+    if (m_calls->type(m_statement, column) != SQLITE_INTEGER) {
+      return std::nullopt;
+    }
+    const sqlite3_int64 value = m_calls->whole(m_statement, column);
+    return Within(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+               ? std::optional(static_cast<int>(value))
+               : std::nullopt;
+  }
+
+  // A value as Qt's driver gives it.
+  QVariant variant(int column) const {
+    switch (m_calls->type(m_statement, column)) {
+      case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(m_calls->whole(m_statement, column)));
+      case SQLITE_FLOAT:
+        return QVariant(m_calls->number(m_statement, column));
+      case SQLITE_TEXT: {
+        const std::string_view bytes = text(column);
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      }
+      default:
+        return {};
+    }
+  }
+
+  bool failed() {
+    m_error = QSqlError(QString(), QString::fromUtf8(m_calls->message(m_handle)),
+                        QSqlError::StatementError, QString::number(m_calls->code(m_handle)));
+    return false;
+  }
+
+  QSqlQuery m_query;
+  sqlite3* m_handle = nullptr;
+  const SqliteCalls* m_calls = nullptr;
+  sqlite3_stmt* m_statement = nullptr;
+  QSqlError m_error;
+  // The scale of the last row read whole and its name's place in NamesInOrder().
+  mutable int m_lastScale = -1;
+  mutable std::size_t m_lastAt = 0;
+};
+
 // The assessments a condition selects, day after day in the order of label and day, each with
 // its totals and findings from their own tables. The three are read in one snapshot (a read
 // transaction), so that a save on another connection meanwhile is seen by all or none of them;
@@ -1809,6 +2076,8 @@ class StoredDays {
  public:
   StoredDays(const QSqlDatabase& db, const QString& where, const QVariantList& bound)
       : m_db(db), m_where(where), m_bound(bound), m_findings(db) {}
+  StoredDays(const StoredDays&) = delete;
+  StoredDays& operator=(const StoredDays&) = delete;
 
   ~StoredDays() {
     m_findings.finish();
@@ -1832,7 +2101,10 @@ class StoredDays {
       return false;
     }
     while (days.next()) {
-      m_days.append({days.value(0), days.value(1), days.value(2), days.value(3)});
+      Day day{days.value(0), days.value(1), days.value(2), days.value(3)};
+      day.utf8Label = day.label.toString().toUtf8();
+      day.number = WholeOf(day.day);
+      m_days.append(std::move(day));
       m_index.insert(Key(days.value(0), days.value(1)), static_cast<int>(m_days.size()) - 1);
     }
     if (days.lastError().isValid()) {
@@ -1866,7 +2138,8 @@ class StoredDays {
       return false;
     }
     totals.finish();
-    return run(m_findings, "finding", kFindingColumns);
+    return m_findings.exec(SelectRows("finding", kFindingColumns, m_where), m_bound) ||
+           (m_error = m_findings.error(), false);
   }
 
   // The next day; false after the last or where a read stopped on an error (error()).
@@ -1886,11 +2159,12 @@ class StoredDays {
     }
     while (findingOfThisDay()) {
       m_findingAhead = false;
-      const int scale = Places().scale(m_findings.value(2).toString());
-      const int k = scale < 0 ? -1 : Places().finding(scale, m_findings.value(3).toString());
-      const std::optional<int> source = IntOf(m_findings.value(4));
-      const std::optional<int> position = IntOf(m_findings.value(5));
-      const std::optional<double> value = NumberOf(m_findings.value(6));
+      const FindingRow row = m_findings.row();
+      const int scale = row.scale;
+      const int k = row.finding;
+      const std::optional<int> source = row.source;
+      const std::optional<int> position = row.position;
+      const std::optional<double> value = row.value;
       if (k < 0 || !source || !position || !value) {
         sound = false;
         continue;
@@ -1942,6 +2216,9 @@ class StoredDays {
     std::array<ScaleTotal, kKeptScaleCount> totals{};
     std::array<bool, kKeptScaleCount> totalKept{};
     bool sound = true;
+    // The label and day as SQLite holds them, to know the day's finding rows by.
+    QByteArray utf8Label{};
+    std::optional<qint64> number{};
   };
 
   // A day's key as stored: its label and day, whatever they hold.
@@ -1974,6 +2251,18 @@ class StoredDays {
     return m_index.value(Key(row.value(0), row.value(1)), -1);
   }
 
+  // The same for the finding row read: the day before's, the next, or found by its key.
+  int placeFinding(int at) const {
+    for (const int day : {at, at + 1}) {
+      if (day >= 0 && day < m_days.size() &&
+          m_findings.isOf(m_days[day].label, m_days[day].day, m_days[day].utf8Label,
+                          m_days[day].number)) {
+        return day;
+      }
+    }
+    return m_index.value(Key(m_findings.label(), m_findings.day()), -1);
+  }
+
   // Whether the next finding, read now or kept from before, is of the current day; findings
   // of no day read are passed over.
   bool findingOfThisDay() {
@@ -1981,12 +2270,12 @@ class StoredDays {
       if (!m_findingAhead) {
         m_findingAhead = m_findings.next();
         if (!m_findingAhead) {
-          if (m_findings.lastError().isValid()) {
-            m_error = m_findings.lastError();
+          if (m_findings.error().isValid()) {
+            m_error = m_findings.error();
           }
           return false;
         }
-        m_findingAt = place(m_findings, m_findingAt);
+        m_findingAt = placeFinding(m_findingAt);
       }
       if (m_findingAt >= 0 && m_findingAt >= m_current) {
         return m_findingAt == m_current;
@@ -2002,7 +2291,7 @@ class StoredDays {
   QList<Day> m_days;
   QHash<QString, int> m_index;
   qsizetype m_current = -1;
-  QSqlQuery m_findings;
+  FindingRows m_findings;
   bool m_findingAhead = false;
   int m_findingAt = -1;  // the day of the finding ahead
   std::array<std::vector<KeptFinding>, kKeptScaleCount> m_kept;
