@@ -1,7 +1,10 @@
 #include "model/scale_records.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <system_error>
 
 namespace triagon {
 namespace {
@@ -223,6 +226,75 @@ std::optional<PatientRecord> ReadKeptRecord(
     }
   }
   return IsSoundRecord(record) ? std::optional(record) : std::nullopt;
+}
+
+namespace {
+
+// `number` read whole from `text`: no sign but '-', no space, nothing left over.
+template <typename Number>
+bool ReadWhole(std::string_view text, Number& number) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+std::string WriteTotalsText(const std::array<ScaleTotal, kKeptScaleCount>& totals) {
+  std::string text;
+  for (std::size_t s = 0; s < totals.size(); ++s) {
+    // The key, a double in its shortest exact form (at most 24 characters) and an int.
+    std::array<char, 64> entry{};
+    char* at = entry.data();
+    char* const end = entry.data() + entry.size();
+    at = std::to_chars(at, end, totals[s].total).ptr;
+    *at++ = ' ';
+    at = std::to_chars(at, end, totals[s].points).ptr;
+    if (s > 0) {
+      text += ';';
+    }
+    text += kKeptScales[s].key;
+    text += ' ';
+    text.append(entry.data(), at);
+  }
+  return text;
+}
+
+std::optional<std::array<ScaleTotal, kKeptScaleCount>> ReadTotalsText(std::string_view text) {
+  std::array<ScaleTotal, kKeptScaleCount> totals{};
+  std::array<bool, kKeptScaleCount> read{};
+  while (true) {
+    const std::size_t stop = text.find(';');
+    const std::string_view entry = text.substr(0, stop);
+    const std::size_t first = entry.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : entry.find(' ', first + 1);
+    if (second == std::string_view::npos) {
+      return std::nullopt;
+    }
+    const std::string_view key = entry.substr(0, first);
+    std::size_t s = 0;
+    while (s < kKeptScales.size() && kKeptScales[s].key != key) {
+      ++s;
+    }
+    ScaleTotal total;
+    if (s == kKeptScales.size() || read[s] ||
+        !ReadWhole(entry.substr(first + 1, second - first - 1), total.total) ||
+        !std::isfinite(total.total) || !ReadWhole(entry.substr(second + 1), total.points)) {
+      return std::nullopt;
+    }
+    read[s] = true;
+    totals[s] = total;
+    if (stop == std::string_view::npos) {
+      break;
+    }
+    text.remove_prefix(stop + 1);
+  }
+  for (const bool one : read) {
+    if (!one) {
+      return std::nullopt;
+    }
+  }
+  return totals;
 }
 
 }  // namespace triagon

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/patient_record.h"
@@ -70,5 +71,17 @@ const KeptScale& GetKeptScale(KeptScaleId id);
 // save writes or the record is not sound (IsSoundRecord).
 std::optional<PatientRecord> ReadKeptRecord(
     const std::array<std::span<const KeptFinding>, kKeptScaleCount>& kept);
+
+// Every scale's total of a day as one text, as a patient's summary keeps its last day's: per
+// scale its key, total and points sum, apart by a space, the scales apart by ';', in
+// KeptScales() order: "apache3 38.400001525878906 32;mod 4 4;sofa 3 3". A total is written in
+// the fewest digits that read back as the same number.
+std::string WriteTotalsText(const std::array<ScaleTotal, kKeptScaleCount>& totals);
+
+// The totals of a text of WriteTotalsText's, in KeptScales() order, in whatever order the text
+// gives them; none where it is not such a text: a scale missing or given twice, a key no scale
+// has, an entry not of a key and two numbers, a total that is not a finite number or a points
+// sum not a whole one. Whether a total is one the scale gives is for the reader to say.
+std::optional<std::array<ScaleTotal, kKeptScaleCount>> ReadTotalsText(std::string_view text);
 
 }  // namespace triagon

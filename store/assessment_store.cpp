@@ -23,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <string_view>
@@ -209,25 +210,35 @@ QString SelectRows(const char* table, const QStringList& columns, const QString&
       .arg(columns.join(QStringLiteral(", ")), QLatin1String(table), where);
 }
 
-// Each patient's summary made anew from the patient's assessments, for the label bound: the
-// old one deleted first, then, where the patient still has an assessment, the new one. The
-// last day's totals are its scale_total rows.
-const QString& SummaryStatement() {
+// What a patient's summary is made of, for the label bound twice: the number of assessments,
+// the last day and its time, and that day's totals, a row per scale (none where they are
+// missing); no row where the patient has no assessment.
+const QString& LastDayStatement() {
   static const QString statement = QStringLiteral(
-      "INSERT INTO patient (label, assessments, last_day, last_taken_at) "
-      "SELECT a.label, g.n, a.day, a.taken_at "
-      "FROM assessment a JOIN (SELECT label, MAX(day) AS day, COUNT(*) AS n FROM assessment "
-      "WHERE label = ? GROUP BY label) g ON a.label = g.label AND a.day = g.day");
+      "SELECT g.n, a.day, a.taken_at, t.scale, t.total, t.points "
+      "FROM (SELECT MAX(day) AS day, COUNT(*) AS n FROM assessment WHERE label = ?) g "
+      "JOIN assessment a ON a.label = ? AND a.day = g.day "
+      "LEFT JOIN scale_total t ON t.label = a.label AND t.day = a.day");
   return statement;
 }
 
-// The patients' list: each summary with its last day's totals, a row per scale, the most
-// recently taken first (the times are UTC texts of one length, which sort as the times do).
+// A patient's summary written anew, or made where there was none.
+const QString& SummaryStatement() {
+  static const QString statement = QStringLiteral(
+      "INSERT INTO patient (label, assessments, last_day, last_taken_at, last_totals) "
+      "VALUES (?, ?, ?, ?, ?) ON CONFLICT (label) DO UPDATE SET "
+      "assessments = excluded.assessments, last_day = excluded.last_day, "
+      "last_taken_at = excluded.last_taken_at, last_totals = excluded.last_totals");
+  return statement;
+}
+
+// The patients' list: the summaries, the most recently taken first (the times are UTC texts
+// of one length, which sort as the times do), each with its last day's totals as one text
+// (WriteTotalsText).
 const QString& PatientsStatement() {
   static const QString statement = QStringLiteral(
-      "SELECT p.label, p.last_day, p.last_taken_at, p.assessments, t.scale, t.total, t.points "
-      "FROM patient p LEFT JOIN scale_total t ON t.label = p.label AND t.day = p.last_day "
-      "ORDER BY p.last_taken_at DESC, p.label");
+      "SELECT label, last_day, last_taken_at, assessments, last_totals FROM patient "
+      "ORDER BY last_taken_at DESC, label");
   return statement;
 }
 
@@ -270,7 +281,8 @@ const QList<TableShape>& TableShapes() {
        {{QStringLiteral("label"), text},
         {QStringLiteral("assessments"), integer},
         {QStringLiteral("last_day"), integer},
-        {QStringLiteral("last_taken_at"), text}},
+        {QStringLiteral("last_taken_at"), text},
+        {QStringLiteral("last_totals"), text}},
        {QStringLiteral("label")}},
   };
   return shapes;
@@ -453,16 +465,57 @@ std::optional<QDateTime> TimeOf(const QVariant& value) {
 // A scale's total and points sum as saved: within what the scale gives; where `unknownPoints`,
 // the points sum may be kPointsUnknown, which a migration that could not read the record
 // left and no save writes.
+bool TotalWithin(const KeptScale& scale, const ScaleTotal& total, bool unknownPoints = false) {
+  return std::isfinite(total.total) && total.total >= 0 && total.total <= scale.highestTotal &&
+         (Within(total.points, 0, scale.highestPoints) ||
+          (unknownPoints && total.points == kPointsUnknown));
+}
+
 std::optional<ScaleTotal> TotalOf(const KeptScale& scale, const QVariant& total,
                                   const QVariant& points, bool unknownPoints = false) {
   const std::optional<double> number = NumberOf(total);
   const std::optional<int> sum = IntOf(points);
-  if (!number || !std::isfinite(*number) || *number < 0 || *number > scale.highestTotal || !sum ||
-      !(Within(*sum, 0, scale.highestPoints) || (unknownPoints && *sum == kPointsUnknown))) {
+  if (!number || !sum || !TotalWithin(scale, {*number, *sum}, unknownPoints)) {
     return std::nullopt;
   }
   return ScaleTotal{*number, *sum};
 }
+
+// A day's totals from its scale_total rows, as a summary keeps them (WriteTotalsText): empty,
+// which no list reads, where a row holds what no save writes, a scale is given twice or one
+// is missing. A points sum of kPointsUnknown, which a migration may have left, is kept.
+class LastTotals {
+ public:
+  void add(const QVariant& key, const QVariant& total, const QVariant& points) {
+    const std::span<const KeptScale> scales = KeptScales();
+    const QString name = key.typeId() == QMetaType::QString ? key.toString() : QString();
+    std::size_t s = 0;
+    while (s < scales.size() &&
+           name !=
+               QLatin1String(scales[s].key.data(), static_cast<qsizetype>(scales[s].key.size()))) {
+      ++s;
+    }
+    const std::optional<ScaleTotal> read =
+        s < scales.size() ? TotalOf(scales[s], total, points, /*unknownPoints=*/true)
+                          : std::nullopt;
+    if (!read || m_read[s]) {
+      m_sound = false;
+      return;
+    }
+    m_read[s] = true;
+    m_totals[s] = *read;
+  }
+  QString text() const {
+    const bool whole =
+        m_sound && std::all_of(m_read.begin(), m_read.end(), [](bool r) { return r; });
+    return whole ? QString::fromStdString(WriteTotalsText(m_totals)) : QString();
+  }
+
+ private:
+  std::array<ScaleTotal, kKeptScaleCount> m_totals{};
+  std::array<bool, kKeptScaleCount> m_read{};
+  bool m_sound = true;
+};
 
 // A damaged row, named by what of its label and day can be read.
 StoreError DamagedRow(const QVariant& label, const QVariant& day) {
@@ -650,6 +703,41 @@ constexpr const char* kApachePoints[] = {
 // well within the bound values a statement may have.
 constexpr int kFillBatch = 250;
 
+// Writes `rows` back kFillBatch at a time: `update` is the table's UPDATE of the values of
+// `types` (a row of them per row, named column1, column2...: "UPDATE t SET x = v.column2 FROM
+// (VALUES %1) AS v WHERE ..."), `bind` binds a row's values in that order.
+template <typename Row, typename Bind>
+bool WriteBack(QSqlDatabase& db, const QList<Row>& rows, const char* update,
+               const QStringList& types, const Bind& bind, QSqlError* error) {
+  QStringList casts;
+  for (const QString& type : types) {
+    casts << QStringLiteral("CAST(? AS %1)").arg(type);
+  }
+  const QString row = QLatin1Char('(') + casts.join(QStringLiteral(", ")) + QLatin1Char(')');
+  QSqlQuery write(db);
+  qsizetype prepared = 0;
+  for (qsizetype first = 0; first < rows.size(); first += kFillBatch) {
+    const qsizetype count = std::min<qsizetype>(kFillBatch, rows.size() - first);
+    if (count != prepared) {
+      QStringList values;
+      values.fill(row, count);
+      if (!write.prepare(QLatin1String(update).arg(values.join(QStringLiteral(", "))))) {
+        *error = write.lastError();
+        return false;
+      }
+      prepared = count;
+    }
+    for (qsizetype i = first; i < first + count; ++i) {
+      bind(write, rows[i]);
+    }
+    if (!write.exec()) {
+      *error = write.lastError();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
   const auto failed = [error](const QSqlQuery& query) {
     *error = query.lastError();
@@ -679,32 +767,20 @@ bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
       return failed(read);
     }
   }
-  const auto statement = [](qsizetype count) {
-    QStringList values;
-    values.fill(QStringLiteral("(CAST(? AS TEXT), CAST(? AS INTEGER), CAST(? AS INTEGER))"), count);
-    return QStringLiteral(
-               "UPDATE assessment SET apache_points = v.column3 FROM (VALUES %1) AS v "
-               "WHERE assessment.label = v.column1 AND assessment.day = v.column2")
-        .arg(values.join(QStringLiteral(", ")));
-  };
-  QSqlQuery write(db);
-  qsizetype prepared = 0;
-  for (qsizetype first = 0; first < rows.size(); first += kFillBatch) {
-    const qsizetype count = std::min<qsizetype>(kFillBatch, rows.size() - first);
-    if (count != prepared) {
-      if (!write.prepare(statement(count))) {
-        return failed(write);
-      }
-      prepared = count;
-    }
-    for (qsizetype i = first; i < first + count; ++i) {
-      write.addBindValue(rows[i].label);
-      write.addBindValue(rows[i].day);
-      write.addBindValue(rows[i].points);
-    }
-    if (!write.exec()) {
-      return failed(write);
-    }
+  const QString text = QStringLiteral("TEXT");
+  const QString integer = QStringLiteral("INTEGER");
+  if (!WriteBack(
+          db, rows,
+          "UPDATE assessment SET apache_points = v.column3 FROM (VALUES %1) AS v "
+          "WHERE assessment.label = v.column1 AND assessment.day = v.column2",
+          {text, integer, integer},
+          [](QSqlQuery& write, const Row& row) {
+            write.addBindValue(row.label);
+            write.addBindValue(row.day);
+            write.addBindValue(row.points);
+          },
+          error)) {
+    return false;
   }
   QSqlQuery summaries(db);
   return summaries.exec(QStringLiteral(
@@ -715,7 +791,9 @@ bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
 
 // Schema 4: each scale's total of a day, and each finding, a row of its own under the scale's
 // and the finding's names (scale_total, finding), so that a scale added later is kept without
-// a column of its own; the patients' summaries keep no totals, which are the last day's rows.
+// a column of its own; a patient's summary keeps the last day's totals as one text
+// (WriteTotalsText), a copy of that day's rows made in the save's and the deletes' transaction
+// so that the list reads a row per patient and no column names a scale.
 // The tables of schema 3 are moved aside, the present ones made, the rows moved by SQL alone,
 // and the old tables dropped. SOFA, which schema 3 did not keep, has no findings: such a day
 // is read with SOFA at its start, whose total and points sum are 0, kept as its totals.
@@ -763,11 +841,59 @@ QStringList MoveToRowsStatements() {
       QStringLiteral("INSERT INTO finding (label, day, scale, name, source, position, value) %1 "
                      "ORDER BY 1, 2, 3, 4")
           .arg(findings.join(all)),
-      QStringLiteral("INSERT INTO patient (label, assessments, last_day, last_taken_at) "
-                     "SELECT label, assessments, last_day, last_taken_at FROM patient_3"),
+      QStringLiteral("INSERT INTO patient (label, assessments, last_day, last_taken_at, "
+                     "last_totals) "
+                     "SELECT label, assessments, last_day, last_taken_at, '' FROM patient_3"),
       QStringLiteral("DROP TABLE assessment_3"),
       QStringLiteral("DROP TABLE patient_3"),
   };
+}
+
+// Each summary's last day's totals, from the rows moved, as a save keeps them.
+bool FillLastTotals(QSqlDatabase& db, QSqlError* error) {
+  const auto failed = [error](const QSqlQuery& query) {
+    *error = query.lastError();
+    return false;
+  };
+  QList<std::pair<QVariant, QString>> rows;
+  {
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(
+            QStringLiteral("SELECT p.label, t.scale, t.total, t.points FROM patient p "
+                           "LEFT JOIN scale_total t ON t.label = p.label AND t.day = p.last_day "
+                           "ORDER BY p.label"))) {
+      return failed(read);
+    }
+    QVariant label;
+    LastTotals totals;
+    while (read.next()) {
+      if (read.value(0) != label) {
+        if (label.isValid()) {
+          rows.append({label, totals.text()});
+        }
+        label = read.value(0);
+        totals = LastTotals();
+      }
+      totals.add(read.value(1), read.value(2), read.value(3));
+    }
+    if (read.lastError().isValid()) {
+      return failed(read);
+    }
+    if (label.isValid()) {
+      rows.append({label, totals.text()});
+    }
+  }
+  return WriteBack(
+      db, rows,
+      "UPDATE patient SET last_totals = v.column2 FROM (VALUES %1) AS v "
+      "WHERE patient.label = v.column1",
+      {QStringLiteral("TEXT"), QStringLiteral("TEXT")},
+      [](QSqlQuery& write, const std::pair<QVariant, QString>& row) {
+        write.addBindValue(row.first);
+        write.addBindValue(row.second);
+      },
+      error);
 }
 
 bool MoveToRowsPerScale(QSqlDatabase& db, QSqlError* error) {
@@ -779,7 +905,7 @@ bool MoveToRowsPerScale(QSqlDatabase& db, QSqlError* error) {
       return false;
     }
   }
-  return true;
+  return FillLastTotals(db, error);
 }
 
 // The steps' statements are kept as written, beside SummaryStatement(), which the program may
@@ -992,7 +1118,7 @@ struct AssessmentStore::Connection {
          {InsertStatement(), UpdateStatement(), InsertTotalsStatement(), InsertFindingsStatement(),
           SelectRows("assessment", kAssessmentColumns, {}),
           SelectRows("scale_total", kTotalColumns, {}), SelectRows("finding", kFindingColumns, {}),
-          SummaryStatement(), PatientsStatement()}) {
+          LastDayStatement(), SummaryStatement(), PatientsStatement()}) {
       QSqlQuery probe(db);
       if (!probe.prepare(statement)) {
         return false;
@@ -1119,16 +1245,41 @@ struct AssessmentStore::Connection {
         return false;
       }
     }
-    QSqlQuery remove(db);
-    remove.prepare(QStringLiteral("DELETE FROM patient WHERE label = ?"));
-    remove.addBindValue(label);
-    if (!exec(remove, why)) {
+    // The last day's totals are read back from their rows, as a delete that leaves an earlier
+    // day last needs them.
+    QSqlQuery last(db);
+    last.setForwardOnly(sqlite);
+    last.prepare(LastDayStatement());
+    last.addBindValue(label);
+    last.addBindValue(label);
+    if (!exec(last, why)) {
       return false;
     }
-    QSqlQuery insert(db);
-    insert.prepare(SummaryStatement());
-    insert.addBindValue(label);
-    return exec(insert, why);
+    QVariantList summary;
+    LastTotals totals;
+    while (last.next()) {
+      if (summary.isEmpty()) {
+        summary = {label, last.value(0), last.value(1), last.value(2)};
+      }
+      totals.add(last.value(3), last.value(4), last.value(5));
+    }
+    if (last.lastError().isValid()) {
+      *why = cause(last.lastError());
+      return false;
+    }
+    last.finish();
+    QSqlQuery write(db);
+    if (summary.isEmpty()) {
+      write.prepare(QStringLiteral("DELETE FROM patient WHERE label = ?"));
+      write.addBindValue(label);
+    } else {
+      write.prepare(SummaryStatement());
+      for (const QVariant& value : summary) {
+        write.addBindValue(value);
+      }
+      write.addBindValue(totals.text());
+    }
+    return exec(write, why);
   }
 
   // Folds SQLite's journal into the file and cuts it to nothing; false where another
@@ -1649,6 +1800,273 @@ const FindingPlaces& Places() {
   return places;
 }
 
+// The client library's calls that read a statement's rows, resolved once; null where one is
+// missing.
+struct SqliteCalls {
+  decltype(sqlite3_prepare_v2)* prepare =
+      ClientFunction<decltype(sqlite3_prepare_v2)>("sqlite3", 0, "sqlite3_prepare_v2");
+  decltype(sqlite3_bind_text)* bindText =
+      ClientFunction<decltype(sqlite3_bind_text)>("sqlite3", 0, "sqlite3_bind_text");
+  decltype(sqlite3_bind_int64)* bindInt =
+      ClientFunction<decltype(sqlite3_bind_int64)>("sqlite3", 0, "sqlite3_bind_int64");
+  decltype(sqlite3_step)* step =
+      ClientFunction<decltype(sqlite3_step)>("sqlite3", 0, "sqlite3_step");
+  decltype(sqlite3_column_type)* type =
+      ClientFunction<decltype(sqlite3_column_type)>("sqlite3", 0, "sqlite3_column_type");
+  decltype(sqlite3_column_text)* text =
+      ClientFunction<decltype(sqlite3_column_text)>("sqlite3", 0, "sqlite3_column_text");
+  decltype(sqlite3_column_bytes)* bytes =
+      ClientFunction<decltype(sqlite3_column_bytes)>("sqlite3", 0, "sqlite3_column_bytes");
+  decltype(sqlite3_column_int64)* whole =
+      ClientFunction<decltype(sqlite3_column_int64)>("sqlite3", 0, "sqlite3_column_int64");
+  decltype(sqlite3_column_double)* number =
+      ClientFunction<decltype(sqlite3_column_double)>("sqlite3", 0, "sqlite3_column_double");
+  decltype(sqlite3_finalize)* finalize =
+      ClientFunction<decltype(sqlite3_finalize)>("sqlite3", 0, "sqlite3_finalize");
+  decltype(sqlite3_errmsg)* message =
+      ClientFunction<decltype(sqlite3_errmsg)>("sqlite3", 0, "sqlite3_errmsg");
+  decltype(sqlite3_extended_errcode)* code =
+      ClientFunction<decltype(sqlite3_extended_errcode)>("sqlite3", 0, "sqlite3_extended_errcode");
+
+  bool all() const {
+    return prepare && bindText && bindInt && step && type && text && bytes && whole && number &&
+           finalize && message && code;
+  }
+};
+
+const SqliteCalls* Sqlite() {
+  static const SqliteCalls calls;
+  return calls.all() ? &calls : nullptr;
+}
+
+// One finding row as read: its scale's place in KeptScales() and its own among the scale's
+// names (-1 for a name none has), and its values where they are of the column's kind.
+struct FindingRow {
+  int scale = -1;
+  int finding = -1;
+  std::optional<int> source;
+  std::optional<int> position;
+  std::optional<double> value;
+};
+
+// Each scale's finding names in the order of their bytes, as the rows of a day come on SQLite
+// (by their key), each with its place among the scale's names.
+using SortedNames = std::vector<std::pair<std::string_view, int>>;
+
+const std::vector<SortedNames>& NamesInOrder() {
+  static const std::vector<SortedNames> sorted = [] {
+    std::vector<SortedNames> scales;
+    for (const KeptScale& scale : KeptScales()) {
+      SortedNames names;
+      for (std::size_t k = 0; k < scale.findings.size(); ++k) {
+        names.emplace_back(scale.findings[k], static_cast<int>(k));
+      }
+      std::sort(names.begin(), names.end());
+      scales.push_back(std::move(names));
+    }
+    return scales;
+  }();
+  return sorted;
+}
+
+// The finding rows of the days StoredDays reads, one at a time, with each row's label and day.
+// On SQLite they are stepped through on the connection's own handle, in its transaction: Qt's
+// driver makes a QVariant of every value and a QString of every text, 47 rows a day, which cost
+// a course or an export most of its time. On a server, and where the client library's calls
+// are not found, through Qt's driver.
+class FindingRows {
+ public:
+  explicit FindingRows(const QSqlDatabase& db) : m_query(db) {
+    if (db.driverName() == QLatin1String("QSQLITE")) {
+      m_handle = DriverHandle<sqlite3>(db, "sqlite3*");
+      m_calls = m_handle != nullptr ? Sqlite() : nullptr;
+    }
+  }
+  ~FindingRows() { finish(); }
+  FindingRows(const FindingRows&) = delete;
+  FindingRows& operator=(const FindingRows&) = delete;
+
+  void finish() {
+    if (m_statement != nullptr) {
+      m_calls->finalize(m_statement);
+      m_statement = nullptr;
+    }
+    m_query.finish();
+  }
+
+  bool exec(const QString& statement, const QVariantList& bound) {
+    if (m_calls == nullptr) {
+      // Qt's driver for a server loses a result streamed row by row (forward only) once
+      // another statement has run in the transaction: a server's rows come whole.
+      m_query.setForwardOnly(false);
+      m_query.prepare(statement);
+      for (const QVariant& value : bound) {
+        m_query.addBindValue(value);
+      }
+      if (!m_query.exec()) {
+        m_error = m_query.lastError();
+        return false;
+      }
+      return true;
+    }
+    const QByteArray text = statement.toUtf8();
+    if (m_calls->prepare(m_handle, text.constData(), static_cast<int>(text.size()), &m_statement,
+                         nullptr) != SQLITE_OK) {
+      return failed();
+    }
+    for (int i = 0; i < bound.size(); ++i) {
+      const QVariant& value = bound[i];
+      int done = SQLITE_OK;
+      if (value.typeId() == QMetaType::QString) {
+        const QByteArray utf8 = value.toString().toUtf8();
+        done = m_calls->bindText(m_statement, i + 1, utf8.constData(),
+                                 static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      } else {
+        done = m_calls->bindInt(m_statement, i + 1, value.toLongLong());
+      }
+      if (done != SQLITE_OK) {
+        return failed();
+      }
+    }
+    return true;
+  }
+
+  // The next row; false after the last or on an error (error()).
+  bool next() {
+    if (m_calls == nullptr) {
+      if (m_query.next()) {
+        return true;
+      }
+      if (m_query.lastError().isValid()) {
+        m_error = m_query.lastError();
+      }
+      return false;
+    }
+    const int stepped = m_calls->step(m_statement);
+    if (stepped == SQLITE_ROW) {
+      return true;
+    }
+    if (stepped != SQLITE_DONE) {
+      failed();
+    }
+    return false;
+  }
+
+  // Whether the row is of the day of `label` and `day` as read from their table; on SQLite
+  // `utf8Label` and `number` are the same as bytes and a whole number, none where it is not.
+  bool isOf(const QVariant& label, const QVariant& day, const QByteArray& utf8Label,
+            std::optional<qint64> number) const {
+    if (m_calls == nullptr) {
+      return m_query.value(0) == label && m_query.value(1) == day;
+    }
+    return number && isText(0) &&
+           text(0) == std::string_view(utf8Label.constData(),
+                                       static_cast<std::size_t>(utf8Label.size())) &&
+           m_calls->type(m_statement, 1) == SQLITE_INTEGER &&
+           m_calls->whole(m_statement, 1) == *number;
+  }
+
+  // The row's label and day as Qt's driver gives them.
+  QVariant label() const { return m_calls == nullptr ? m_query.value(0) : variant(0); }
+  QVariant day() const { return m_calls == nullptr ? m_query.value(1) : variant(1); }
+
+  FindingRow row() const {
+    FindingRow row;
+    if (m_calls == nullptr) {
+      row.scale = Places().scale(m_query.value(2).toString());
+      row.finding = row.scale < 0 ? -1 : Places().finding(row.scale, m_query.value(3).toString());
+      row.source = IntOf(m_query.value(4));
+      row.position = IntOf(m_query.value(5));
+      row.value = NumberOf(m_query.value(6));
+      return row;
+    }
+    const std::span<const KeptScale> scales = KeptScales();
+    for (std::size_t s = 0; s < scales.size() && isText(2) && isText(3); ++s) {
+      if (text(2) != scales[s].key) {
+        continue;
+      }
+      row.scale = static_cast<int>(s);
+      // The name after the last row's where the day is whole, else looked for.
+      const SortedNames& names = NamesInOrder()[s];
+      const std::string_view name = text(3);
+      std::size_t at = m_lastScale == row.scale ? m_lastAt + 1 : 0;
+      if (at >= names.size() || names[at].first != name) {
+        at = static_cast<std::size_t>(
+            std::lower_bound(names.begin(), names.end(), std::pair(name, -1)) - names.begin());
+      }
+      if (at < names.size() && names[at].first == name) {
+        row.finding = names[at].second;
+        m_lastScale = row.scale;
+        m_lastAt = at;
+      }
+      break;
+    }
+    row.source = whole(4);
+    row.position = whole(5);
+    const int type = m_calls->type(m_statement, 6);
+    if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+      row.value = type == SQLITE_FLOAT ? m_calls->number(m_statement, 6)
+                                       : static_cast<double>(m_calls->whole(m_statement, 6));
+    }
+    return row;
+  }
+
+  QSqlError error() const { return m_error; }
+
+ private:
+  bool isText(int column) const { return m_calls->type(m_statement, column) == SQLITE_TEXT; }
+
+  std::string_view text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(m_calls->text(m_statement, column));
+    return bytes == nullptr
+               ? std::string_view()
+               : std::string_view(bytes,
+                                  static_cast<std::size_t>(m_calls->bytes(m_statement, column)));
+  }
+
+  // A whole number within int's range, as IntOf takes it from Qt's driver.
+  std::optional<int> whole(int column) const {
+    if (m_calls->type(m_statement, column) != SQLITE_INTEGER) {
+      return std::nullopt;
+    }
+    const sqlite3_int64 value = m_calls->whole(m_statement, column);
+    return Within(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+               ? std::optional(static_cast<int>(value))
+               : std::nullopt;
+  }
+
+  // A value as Qt's driver gives it.
+  QVariant variant(int column) const {
+    switch (m_calls->type(m_statement, column)) {
+      case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(m_calls->whole(m_statement, column)));
+      case SQLITE_FLOAT:
+        return QVariant(m_calls->number(m_statement, column));
+      case SQLITE_TEXT: {
+        const std::string_view bytes = text(column);
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      }
+      default:
+        return {};
+    }
+  }
+
+  bool failed() {
+    m_error = QSqlError(QString(), QString::fromUtf8(m_calls->message(m_handle)),
+                        QSqlError::StatementError, QString::number(m_calls->code(m_handle)));
+    return false;
+  }
+
+  QSqlQuery m_query;
+  sqlite3* m_handle = nullptr;
+  const SqliteCalls* m_calls = nullptr;
+  sqlite3_stmt* m_statement = nullptr;
+  QSqlError m_error;
+  // The scale of the last row read whole and its name's place in NamesInOrder().
+  mutable int m_lastScale = -1;
+  mutable std::size_t m_lastAt = 0;
+};
+
 // The assessments a condition selects, day after day in the order of label and day, each with
 // its totals and findings from their own tables. The three are read in one snapshot (a read
 // transaction), so that a save on another connection meanwhile is seen by all or none of them;
@@ -1658,6 +2076,8 @@ class StoredDays {
  public:
   StoredDays(const QSqlDatabase& db, const QString& where, const QVariantList& bound)
       : m_db(db), m_where(where), m_bound(bound), m_findings(db) {}
+  StoredDays(const StoredDays&) = delete;
+  StoredDays& operator=(const StoredDays&) = delete;
 
   ~StoredDays() {
     m_findings.finish();
@@ -1681,7 +2101,10 @@ class StoredDays {
       return false;
     }
     while (days.next()) {
-      m_days.append({days.value(0), days.value(1), days.value(2), days.value(3)});
+      Day day{days.value(0), days.value(1), days.value(2), days.value(3)};
+      day.utf8Label = day.label.toString().toUtf8();
+      day.number = WholeOf(day.day);
+      m_days.append(std::move(day));
       m_index.insert(Key(days.value(0), days.value(1)), static_cast<int>(m_days.size()) - 1);
     }
     if (days.lastError().isValid()) {
@@ -1715,7 +2138,8 @@ class StoredDays {
       return false;
     }
     totals.finish();
-    return run(m_findings, "finding", kFindingColumns);
+    return m_findings.exec(SelectRows("finding", kFindingColumns, m_where), m_bound) ||
+           (m_error = m_findings.error(), false);
   }
 
   // The next day; false after the last or where a read stopped on an error (error()).
@@ -1735,11 +2159,12 @@ class StoredDays {
     }
     while (findingOfThisDay()) {
       m_findingAhead = false;
-      const int scale = Places().scale(m_findings.value(2).toString());
-      const int k = scale < 0 ? -1 : Places().finding(scale, m_findings.value(3).toString());
-      const std::optional<int> source = IntOf(m_findings.value(4));
-      const std::optional<int> position = IntOf(m_findings.value(5));
-      const std::optional<double> value = NumberOf(m_findings.value(6));
+      const FindingRow row = m_findings.row();
+      const int scale = row.scale;
+      const int k = row.finding;
+      const std::optional<int> source = row.source;
+      const std::optional<int> position = row.position;
+      const std::optional<double> value = row.value;
       if (k < 0 || !source || !position || !value) {
         sound = false;
         continue;
@@ -1791,6 +2216,9 @@ class StoredDays {
     std::array<ScaleTotal, kKeptScaleCount> totals{};
     std::array<bool, kKeptScaleCount> totalKept{};
     bool sound = true;
+    // The label and day as SQLite holds them, to know the day's finding rows by.
+    QByteArray utf8Label{};
+    std::optional<qint64> number{};
   };
 
   // A day's key as stored: its label and day, whatever they hold.
@@ -1823,6 +2251,18 @@ class StoredDays {
     return m_index.value(Key(row.value(0), row.value(1)), -1);
   }
 
+  // The same for the finding row read: the day before's, the next, or found by its key.
+  int placeFinding(int at) const {
+    for (const int day : {at, at + 1}) {
+      if (day >= 0 && day < m_days.size() &&
+          m_findings.isOf(m_days[day].label, m_days[day].day, m_days[day].utf8Label,
+                          m_days[day].number)) {
+        return day;
+      }
+    }
+    return m_index.value(Key(m_findings.label(), m_findings.day()), -1);
+  }
+
   // Whether the next finding, read now or kept from before, is of the current day; findings
   // of no day read are passed over.
   bool findingOfThisDay() {
@@ -1830,12 +2270,12 @@ class StoredDays {
       if (!m_findingAhead) {
         m_findingAhead = m_findings.next();
         if (!m_findingAhead) {
-          if (m_findings.lastError().isValid()) {
-            m_error = m_findings.lastError();
+          if (m_findings.error().isValid()) {
+            m_error = m_findings.error();
           }
           return false;
         }
-        m_findingAt = place(m_findings, m_findingAt);
+        m_findingAt = placeFinding(m_findingAt);
       }
       if (m_findingAt >= 0 && m_findingAt >= m_current) {
         return m_findingAt == m_current;
@@ -1851,7 +2291,7 @@ class StoredDays {
   QList<Day> m_days;
   QHash<QString, int> m_index;
   qsizetype m_current = -1;
-  QSqlQuery m_findings;
+  FindingRows m_findings;
   bool m_findingAhead = false;
   int m_findingAt = -1;  // the day of the finding ahead
   std::array<std::vector<KeptFinding>, kKeptScaleCount> m_kept;
@@ -1867,6 +2307,37 @@ void SetTotals(CourseDay& day, const std::array<ScaleTotal, kKeptScaleCount>& to
   day.apachePoints = of(KeptScaleId::Apache3).points;
   day.modTotal = of(KeptScaleId::Mod).points;
   day.sofaTotal = of(KeptScaleId::Sofa).points;
+}
+
+// A summary's totals of its last day as kept (WriteTotalsText), each within what its scale
+// gives; none where the text is not one a save writes. A summary whose last record a
+// migration could not read has an APACHE III points sum of -1: the patient is listed, the sum
+// unknown; that day's record is refused where it is read.
+std::optional<std::array<ScaleTotal, kKeptScaleCount>> TotalsOf(const QVariant& value) {
+  if (value.typeId() != QMetaType::QString) {
+    return std::nullopt;
+  }
+  // Read from a copy in ASCII, where any text a save writes is; longer or other text is not.
+  const QString text = value.toString();
+  std::array<char, 256> ascii{};
+  if (text.size() > static_cast<qsizetype>(ascii.size())) {
+    return std::nullopt;
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x80) {
+      return std::nullopt;
+    }
+    ascii[static_cast<std::size_t>(i)] = static_cast<char>(c);
+  }
+  std::optional<std::array<ScaleTotal, kKeptScaleCount>> totals =
+      ReadTotalsText(std::string_view(ascii.data(), static_cast<std::size_t>(text.size())));
+  for (std::size_t s = 0; totals && s < totals->size(); ++s) {
+    if (!TotalWithin(KeptScales()[s], (*totals)[s], /*unknownPoints=*/true)) {
+      totals.reset();
+    }
+  }
+  return totals;
 }
 
 // Runs `read` and, where it failed because the server's connection had broken, once more: a
@@ -1899,70 +2370,30 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
   };
   QSqlQuery query(connection->db);
   query.setForwardOnly(true);
-  // The summaries the saves keep, in the order of their index, each with a row per scale.
+  // The summaries the saves keep, in the order of their index.
   if (!query.prepare(PatientsStatement()) || !query.exec()) {
     return failed(connection->cause(query.lastError()));
   }
-  QVariant current;
-  std::array<bool, kKeptScaleCount> kept{};
-  std::array<ScaleTotal, kKeptScaleCount> totals{};
-  bool sound = true;
-  // The patient read so far, checked whole once its last row is read.
-  const auto finish = [&] {
-    if (!current.isValid()) {
-      return true;
-    }
-    PatientSummary& patient = answer.value.last();
-    sound = sound && std::all_of(kept.begin(), kept.end(), [](bool k) { return k; });
-    if (sound) {
-      SetTotals(patient.last, totals);
-    }
-    return sound;
-  };
   while (query.next()) {
-    if (!current.isValid() || query.value(0) != current) {
-      if (!finish()) {
-        return failed(DamagedRow(current, answer.value.last().last.day));
-      }
-      current = query.value(0);
-      kept = {};
-      totals = {};
-      const std::optional<QString> label = LabelOf(query.value(0));
-      const std::optional<int> day = DayOf(query.value(1));
-      const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
-      const std::optional<int> count = DayOf(query.value(3));
-      if (!label || !day || !takenAt || !count) {
-        return failed(DamagedRow(query.value(0), query.value(1)));
-      }
-      PatientSummary patient;
-      patient.label = *label;
-      patient.last.day = *day;
-      patient.last.takenAt = *takenAt;
-      patient.assessments = *count;
-      answer.value.append(std::move(patient));
-      sound = true;
+    const std::optional<QString> label = LabelOf(query.value(0));
+    const std::optional<int> day = DayOf(query.value(1));
+    const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
+    const std::optional<int> count = DayOf(query.value(3));
+    const std::optional<std::array<ScaleTotal, kKeptScaleCount>> totals = TotalsOf(query.value(4));
+    if (!label || !day || !takenAt || !count || !totals) {
+      return failed(DamagedRow(query.value(0), query.value(1)));
     }
-    // A summary whose last record a migration could not read has an APACHE III points sum of
-    // -1: the patient is listed, the sum unknown; that day's record is refused where it is
-    // read.
-    const int scale = Places().scale(query.value(4).toString());
-    const auto s = static_cast<std::size_t>(scale);
-    const std::optional<ScaleTotal> total =
-        scale < 0 ? std::nullopt
-                  : TotalOf(KeptScales()[s], query.value(5), query.value(6),
-                            /*unknownPoints=*/true);
-    sound = sound && total && !kept[s];
-    if (total) {
-      kept[s] = true;
-      totals[s] = *total;
-    }
+    PatientSummary patient;
+    patient.label = *label;
+    patient.last.day = *day;
+    patient.last.takenAt = *takenAt;
+    patient.assessments = *count;
+    SetTotals(patient.last, *totals);
+    answer.value.append(std::move(patient));
   }
   // A read that stopped on an error is no list of every patient.
   if (query.lastError().isValid()) {
     return failed(connection->cause(query.lastError()));
-  }
-  if (!finish()) {
-    return failed(DamagedRow(current, answer.value.last().last.day));
   }
   return answer;
 }

@@ -76,6 +76,15 @@ struct PatientSummary {
   CourseDay last;  // modChange is not filled in
 };
 
+}  // namespace triagon
+
+// Moved as bytes where a list of them grows (QString and QDateTime are): a list of 10,000
+// patients spent a third of its time copying them one by one.
+Q_DECLARE_TYPEINFO(triagon::CourseDay, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(triagon::PatientSummary, Q_RELOCATABLE_TYPE);
+
+namespace triagon {
+
 // A patient's label and the day of the last assessment: what a save needs to propose the next
 // day.
 struct PatientLastDay {

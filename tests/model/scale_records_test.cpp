@@ -152,5 +152,42 @@ TEST(ScaleRecords, RefusesWhatNoSaveWrites) {
   EXPECT_FALSE(Read(kept).has_value());
 }
 
+// A summary's totals as text: written by hand where the number's shortest form is known, read
+// back bit for bit (the float APACHE III total as a double), in any order of its scales.
+TEST(ScaleRecords, TotalsText) {
+  const std::array<ScaleTotal, kKeptScaleCount> totals{
+      {{static_cast<double>(38.4f), 32}, {4, 4}, {0, 0}}};
+  EXPECT_EQ(WriteTotalsText(totals), "apache3 38.400001525878906 32;mod 4 4;sofa 0 0");
+  EXPECT_EQ(ReadTotalsText("apache3 38.400001525878906 32;mod 4 4;sofa 0 0"), totals);
+  EXPECT_EQ(ReadTotalsText("sofa 0 0;apache3 38.400001525878906 32;mod 4 4"), totals);
+  // A points sum a migration could not score (-1) reads: the store says whether it may be.
+  EXPECT_EQ(ReadTotalsText("apache3 76.8 -1;mod 24 24;sofa 8 8"),
+            (std::array<ScaleTotal, kKeptScaleCount>{{{76.8, -1}, {24, 24}, {8, 8}}}));
+}
+
+TEST(ScaleRecords, TotalsTextRefusesWhatNoSummaryHolds) {
+  const char* const cases[] = {
+      "",
+      "apache3 1 1;mod 0 0",                    // a scale missing
+      "apache3 1 1;mod 0 0;sofa 0 0;saps 3 3",  // a key no scale has
+      "apache3 1 1;mod 0 0;sofa 0 0;mod 0 0",   // a scale twice
+      "apache3 1 1;mod 0 0;sofa 0 0;",          // an empty entry
+      "apache3 1;mod 0 0;sofa 0 0",             // a number missing
+      "apache3 1 1 1;mod 0 0;sofa 0 0",         // one too many
+      "apache3 1 1;mod 0 0.5;sofa 0 0",         // a points sum not whole
+      "apache3 inf 1;mod 0 0;sofa 0 0",         // not finite
+      "apache3 nan 1;mod 0 0;sofa 0 0",
+      "apache3 +1 1;mod 0 0;sofa 0 0",           // a sign no writer puts
+      "apache3  1 1;mod 0 0;sofa 0 0",           // two spaces
+      "apache3 1 1;mod 0 0;sofa 0 0 ",           // a space at the end
+      "APACHE3 1 1;mod 0 0;sofa 0 0",            // a key as it is not stored
+      "apache3 1 99999999999;mod 0 0;sofa 0 0",  // beyond an int
+      "apache3 1e 1;mod 0 0;sofa 0 0",
+  };
+  for (const char* text : cases) {
+    EXPECT_FALSE(ReadTotalsText(text).has_value()) << '"' << text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace triagon

@@ -494,6 +494,12 @@ class StoreTest : public QObject {
 
     QVERIFY(store.remove("A", 5, course.value[3].revision).ok());
     QCOMPARE(store.course("A").value.size(), 3);
+    // The summary is of day 4 now, with that day's totals.
+    const PatientSummary fallen = store.patients().value.at(1);
+    QCOMPARE(fallen.label, "A");
+    QCOMPARE(fallen.assessments, 3);
+    QCOMPARE(fallen.last.day, 4);
+    QCOMPARE(fallen.last.modTotal, 4);
     QVERIFY(!store.load("A", 5).value.has_value());
     // A deleted day leaves none of its totals or findings behind, nor takes another day's.
     const auto rows = [&store](const char* where) {
@@ -1429,7 +1435,11 @@ class StoreTest : public QObject {
          "label = 'P' || replace(hex(zeroblob(50000)), '0', 'x')", "", "patients"},
         {"summary: no assessments", "patient", "assessments = 0", "", "patients"},
         {"summary: time as a number", "patient", "last_taken_at = 5", "", "patients"},
-        {"summary: a last day with no totals", "patient", "last_day = 7", "", "patients"},
+        {"summary: a scale no program keeps", "patient",
+         "last_totals = replace(last_totals, 'sofa', 'saps')", "", "patients"},
+        {"summary: a MOD total of 25", "patient", "last_totals = 'apache3 1 1;mod 25 25;sofa 0 0'",
+         "", "patients"},
+        {"summary: no totals", "patient", "last_totals = ''", "", "patients"},
     };
     for (const auto& row : rows) {
       QTest::newRow(row.name) << row.table << row.change << row.which << row.read;
