@@ -43,7 +43,9 @@ QString SofaStayFigures(std::span<const CourseDay> days) {
   }
   std::vector<SofaDay> totals;
   for (const CourseDay& day : days) {
-    totals.push_back({day.day, ScoreSofa(day.record.sofa).total});
+    // The total as stored with the day: its record need not be scored again.
+    totals.push_back(
+        {day.day, static_cast<int>(day.totals[static_cast<std::size_t>(KeptScaleId::Sofa)].total)});
   }
   const SofaStay stay = SummariseSofaStay(totals);
   QStringList risen;
