@@ -40,7 +40,7 @@ SofaRecord StartSofaRecord() {
 }
 
 PatientRecord StartPatientRecord() {
-  return {StartApacheRecord(), StartModRecord(), StartSofaRecord()};
+  return {StartApacheRecord(), StartModRecord(), StartSofaRecord(), {}};
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/diagnosis_catalogue.h"
 #include "model/lab_units.h"
@@ -80,12 +82,43 @@ struct SofaRecord {
   bool operator==(const SofaRecord&) const = default;
 };
 
+// The part of a scale registered beside the program's own (RegisterKeptScale in
+// model/scale_records.h), which has no part of its own in PatientRecord: its findings' values
+// under the scale's key, as its form writes them and its entry keeps them.
+struct AddedScalePart {
+  std::string key;
+  std::vector<double> values;
+
+  bool operator==(const AddedScalePart&) const = default;
+};
+
 struct PatientRecord {
   ApacheRecord apache;
   ModRecord mod;
   SofaRecord sofa;
+  // The parts of registered scales, none at the start.
+  std::vector<AddedScalePart> added;
 
   bool operator==(const PatientRecord&) const = default;
+
+  // The values of the registered scale `key`: none where none are written.
+  const std::vector<double>* addedPart(std::string_view key) const {
+    for (const AddedScalePart& part : added) {
+      if (part.key == key) {
+        return &part.values;
+      }
+    }
+    return nullptr;
+  }
+  // The same, to write: made empty where there is none.
+  std::vector<double>& addedPart(std::string_view key) {
+    for (AddedScalePart& part : added) {
+      if (part.key == key) {
+        return part.values;
+      }
+    }
+    return added.emplace_back(AddedScalePart{std::string(key), {}}).values;
+  }
 };
 
 // Every finding at its start: sliders at their start positions, nothing chosen.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace triagon {
 namespace {
@@ -194,30 +196,48 @@ ScaleTotal ScoreSofaTotal(const PatientRecord& record) {
 // No record scores anywhere near this on APACHE III.
 constexpr int kApacheCeiling = 9999;
 
-const std::array<KeptScale, kKeptScaleCount> kKeptScales{{
-    {KeptScaleId::Apache3, "apache3", kApacheNames, &WriteApache, &ReadApache, &ScoreApacheTotal,
-     kApacheCeiling, kApacheCeiling},
-    {KeptScaleId::Mod, "mod", kModNames, &WriteMod, &ReadMod, &ScoreModTotal, kModMaxTotal,
-     kModMaxTotal},
-    {KeptScaleId::Sofa, "sofa", kSofaNames, &WriteSofa, &ReadSofa, &ScoreSofaTotal, kSofaMaxTotal,
-     kSofaMaxTotal},
-}};
+// The list, made at its first use: a store opened while the program's statics are made reads
+// it whole.
+std::vector<KeptScale>& Registry() {
+  static std::vector<KeptScale> scales{{
+      {KeptScaleId::Apache3, "apache3", kApacheNames, &WriteApache, &ReadApache, &ScoreApacheTotal,
+       kApacheCeiling, kApacheCeiling},
+      {KeptScaleId::Mod, "mod", kModNames, &WriteMod, &ReadMod, &ScoreModTotal, kModMaxTotal,
+       kModMaxTotal},
+      {KeptScaleId::Sofa, "sofa", kSofaNames, &WriteSofa, &ReadSofa, &ScoreSofaTotal, kSofaMaxTotal,
+       kSofaMaxTotal},
+  }};
+  return scales;
+}
 
 }  // namespace
 
 std::span<const KeptScale> KeptScales() {
-  return kKeptScales;
+  return Registry();
 }
 
 const KeptScale& GetKeptScale(KeptScaleId id) {
-  return kKeptScales[static_cast<std::size_t>(id)];
+  return Registry()[static_cast<std::size_t>(id)];
 }
 
-std::optional<PatientRecord> ReadKeptRecord(
-    const std::array<std::span<const KeptFinding>, kKeptScaleCount>& kept) {
+KeptScaleId RegisterKeptScale(KeptScale scale) {
+  for (const KeptScale& kept : Registry()) {
+    if (kept.key == scale.key) {
+      throw std::invalid_argument("a scale of that key is kept already");
+    }
+  }
+  if (Registry().size() == kMostKeptScales) {
+    throw std::invalid_argument("no room for another scale");
+  }
+  scale.id = static_cast<KeptScaleId>(Registry().size());
+  Registry().push_back(scale);
+  return scale.id;
+}
+
+std::optional<PatientRecord> ReadKeptRecord(const KeptFindings& kept) {
   PatientRecord record = StartPatientRecord();
-  for (std::size_t i = 0; i < kKeptScales.size(); ++i) {
-    const KeptScale& scale = kKeptScales[i];
+  for (std::size_t i = 0; i < Registry().size(); ++i) {
+    const KeptScale& scale = Registry()[i];
     if (kept[i].empty()) {
       continue;
     }
@@ -240,9 +260,12 @@ bool ReadWhole(std::string_view text, Number& number) {
 
 }  // namespace
 
-std::string WriteTotalsText(const std::array<ScaleTotal, kKeptScaleCount>& totals) {
+std::string WriteTotalsText(const ScaleTotals& totals) {
   std::string text;
-  for (std::size_t s = 0; s < totals.size(); ++s) {
+  for (std::size_t s = 0; s < Registry().size(); ++s) {
+    if (!totals[s].kept) {
+      continue;
+    }
     // The key, a double in its shortest exact form (at most 24 characters) and an int.
     std::array<char, 64> entry{};
     char* at = entry.data();
@@ -250,19 +273,19 @@ std::string WriteTotalsText(const std::array<ScaleTotal, kKeptScaleCount>& total
     at = std::to_chars(at, end, totals[s].total).ptr;
     *at++ = ' ';
     at = std::to_chars(at, end, totals[s].points).ptr;
-    if (s > 0) {
+    if (!text.empty()) {
       text += ';';
     }
-    text += kKeptScales[s].key;
+    text += Registry()[s].key;
     text += ' ';
     text.append(entry.data(), at);
   }
   return text;
 }
 
-std::optional<std::array<ScaleTotal, kKeptScaleCount>> ReadTotalsText(std::string_view text) {
-  std::array<ScaleTotal, kKeptScaleCount> totals{};
-  std::array<bool, kKeptScaleCount> read{};
+std::optional<ScaleTotals> ReadTotalsText(std::string_view text) {
+  ScaleTotals totals{};
+  std::array<bool, kMostKeptScales> read{};
   while (true) {
     const std::size_t stop = text.find(';');
     const std::string_view entry = text.substr(0, stop);
@@ -273,11 +296,11 @@ std::optional<std::array<ScaleTotal, kKeptScaleCount>> ReadTotalsText(std::strin
     }
     const std::string_view key = entry.substr(0, first);
     std::size_t s = 0;
-    while (s < kKeptScales.size() && kKeptScales[s].key != key) {
+    while (s < Registry().size() && Registry()[s].key != key) {
       ++s;
     }
     ScaleTotal total;
-    if (s == kKeptScales.size() || read[s] ||
+    if (s == Registry().size() || read[s] ||
         !ReadWhole(entry.substr(first + 1, second - first - 1), total.total) ||
         !std::isfinite(total.total) || !ReadWhole(entry.substr(second + 1), total.points)) {
       return std::nullopt;
@@ -289,10 +312,8 @@ std::optional<std::array<ScaleTotal, kKeptScaleCount>> ReadTotalsText(std::strin
     }
     text.remove_prefix(stop + 1);
   }
-  for (const bool one : read) {
-    if (!one) {
-      return std::nullopt;
-    }
+  for (std::size_t s = 0; s < Registry().size(); ++s) {
+    totals[s].kept = read[s];
   }
   return totals;
 }

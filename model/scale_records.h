@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -29,17 +30,29 @@ struct KeptFinding {
 };
 
 // What a scale scored on a record: its total as shown, and the points sum, which the APACHE III
-// total weighs by the diagnosis; the MOD and SOFA totals are their points sums.
+// total weighs by the diagnosis; the MOD and SOFA totals are their points sums. Not kept on a
+// day stored before the program kept that scale: then there is no total, and none is shown.
 struct ScaleTotal {
   double total = 0;
   int points = 0;
+  bool kept = true;
 
   bool operator==(const ScaleTotal&) const = default;
 };
 
-// The scales kept, in this order.
+// A scale's place in KeptScales(). The program's own scales come first, in this order; a scale
+// registered (RegisterKeptScale) takes the next place.
 enum class KeptScaleId : std::int8_t { Apache3, Mod, Sofa };
-inline constexpr int kKeptScaleCount = 3;
+
+// Room for this many scales: a day's totals are held in place, not on the heap.
+inline constexpr std::size_t kMostKeptScales = 8;
+
+// Every scale's total of a day, in KeptScales() order; the places beyond them unused.
+using ScaleTotals = std::array<ScaleTotal, kMostKeptScales>;
+
+// Every scale's findings of a day, in KeptScales() order, each in the order of its names; empty
+// for a scale the day was kept without.
+using KeptFindings = std::array<std::span<const KeptFinding>, kMostKeptScales>;
 
 struct KeptScale {
   KeptScaleId id;
@@ -61,27 +74,34 @@ struct KeptScale {
   int highestPoints;
 };
 
+// The scales kept: the program's own, then any registered.
 std::span<const KeptScale> KeptScales();
 
 const KeptScale& GetKeptScale(KeptScaleId id);
+
+// Adds `scale` to KeptScales() after the others and gives its place (its `id` is set to it): a
+// scale kept beside the program's own, such as a test's. Registered before any store opens,
+// since a store reads and writes every scale of the list. Throws std::invalid_argument where
+// its key is one a scale has already, or the list has no room.
+KeptScaleId RegisterKeptScale(KeptScale scale);
 
 // The record kept as `kept`, scale after scale in KeptScales() order, each its findings in the
 // order of its names, or empty for a scale the day was kept without (saved before the program
 // kept that scale): that part at its start. None where a scale's findings are not what a
 // save writes or the record is not sound (IsSoundRecord).
-std::optional<PatientRecord> ReadKeptRecord(
-    const std::array<std::span<const KeptFinding>, kKeptScaleCount>& kept);
+std::optional<PatientRecord> ReadKeptRecord(const KeptFindings& kept);
 
 // Every scale's total of a day as one text, as a patient's summary keeps its last day's: per
 // scale its key, total and points sum, apart by a space, the scales apart by ';', in
 // KeptScales() order: "apache3 38.400001525878906 32;mod 4 4;sofa 3 3". A total is written in
-// the fewest digits that read back as the same number.
-std::string WriteTotalsText(const std::array<ScaleTotal, kKeptScaleCount>& totals);
+// the fewest digits that read back as the same number; a scale not kept that day is left out.
+std::string WriteTotalsText(const ScaleTotals& totals);
 
 // The totals of a text of WriteTotalsText's, in KeptScales() order, in whatever order the text
-// gives them; none where it is not such a text: a scale missing or given twice, a key no scale
-// has, an entry not of a key and two numbers, a total that is not a finite number or a points
-// sum not a whole one. Whether a total is one the scale gives is for the reader to say.
-std::optional<std::array<ScaleTotal, kKeptScaleCount>> ReadTotalsText(std::string_view text);
+// gives them, a scale it does not give as not kept; none where it is not such a text: no scale
+// at all, one given twice, a key no scale has, an entry not of a key and two numbers, a total
+// that is not a finite number or a points sum not a whole one. Whether a total is one the
+// scale gives is for the reader to say.
+std::optional<ScaleTotals> ReadTotalsText(std::string_view text);
 
 }  // namespace triagon

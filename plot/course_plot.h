@@ -35,8 +35,9 @@ struct CoursePlotModule {
   // A plot without points; the caller owns it.
   QWidget* (*make)(const CoursePlotTexts& texts);
   // Shows the points (day, total) of each line on `plot`, in the order of its lines, the days'
-  // axis over the days shown; `tips` says what each day holds, in the points' order, as the
-  // tooltip of its points. Every line has a point for each day.
+  // axis over the days shown; `tips` says what each day holds, in the order of the first
+  // line's points, as the tooltip of its points. The first line has a point for each day;
+  // another may lack the days its scale was not kept on.
   void (*show)(QWidget* plot, const QList<QList<QPointF>>& lines, const QStringList& tips);
 };
 

@@ -87,9 +87,15 @@ Column<Row> PlainColumn(std::string_view heading, const char* widest,
           tip};
 }
 
-// A scale's points sum, "—" where the record could not be scored, and its total.
+// A scale's points sum, "—" where the record could not be scored or the day was kept without
+// the scale (saved before the program kept it), and its total, "—" where it was not kept.
 QString PointsText(const ScaleTotal& total) {
-  return total.points == kPointsUnknown ? Text(res::kNoModChange) : QString::number(total.points);
+  return total.points == kPointsUnknown || !total.kept ? Text(res::kNoModChange)
+                                                       : QString::number(total.points);
+}
+
+QString KeptTotalText(const ScaleTotal& total) {
+  return total.kept ? TotalText(total.total) : Text(res::kNoModChange);
 }
 
 // The columns every scale has in both lists: its points sum where it has one, and its total.
@@ -105,7 +111,7 @@ void AddScaleColumns(std::vector<Column<Row>>& columns, const ScaleDescription& 
   }
   columns.push_back(PlainColumn<Row>(
       scale.column, scale.columnWidest,
-      [day, kept](const Row& row) { return TotalText(day(row).totals[kept].total); },
+      [day, kept](const Row& row) { return KeptTotalText(day(row).totals[kept]); },
       scale.columnTip));
 }
 
@@ -141,7 +147,7 @@ Cell ChangeCell(const QList<CourseDay>& days, qsizetype row, std::size_t kept, C
   } else if (change == CourseChange::FromFirstDay && row > 0) {
     from = &days.constFirst();
   }
-  if (from == nullptr) {
+  if (from == nullptr || !day.totals[kept].kept || !from->totals[kept].kept) {
     return {Text(res::kNoModChange)};
   }
   const double by = day.totals[kept].total - from->totals[kept].total;
@@ -622,8 +628,10 @@ void PatientsWindow::showCourse() {
       QStringList totals;
       for (std::size_t s = 0; s < scales.size(); ++s) {
         const ScaleTotal& total = day.totals[static_cast<std::size_t>(scales[s].kept)];
-        lines[static_cast<qsizetype>(s)] << QPointF(day.day, total.total);
-        QString text = Text(scales[s].column) + QLatin1Char(' ') + TotalText(total.total);
+        if (total.kept) {
+          lines[static_cast<qsizetype>(s)] << QPointF(day.day, total.total);
+        }
+        QString text = Text(scales[s].column) + QLatin1Char(' ') + KeptTotalText(total);
         if (!scales[s].pointsColumn.empty()) {
           text += QStringLiteral(" (") + Text(res::kPlotPointPoints).arg(PointsText(total)) +
                   QLatin1Char(')');

@@ -506,14 +506,20 @@ class LastTotals {
     m_totals[s] = *read;
   }
   QString text() const {
-    const bool whole =
-        m_sound && std::all_of(m_read.begin(), m_read.end(), [](bool r) { return r; });
-    return whole ? QString::fromStdString(WriteTotalsText(m_totals)) : QString();
+    if (!m_sound || std::none_of(m_read.begin(), m_read.end(), [](bool r) { return r; })) {
+      return {};
+    }
+    // A scale the day was kept without (saved before the program kept it) is left out.
+    ScaleTotals totals = m_totals;
+    for (std::size_t s = 0; s < totals.size(); ++s) {
+      totals[s].kept = m_read[s];
+    }
+    return QString::fromStdString(WriteTotalsText(totals));
   }
 
  private:
-  std::array<ScaleTotal, kKeptScaleCount> m_totals{};
-  std::array<bool, kKeptScaleCount> m_read{};
+  ScaleTotals m_totals{};
+  std::array<bool, kMostKeptScales> m_read{};
   bool m_sound = true;
 };
 
@@ -1764,7 +1770,7 @@ struct StoredDay {
   QVariant day;
   std::optional<Assessment> assessment;
   qint64 revision = 0;
-  std::array<ScaleTotal, kKeptScaleCount> totals{};
+  ScaleTotals totals{};
 };
 
 // Where each scale's finding of a name goes among the findings of a day: the scale's place in
@@ -2183,13 +2189,14 @@ class StoredDays {
       return false;
     }
 
-    std::array<std::span<const KeptFinding>, kKeptScaleCount> kept;
-    for (std::size_t s = 0; s < kept.size(); ++s) {
+    KeptFindings kept;
+    for (std::size_t s = 0; s < KeptScales().size(); ++s) {
       kept[s] = m_kept[s];
-      // A scale's findings are kept whole, or not at all where the day was saved before the
-      // program kept that scale.
-      sound = sound && day.totalKept[s] &&
+      // A scale's total and findings are kept whole, or not at all where the day was saved
+      // before the program kept that scale: its part then reads at its start, with no total.
+      sound = sound && (day.totalKept[s] || m_kept[s].empty()) &&
               std::all_of(m_seen[s].begin(), m_seen[s].end(), [](bool seen) { return seen; });
+      stored.totals[s].kept = day.totalKept[s];
       m_seen[s].clear();
     }
     const std::optional<QString> label = LabelOf(day.label);
@@ -2213,8 +2220,8 @@ class StoredDays {
     QVariant day;
     QVariant takenAt;
     QVariant revision;
-    std::array<ScaleTotal, kKeptScaleCount> totals{};
-    std::array<bool, kKeptScaleCount> totalKept{};
+    ScaleTotals totals{};
+    std::array<bool, kMostKeptScales> totalKept{};
     bool sound = true;
     // The label and day as SQLite holds them, to know the day's finding rows by.
     QByteArray utf8Label{};
@@ -2294,13 +2301,13 @@ class StoredDays {
   FindingRows m_findings;
   bool m_findingAhead = false;
   int m_findingAt = -1;  // the day of the finding ahead
-  std::array<std::vector<KeptFinding>, kKeptScaleCount> m_kept;
-  std::array<std::vector<bool>, kKeptScaleCount> m_seen;
+  std::array<std::vector<KeptFinding>, kMostKeptScales> m_kept;
+  std::array<std::vector<bool>, kMostKeptScales> m_seen;
   QSqlError m_error;
 };
 
 // The totals by scale into the fields that name them.
-void SetTotals(CourseDay& day, const std::array<ScaleTotal, kKeptScaleCount>& totals) {
+void SetTotals(CourseDay& day, const ScaleTotals& totals) {
   day.totals = totals;
   const auto of = [&totals](KeptScaleId id) { return totals[static_cast<std::size_t>(id)]; };
   day.apacheTotal = static_cast<float>(of(KeptScaleId::Apache3).total);
@@ -2313,7 +2320,7 @@ void SetTotals(CourseDay& day, const std::array<ScaleTotal, kKeptScaleCount>& to
 // gives; none where the text is not one a save writes. A summary whose last record a
 // migration could not read has an APACHE III points sum of -1: the patient is listed, the sum
 // unknown; that day's record is refused where it is read.
-std::optional<std::array<ScaleTotal, kKeptScaleCount>> TotalsOf(const QVariant& value) {
+std::optional<ScaleTotals> TotalsOf(const QVariant& value) {
   if (value.typeId() != QMetaType::QString) {
     return std::nullopt;
   }
@@ -2330,10 +2337,10 @@ std::optional<std::array<ScaleTotal, kKeptScaleCount>> TotalsOf(const QVariant& 
     }
     ascii[static_cast<std::size_t>(i)] = static_cast<char>(c);
   }
-  std::optional<std::array<ScaleTotal, kKeptScaleCount>> totals =
+  std::optional<ScaleTotals> totals =
       ReadTotalsText(std::string_view(ascii.data(), static_cast<std::size_t>(text.size())));
-  for (std::size_t s = 0; totals && s < totals->size(); ++s) {
-    if (!TotalWithin(KeptScales()[s], (*totals)[s], /*unknownPoints=*/true)) {
+  for (std::size_t s = 0; totals && s < KeptScales().size(); ++s) {
+    if ((*totals)[s].kept && !TotalWithin(KeptScales()[s], (*totals)[s], /*unknownPoints=*/true)) {
       totals.reset();
     }
   }
@@ -2379,7 +2386,7 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     const std::optional<int> day = DayOf(query.value(1));
     const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
     const std::optional<int> count = DayOf(query.value(3));
-    const std::optional<std::array<ScaleTotal, kKeptScaleCount>> totals = TotalsOf(query.value(4));
+    const std::optional<ScaleTotals> totals = TotalsOf(query.value(4));
     if (!label || !day || !takenAt || !count || !totals) {
       return failed(DamagedRow(query.value(0), query.value(1)));
     }

@@ -62,7 +62,7 @@ struct CourseDay {
   int sofaTotal = 0;
   std::optional<int> modChange;
   qint64 revision = 0;  // the stored assessment's, which a delete names
-  std::array<ScaleTotal, kKeptScaleCount> totals{};
+  ScaleTotals totals{};
   // The day's record, as a course reads it (each day checked whole); at its start in a
   // summary.
   PatientRecord record = StartPatientRecord();

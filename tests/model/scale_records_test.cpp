@@ -10,12 +10,12 @@
 namespace triagon {
 namespace {
 
-using Kept = std::array<std::vector<KeptFinding>, kKeptScaleCount>;
+using Kept = std::array<std::vector<KeptFinding>, kMostKeptScales>;
 
 // Every scale's findings of `record`, as a save writes them.
 Kept Written(const PatientRecord& record) {
   Kept kept;
-  for (std::size_t s = 0; s < kept.size(); ++s) {
+  for (std::size_t s = 0; s < KeptScales().size(); ++s) {
     const KeptScale& scale = KeptScales()[s];
     kept[s].resize(scale.findings.size());
     scale.write(record, kept[s]);
@@ -24,7 +24,7 @@ Kept Written(const PatientRecord& record) {
 }
 
 std::optional<PatientRecord> Read(const Kept& kept) {
-  std::array<std::span<const KeptFinding>, kKeptScaleCount> spans;
+  KeptFindings spans;
   for (std::size_t s = 0; s < spans.size(); ++s) {
     spans[s] = kept[s];
   }
@@ -155,20 +155,22 @@ TEST(ScaleRecords, RefusesWhatNoSaveWrites) {
 // A summary's totals as text: written by hand where the number's shortest form is known, read
 // back bit for bit (the float APACHE III total as a double), in any order of its scales.
 TEST(ScaleRecords, TotalsText) {
-  const std::array<ScaleTotal, kKeptScaleCount> totals{
-      {{static_cast<double>(38.4f), 32}, {4, 4}, {0, 0}}};
+  const ScaleTotals totals{{{static_cast<double>(38.4f), 32}, {4, 4}, {0, 0}}};
   EXPECT_EQ(WriteTotalsText(totals), "apache3 38.400001525878906 32;mod 4 4;sofa 0 0");
   EXPECT_EQ(ReadTotalsText("apache3 38.400001525878906 32;mod 4 4;sofa 0 0"), totals);
   EXPECT_EQ(ReadTotalsText("sofa 0 0;apache3 38.400001525878906 32;mod 4 4"), totals);
   // A points sum a migration could not score (-1) reads: the store says whether it may be.
   EXPECT_EQ(ReadTotalsText("apache3 76.8 -1;mod 24 24;sofa 8 8"),
-            (std::array<ScaleTotal, kKeptScaleCount>{{{76.8, -1}, {24, 24}, {8, 8}}}));
+            (ScaleTotals{{{76.8, -1}, {24, 24}, {8, 8}}}));
+  // A day kept before the program kept a scale has no total of it, and is written without.
+  const ScaleTotals withoutSofa{{{9.6, 8}, {3, 3}, {0, 0, false}}};
+  EXPECT_EQ(WriteTotalsText(withoutSofa), "apache3 9.6 8;mod 3 3");
+  EXPECT_EQ(ReadTotalsText("apache3 9.6 8;mod 3 3"), withoutSofa);
 }
 
 TEST(ScaleRecords, TotalsTextRefusesWhatNoSummaryHolds) {
   const char* const cases[] = {
       "",
-      "apache3 1 1;mod 0 0",                    // a scale missing
       "apache3 1 1;mod 0 0;sofa 0 0;saps 3 3",  // a key no scale has
       "apache3 1 1;mod 0 0;sofa 0 0;mod 0 0",   // a scale twice
       "apache3 1 1;mod 0 0;sofa 0 0;",          // an empty entry
