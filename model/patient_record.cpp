@@ -141,6 +141,7 @@ std::optional<double> FindingValue(VariableId id, const Finding& finding) {
     case FindingSource::NotMeasured:
       return std::nullopt;
     case FindingSource::Typed:
+    case FindingSource::Offered:
       return finding.typed;
     case FindingSource::Start:
     case FindingSource::Slider:
@@ -154,6 +155,7 @@ std::int32_t FindingPoints(VariableId id, const Finding& finding) {
     case FindingSource::NotMeasured:
       return 0;
     case FindingSource::Typed:
+    case FindingSource::Offered:
       return static_cast<std::int32_t>(GetPhysiologyPointsOfValue(id, finding.typed));
     case FindingSource::Start:
     case FindingSource::Slider:
@@ -167,9 +169,10 @@ std::optional<std::size_t> FindingBand(VariableId id, const Finding& finding) {
   if (!value) {
     return std::nullopt;
   }
-  return GetPhysiologyBand(id, finding.source == FindingSource::Typed
-                                   ? *value
-                                   : static_cast<double>(static_cast<float>(*value)));
+  return GetPhysiologyBand(
+      id, finding.source == FindingSource::Typed || finding.source == FindingSource::Offered
+              ? *value
+              : static_cast<double>(static_cast<float>(*value)));
 }
 
 std::optional<std::string> FindingText(VariableId id, const Finding& finding, UnitSystem system) {
@@ -204,7 +207,8 @@ std::optional<int> ModFindingValue(ModInput input, const Finding& finding) {
   switch (finding.source) {
     case FindingSource::NotMeasured:
       return std::nullopt;
-    case FindingSource::Typed: {
+    case FindingSource::Typed:
+    case FindingSource::Offered: {
       // Held to what a patient can show, as typing is: a stored value never divides by 0.
       if (std::isnan(finding.typed)) {
         return std::nullopt;

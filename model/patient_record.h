@@ -25,6 +25,10 @@ enum class FindingSource : std::int8_t {
   Slider,       // set on its slider
   Typed,        // typed as an exact value
   NotMeasured,  // said to be not measured: it scores as normal
+  // Left at its start on this scale's form and given another scale's value of the same
+  // measurement, taken by another rule (WithOffers, model/shared_measurements.h): scored as if
+  // typed, shown as taken from there. Never kept: a record with an offer is not sound.
+  Offered,
 };
 
 struct Finding {
