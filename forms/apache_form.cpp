@@ -1,4 +1,6 @@
 #include "forms/apache_form.h"
+
+#include "forms/offer_text.h"
 #include "forms/unit_text.h"
 
 #include <QComboBox>
@@ -201,9 +203,11 @@ void ApacheForm::retranslate() {
 }
 
 void ApacheForm::showPatient() {
+  remakeShown();
   const ApacheRecord& record = apache();
   for (VariableId id : kAllVariables) {
-    row(id).show(finding(id).position, valueText(id));
+    row(id).show(shownFinding(id).position, valueText(id));
+    row(id).setOffered(OfferNote(patient(), KeptScaleId::Apache3, VariableIndex(id)));
   }
   if (m_acidBaseDialog != nullptr) {
     m_acidBaseDialog->setChosen(record.acidBaseCell);
@@ -248,7 +252,7 @@ platform::ValueEditor* ApacheForm::valueEditor(VariableId id) const {
 }
 
 QString ApacheForm::valueText(VariableId id) const {
-  const std::optional<std::string> text = FindingText(id, finding(id), units());
+  const std::optional<std::string> text = FindingText(id, shownFinding(id), units());
   return text ? UnitText(*text) : platform::Translated("Texts", res::kNotMeasured);
 }
 
@@ -256,6 +260,7 @@ QString ApacheForm::valueText(VariableId id) const {
 // readers; a field being typed in keeps what is typed.
 void ApacheForm::showValue(VariableId id) {
   row(id).showText(valueText(id));
+  row(id).setOffered(OfferNote(patient(), KeptScaleId::Apache3, VariableIndex(id)));
 }
 
 // Every value in the units now asked for: its label (urea is named as blood urea nitrogen in
@@ -274,8 +279,7 @@ void ApacheForm::showUnits() {
 
 void ApacheForm::onSliderMoved(VariableId id) {
   finding(id) = {FindingSource::Slider, slider(id)->value(), 0};
-  showValue(id);
-  recomputeTotal();
+  findingChanged(id);
 }
 
 void ApacheForm::onValueTyped(VariableId id, const QString& text) {
@@ -289,22 +293,35 @@ void ApacheForm::onValueTyped(VariableId id, const QString& text) {
   }
   // The slider goes to the nearest position without taking the typed value's place.
   finding(id) = {FindingSource::Typed, NearestPosition(id, typed.value), typed.value};
+  findingWritten(KeptScaleId::Apache3, VariableIndex(id));
   row(id).place(finding(id).position);
   row(id).endTyping(valueText(id));
   showValue(id);
-  recomputeTotal();
+  showTotal();
 }
 
 void ApacheForm::onNotMeasured(VariableId id) {
   finding(id).source = FindingSource::NotMeasured;
   finding(id).position = slider(id)->value();
+  findingWritten(KeptScaleId::Apache3, VariableIndex(id));
   row(id).endTyping(valueText(id));
   showValue(id);
-  recomputeTotal();
+  showTotal();
+}
+
+void ApacheForm::findingChanged(VariableId id) {
+  findingWritten(KeptScaleId::Apache3, VariableIndex(id));
+  showValue(id);
+  showTotal();
 }
 
 void ApacheForm::recomputeTotal() {
-  const ApacheScore score = ScoreApache(apache());
+  remakeShown();
+  showTotal();
+}
+
+void ApacheForm::showTotal() {
+  const ApacheScore score = ScoreApache(shown().apache);
   showPoints(score);
   announceTotal(score.total, TotalExplained(score));
 }
@@ -382,17 +399,15 @@ bool ApacheForm::isAtStart() const {
 }
 
 ReportSection ApacheForm::report() const {
-  const ApacheRecord& record = apache();
+  const ApacheRecord& record = shown().apache;
   const ApacheScore score = ScoreApache(record);
   const ScorePoints& points = score.points;
   const QString notChosen = platform::Translated("Texts", res::kNotChosen);
   ReportSection section;
   for (VariableId id : kAllVariables) {
     const int i = VariableIndex(id);
-    QString value = valueText(id);
-    if (finding(id).source == FindingSource::Start) {
-      value = platform::Translated("Texts", res::kStartValueNote).arg(value);
-    }
+    const QString value =
+        ReportValueText(valueText(id), shownFinding(id).source, patient(), KeptScaleId::Apache3, i);
     section.rows.append({platform::Translated("Physiology", ShownFullLabel(id, units())), value,
                          points.physiology[i], QString()});
   }

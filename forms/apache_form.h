@@ -82,7 +82,15 @@ class ApacheForm : public ScoreForm {
  private:
   void setGuidance();
   ApacheRecord& apache() const { return patient().apache; }
+  // The finding to write, in the patient's record.
   Finding& finding(VariableId id) const;
+  // The same as shown and scored, another form's value where it offers one.
+  const Finding& shownFinding(VariableId id) const {
+    return shown().apache.physiology[static_cast<std::size_t>(VariableIndex(id))];
+  }
+  // After finding `id` was written: shared where SOFA takes it by the same rule, shown, and the
+  // total shown anew.
+  void findingChanged(VariableId id);
   FindingRow& row(VariableId id) { return m_rows[static_cast<std::size_t>(VariableIndex(id))]; }
   const FindingRow& row(VariableId id) const {
     return m_rows[static_cast<std::size_t>(VariableIndex(id))];
@@ -107,7 +115,10 @@ class ApacheForm : public ScoreForm {
   // The other group refills the list with no row chosen; the group shown changes nothing.
   void setGroup(PatientGroup group);
   void fillDiagnosisList(PatientGroup group);
+  // The shown record made anew after a choice, and the points and total shown.
   void recomputeTotal();
+  // The points and total of the shown record.
+  void showTotal();
   void showPoints(const ApacheScore& score);
 
   ApacheFormUi m_ui;

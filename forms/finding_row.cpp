@@ -1,8 +1,12 @@
 #include "forms/finding_row.h"
 
+#include <QFont>
 #include <QLineEdit>
+#include <QColor>
+#include <QPalette>
 #include <QSignalBlocker>
 
+#include "platform/guidance.h"
 #include "platform/track_bar.h"
 #include "platform/value_editor.h"
 
@@ -11,7 +15,7 @@ namespace triagon {
 FindingRow::FindingRow(QObject* owner, platform::TrackBar* slider, QLineEdit* field,
                        const SliderScale& scale, const QString& unit, std::function<void()> moved,
                        ValueFieldHandlers fieldHandlers)
-    : m_slider(slider), m_field(field) {
+    : m_slider(slider), m_field(field), m_unit(unit) {
   {
     const QSignalBlocker block(slider);
     slider->setRange(scale.minValue, scale.maxValue);
@@ -59,13 +63,44 @@ void FindingRow::refuse(const QString& text, const QString& why) {
 }
 
 void FindingRow::setUnit(const QString& unit, const QString& text) {
-  DescribeValueField(m_field, unit);
+  m_unit = unit;
+  describe();
   endAnyTyping(text);
   showText(text);
 }
 
 void FindingRow::retranslate() {
   NameValueFieldMenu(m_editor);
+}
+
+void FindingRow::describe() {
+  DescribeValueField(m_field, m_unit);
+  if (!m_offered.isEmpty()) {
+    m_field->setAccessibleDescription(m_offered + QStringLiteral(". ") +
+                                      m_field->accessibleDescription());
+  }
+}
+
+void FindingRow::setOffered(const QString& note) {
+  if (note == m_offered) {
+    return;
+  }
+  const bool wasOffered = !m_offered.isEmpty();
+  m_offered = note;
+  // Only the text's colour and slant change: the field's other roles are the editor's.
+  QPalette palette = m_field->palette();
+  if (!wasOffered) {
+    m_ownTextColour = palette.color(QPalette::Text);
+  }
+  palette.setColor(QPalette::Text,
+                   note.isEmpty() ? m_ownTextColour : palette.color(QPalette::Link));
+  m_field->setPalette(palette);
+  QFont font = m_field->font();
+  font.setItalic(!note.isEmpty());
+  m_field->setFont(font);
+  describe();
+  platform::SetGuidanceFirstLine(m_field, note);
+  platform::SetGuidanceFirstLine(m_slider, note);
 }
 
 }  // namespace triagon

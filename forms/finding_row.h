@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <QColor>
 #include <QString>
 #include <functional>
 
@@ -58,14 +59,23 @@ class FindingRow {
   void setUnit(const QString& unit, const QString& text);
   // The field's menu in the language now shown.
   void retranslate();
+  // The value shown as another form's, offered to this one (`note` says from where, before
+  // the finding's guidance and to screen readers; the field in italics in the link colour), or
+  // as the row's own for an empty note.
+  void setOffered(const QString& note);
 
  private:
   platform::TrackBar* m_slider;
   // Ends typing where it is under way.
   void endAnyTyping(const QString& text);
+  // The field described by its unit, the offer's note before it where it has one.
+  void describe();
 
   QLineEdit* m_field;
   platform::ValueEditor* m_editor = nullptr;
+  QString m_unit;
+  QString m_offered;
+  QColor m_ownTextColour;  // the field's text colour while the value is the row's own
 };
 
 }  // namespace triagon

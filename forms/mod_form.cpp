@@ -1,4 +1,6 @@
 #include "forms/mod_form.h"
+
+#include "forms/offer_text.h"
 #include "forms/unit_text.h"
 
 #include <QComboBox>
@@ -39,6 +41,7 @@ ModForm::ModForm(QWidget* parent) : SystemsForm(ModFormTemplate(), parent) {
   makeRows(res::kModSliderIds, m_ui.sliders, m_ui.values, kModInputScales);
   makeGlasgowLists(m_ui.glasgowLists, [this](int component, int score) {
     GlasgowComponentOf(record(), component) = score;
+    remakeShown();
     updateScore();
   });
   setGuidance();
@@ -105,13 +108,14 @@ Finding& ModForm::finding(int row) const {
 
 // Every control as the record says, then one total at the end, not one per control.
 void ModForm::showPatient() {
+  remakeShown();
   showRows();
   showGlasgow(record().eyeOpening, record().verbalResponse, record().motorResponse);
   updateScore();
 }
 
 int ModForm::rowPosition(int row) const {
-  return finding(row).position;
+  return shownFinding(row).position;
 }
 
 bool ModForm::isAtStart() const {
@@ -120,6 +124,7 @@ bool ModForm::isAtStart() const {
 
 void ModForm::rowMoved(int row) {
   finding(row) = {FindingSource::Slider, rowSlider(row)->value(), 0};
+  findingWritten(KeptScaleId::Mod, row);
   showValue(row);
   updateScore();
 }
@@ -133,6 +138,7 @@ void ModForm::rowTyped(int row, const QString& text) {
   }
   // The slider goes to the nearest position without taking the typed value's place.
   finding(row) = {FindingSource::Typed, NearestPosition(input, typed.value), typed.value};
+  findingWritten(KeptScaleId::Mod, row);
   {
     const QSignalBlocker block(rowSlider(row));
     rowSlider(row)->setValue(finding(row).position);
@@ -145,13 +151,14 @@ void ModForm::rowTyped(int row, const QString& text) {
 void ModForm::rowNotMeasured(int row) {
   finding(row).source = FindingSource::NotMeasured;
   finding(row).position = rowSlider(row)->value();
+  findingWritten(KeptScaleId::Mod, row);
   showValue(row);
   updateScore();
   endTyping(row);
 }
 
 QString ModForm::rowText(int row) const {
-  return ValueText(static_cast<ModInput>(row), finding(row), units());
+  return ValueText(static_cast<ModInput>(row), shownFinding(row), units());
 }
 
 QString ModForm::rowUnit(int row) const {
@@ -159,10 +166,11 @@ QString ModForm::rowUnit(int row) const {
 }
 
 ReportSection ModForm::report() const {
-  return ModReport(record(), units());
+  return ModReport(patient(), units());
 }
 
-ReportSection ModReport(const ModRecord& record, UnitSystem units) {
+ReportSection ModReport(const PatientRecord& patient, UnitSystem units) {
+  const ModRecord record = WithOffers(patient).mod;
   const ModScore score = ScoreMod(record);
   const auto systemPoints = [&score](ModSystem system) -> std::optional<long long> {
     return score.points[static_cast<int>(system)];
@@ -180,10 +188,8 @@ ReportSection ModReport(const ModRecord& record, UnitSystem units) {
       points = systemPoints(ModSystem::Haematological);
     }
     const Finding& finding = record.values[static_cast<std::size_t>(input)];
-    QString value = ValueText(input, finding, units);
-    if (finding.source == FindingSource::Start) {
-      value = platform::Translated("Texts", res::kStartValueNote).arg(value);
-    }
+    const QString value = ReportValueText(ValueText(input, finding, units), finding.source, patient,
+                                          KeptScaleId::Mod, i);
     section.rows.append(
         {platform::Translated("Mod", GetModInputScale(input).label), value, points, QString()});
   }
@@ -204,7 +210,7 @@ ReportSection ModReport(const ModRecord& record, UnitSystem units) {
 }
 
 void ModForm::updateScore() {
-  const ModScore score = ScoreMod(record());
+  const ModScore score = ScoreMod(shown().mod);
   const QString notMeasured = platform::Translated("Texts", res::kNotMeasured);
   const auto assessed = [&score](ModSystem system) {
     return score.assessed[static_cast<std::size_t>(system)];

@@ -30,9 +30,10 @@ struct ModFormUi {
   QLineEdit* total = nullptr;
 };
 
-// The MOD findings of `record` for the report, with their points and the total, in `units`: made
+// The MOD findings of `patient` for the report (a value another form offers said to be from
+// there), with their points and the total, in `units`: made
 // from the record alone, so that a report holds them also where the form was never made.
-ReportSection ModReport(const ModRecord& record, UnitSystem units);
+ReportSection ModReport(const PatientRecord& patient, UnitSystem units);
 
 class ModForm : public SystemsForm {
   Q_OBJECT
@@ -52,6 +53,7 @@ class ModForm : public SystemsForm {
  protected:
   // A row is a ModInput. Its value text is its whole value and unit in the form's units, or
   // "не измерено".
+  KeptScaleId scaleId() const override { return KeptScaleId::Mod; }
   QString rowText(int row) const override;
   QString rowUnit(int row) const override;
   int rowPosition(int row) const override;
@@ -63,7 +65,12 @@ class ModForm : public SystemsForm {
  private:
   void bindControls();
   ModRecord& record() const { return patient().mod; }
+  // The finding of row `row` to write, in the patient's record.
   Finding& finding(int row) const;
+  // The same as shown and scored, another form's value where it offers one.
+  const Finding& shownFinding(int row) const {
+    return shown().mod.values[static_cast<std::size_t>(row)];
+  }
   void updateScore();
 
   ModFormUi m_ui;

@@ -18,6 +18,7 @@
 
 #include "model/lab_units.h"
 #include "model/patient_record.h"
+#include "model/shared_measurements.h"
 #include "platform/form_view.h"
 #include "report/patient_report.h"
 
@@ -56,6 +57,25 @@ class ScoreForm : public platform::FormView {
 
   // The record the form shows and writes; a form no frame shows keeps one of its own.
   PatientRecord& patient() const { return *m_patient; }
+  // The record as the form shows and scores it: the patient's, with every value another form
+  // offers taken (WithOffers).
+  const PatientRecord& shown() const { return m_shown; }
+  // Another form wrote a finding that this one reads: the form shows the record anew when it
+  // next shows, or at once where it shows now.
+  void setStale() {
+    m_stale = true;
+    if (isVisible()) {
+      refreshIfStale();
+    }
+  }
+  // Shows the record anew where another form wrote a finding this one reads since it last
+  // showed it: before its report or total is read.
+  void refreshIfStale() {
+    if (m_stale) {
+      m_stale = false;
+      showPatient();
+    }
+  }
   // Shows and writes `patient` from now on (its own record for none): every control as the
   // record says, and its total announced.
   void setPatient(PatientRecord* patient) {
@@ -95,8 +115,31 @@ class ScoreForm : public platform::FormView {
  signals:
   // A new total of the inputs on the form, at first set-up and after every change.
   void totalChanged(float total);
+  // The form wrote a finding that another scale reads (IsSharedFinding).
+  void sharedFindingWritten();
 
  protected:
+  // The shown record made anew from the patient's: where showPatient begins.
+  void remakeShown() {
+    m_shown = WithOffers(patient());
+    m_stale = false;
+  }
+  // After the form wrote finding `finding` of its scale `scale` into patient(): the same
+  // measurement set alike where another scale takes it by the same rule (ShareEntered), the
+  // shown record made anew for them, and the other forms told where another scale reads it.
+  void findingWritten(KeptScaleId scale, int finding) {
+    ShareEntered(patient(), scale, finding);
+    RefreshOffers(m_shown, patient(), scale, finding);
+    if (IsSharedFinding(scale, finding)) {
+      emit sharedFindingWritten();
+    }
+  }
+
+  void showEvent(QShowEvent* event) override {
+    refreshIfStale();
+    FormView::showEvent(event);
+  }
+
   // Every value text, unit and note that names a unit written anew in units().
   virtual void showUnits() {}
 
@@ -137,6 +180,8 @@ class ScoreForm : public platform::FormView {
   UnitSystem m_units = UnitSystem::Si;
   PatientRecord m_own = StartPatientRecord();
   PatientRecord* m_patient = &m_own;
+  PatientRecord m_shown = m_own;
+  bool m_stale = false;
   QMetaObject::Connection m_focusWatch;
   // The control the focus left for the bare form, on a click between the controls.
   QPointer<QWidget> m_beforeClick;

@@ -10,6 +10,7 @@
 #include "forms/form_templates.h"
 #include "forms/help_content.h"
 #include "forms/help_texts.h"
+#include "forms/offer_text.h"
 #include "forms/unit_text.h"
 #include "forms/value_field.h"
 #include "model/shown_units.h"
@@ -48,10 +49,12 @@ SofaForm::SofaForm(QWidget* parent) : SystemsForm(SofaFormTemplate(), parent) {
   makeRows(res::kSofaSliderIds, m_ui.sliders, m_ui.values, kSofaInputScales);
   connect(m_ui.support, &QCheckBox::toggled, this, [this](bool checked) {
     sofa().respiratorySupport = checked;
+    remakeShown();
     updateScore();
   });
   makeGlasgowLists(m_ui.glasgowLists, [this](int component, int score) {
     GlasgowComponentOf(sofa(), component) = score;
+    remakeShown();
     updateScore();
   });
   setGuidance();
@@ -122,6 +125,7 @@ void SofaForm::setSofaRecord(const SofaRecord& record) {
 
 // Every control as the record says, then one total at the end, not one per control.
 void SofaForm::showPatient() {
+  remakeShown();
   showRows();
   {
     const QSignalBlocker block(m_ui.support);
@@ -136,12 +140,13 @@ bool SofaForm::isAtStart() const {
 }
 
 int SofaForm::rowPosition(int row) const {
-  return SofaFindingPosition(static_cast<SofaInput>(row), finding(row));
+  return SofaFindingPosition(static_cast<SofaInput>(row), shownFinding(row));
 }
 
 void SofaForm::rowMoved(int row) {
   const auto input = static_cast<SofaInput>(row);
   finding(row) = {FindingSource::Slider, SofaStepsValue(input, rowSlider(row)->value())};
+  findingWritten(KeptScaleId::Sofa, row);
   showValue(row);
   updateScore();
 }
@@ -155,6 +160,7 @@ void SofaForm::rowTyped(int row, const QString& text) {
   }
   // The slider goes to the nearest position without taking the typed value's place.
   finding(row) = {FindingSource::Typed, typed.value};
+  findingWritten(KeptScaleId::Sofa, row);
   {
     const QSignalBlocker block(rowSlider(row));
     rowSlider(row)->setValue(rowPosition(row));
@@ -166,13 +172,14 @@ void SofaForm::rowTyped(int row, const QString& text) {
 
 void SofaForm::rowNotMeasured(int row) {
   finding(row).source = FindingSource::NotMeasured;
+  findingWritten(KeptScaleId::Sofa, row);
   showValue(row);
   updateScore();
   endTyping(row);
 }
 
 QString SofaForm::rowText(int row) const {
-  return ValueText(static_cast<SofaInput>(row), finding(row), units());
+  return ValueText(static_cast<SofaInput>(row), shownFinding(row), units());
 }
 
 QString SofaForm::rowUnit(int row) const {
@@ -180,21 +187,20 @@ QString SofaForm::rowUnit(int row) const {
 }
 
 ReportSection SofaForm::report() const {
-  return SofaReport(sofa(), units());
+  return SofaReport(patient(), units());
 }
 
 // Each measurement as shown, the respiratory support, the derived values, then each system with
 // its points ("не измерено" for one not assessed), and the total.
-ReportSection SofaReport(const SofaRecord& record, UnitSystem units) {
+ReportSection SofaReport(const PatientRecord& patient, UnitSystem units) {
+  const SofaRecord record = WithOffers(patient).sofa;
   const SofaScore score = ScoreSofa(record);
   ReportSection section;
   for (int i = 0; i < kSofaInputCount; ++i) {
     const auto input = static_cast<SofaInput>(i);
     const SofaFinding& finding = record.values[static_cast<std::size_t>(input)];
-    QString value = ValueText(input, finding, units);
-    if (finding.source == FindingSource::Start) {
-      value = platform::Translated("Texts", res::kStartValueNote).arg(value);
-    }
+    const QString value = ReportValueText(ValueText(input, finding, units), finding.source, patient,
+                                          KeptScaleId::Sofa, i);
     section.rows.append({platform::Translated("Sofa", GetSofaInputScale(input).label), value,
                          std::nullopt, QString()});
   }
@@ -216,7 +222,7 @@ ReportSection SofaReport(const SofaRecord& record, UnitSystem units) {
 }
 
 void SofaForm::updateScore() {
-  const SofaScore score = ScoreSofa(sofa());
+  const SofaScore score = ScoreSofa(shown().sofa);
   SetFieldText(m_ui.pfRatio, PfRatioText(score));
   SetFieldText(m_ui.glasgow, QString::number(score.glasgow));
   for (std::size_t s = 0; s < kSofaSystemCount; ++s) {

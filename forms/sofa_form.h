@@ -32,9 +32,10 @@ struct SofaFormUi {
   QLineEdit* total = nullptr;
 };
 
-// The SOFA findings of `record` for the report, each system's points and the total, in `units`:
+// The SOFA findings of `patient` for the report, each system's points and the total, in `units`,
+// each value another form offers said to be from there:
 // made from the record alone, so that a report holds them also where the form was never made.
-ReportSection SofaReport(const SofaRecord& record, UnitSystem units);
+ReportSection SofaReport(const PatientRecord& patient, UnitSystem units);
 
 class SofaForm : public SystemsForm {
   Q_OBJECT
@@ -59,6 +60,7 @@ class SofaForm : public SystemsForm {
  protected:
   // A row is a SofaInput. Its value text is its value and unit in the form's units, or
   // "не измерено".
+  KeptScaleId scaleId() const override { return KeptScaleId::Sofa; }
   QString rowText(int row) const override;
   QString rowUnit(int row) const override;
   int rowPosition(int row) const override;
@@ -69,9 +71,11 @@ class SofaForm : public SystemsForm {
 
  private:
   void bindControls();
+  // The finding of row `row` to write, in the patient's record.
   SofaFinding& finding(int row) { return sofa().values[static_cast<std::size_t>(row)]; }
-  const SofaFinding& finding(int row) const {
-    return sofa().values[static_cast<std::size_t>(row)];
+  // The same as shown and scored, another form's value where it offers one.
+  const SofaFinding& shownFinding(int row) const {
+    return shown().sofa.values[static_cast<std::size_t>(row)];
   }
   void updateScore();
 

@@ -1,5 +1,7 @@
 #include "forms/systems_form.h"
 
+#include "forms/offer_text.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,11 +116,13 @@ void SystemsForm::showRows() {
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
     const int row = static_cast<int>(i);
     m_rows[i].show(rowPosition(row), rowText(row));
+    m_rows[i].setOffered(OfferNote(patient(), scaleId(), row));
   }
 }
 
 void SystemsForm::showValue(int row) {
   this->row(row).showText(rowText(row));
+  this->row(row).setOffered(OfferNote(patient(), scaleId(), row));
 }
 
 void SystemsForm::showValues() {

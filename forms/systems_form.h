@@ -17,6 +17,7 @@
 #include "forms/finding_row.h"
 #include "forms/score_form.h"
 #include "model/mod_score.h"
+#include "model/scale_records.h"
 #include "model/shown_units.h"
 
 class QComboBox;
@@ -73,7 +74,7 @@ class SystemsForm : public ScoreForm {
                         const char* context, std::span<const std::string_view> systemNames);
 
   // Each row's slider at its finding's position (rowPosition), without a signal, any typing in
-  // its field ended, and its value text shown.
+  // its field ended, and its value text shown, as offered by another form where it is.
   void showRows();
   // The value text of one row, or of each, beside its slider and as the slider's value for
   // screen readers; a field being typed in keeps what is typed.
@@ -91,6 +92,8 @@ class SystemsForm : public ScoreForm {
   bool refuseTyped(int row, const QString& text, const TypedValue& typed, const QString& label,
                    const LivingLimits& limits);
 
+  // The form's scale, whose findings are its rows in order.
+  virtual KeptScaleId scaleId() const = 0;
   // What each row shows and does, by the form.
   virtual QString rowText(int row) const = 0;  // value text, or "не измерено"
   virtual QString rowUnit(int row) const = 0;  // unit shown in units()

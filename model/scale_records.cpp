@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "model/shared_measurements.h"
+
 namespace triagon {
 namespace {
 
@@ -112,7 +114,7 @@ bool ReadApache(std::span<const KeptFinding> kept, PatientRecord& record) {
 }
 
 ScaleTotal ScoreApacheTotal(const PatientRecord& record) {
-  const ApacheScore score = ScoreApache(record.apache);
+  const ApacheScore score = ScoreApache(WithOffers(record).apache);
   return {score.total, static_cast<int>(score.points.Sum())};
 }
 
@@ -142,7 +144,7 @@ bool ReadMod(std::span<const KeptFinding> kept, PatientRecord& record) {
 }
 
 ScaleTotal ScoreModTotal(const PatientRecord& record) {
-  const int total = ScoreMod(record.mod).total;
+  const int total = ScoreMod(WithOffers(record).mod).total;
   return {static_cast<double>(total), total};
 }
 
@@ -189,7 +191,7 @@ bool ReadSofa(std::span<const KeptFinding> kept, PatientRecord& record) {
 }
 
 ScaleTotal ScoreSofaTotal(const PatientRecord& record) {
-  const int total = ScoreSofa(record.sofa).total;
+  const int total = ScoreSofa(WithOffers(record).sofa).total;
   return {static_cast<double>(total), total};
 }
 
@@ -200,12 +202,12 @@ constexpr int kApacheCeiling = 9999;
 // it whole.
 std::vector<KeptScale>& Registry() {
   static std::vector<KeptScale> scales{{
-      {KeptScaleId::Apache3, "apache3", kApacheNames, &WriteApache, &ReadApache, &ScoreApacheTotal,
-       kApacheCeiling, kApacheCeiling},
-      {KeptScaleId::Mod, "mod", kModNames, &WriteMod, &ReadMod, &ScoreModTotal, kModMaxTotal,
+      {KeptScaleId::Apache3, "apache3", TRIAGON_TR_NOOP("Texts", "Apache III"), kApacheNames,
+       &WriteApache, &ReadApache, &ScoreApacheTotal, kApacheCeiling, kApacheCeiling},
+      {KeptScaleId::Mod, "mod", "MOD", kModNames, &WriteMod, &ReadMod, &ScoreModTotal, kModMaxTotal,
        kModMaxTotal},
-      {KeptScaleId::Sofa, "sofa", kSofaNames, &WriteSofa, &ReadSofa, &ScoreSofaTotal, kSofaMaxTotal,
-       kSofaMaxTotal},
+      {KeptScaleId::Sofa, "sofa", "SOFA", kSofaNames, &WriteSofa, &ReadSofa, &ScoreSofaTotal,
+       kSofaMaxTotal, kSofaMaxTotal},
   }};
   return scales;
 }

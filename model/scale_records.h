@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/patient_record.h"
+#include "model/translatable.h"
 
 namespace triagon {
 
@@ -58,6 +59,8 @@ struct KeptScale {
   KeptScaleId id;
   // The scale's name as stored, "apache3", "mod", "sofa": never changed once stored.
   std::string_view key;
+  // Its name as shown ("Texts"), where a form or the report says a value came from it.
+  std::string_view name;
   // The findings' names as stored, never changed once stored, in the order of `write`.
   std::span<const std::string_view> findings;
   // The scale's part of `record`, one finding for each name of `findings`, in their order;
@@ -68,6 +71,7 @@ struct KeptScale {
   // choice with a source or a value, a SOFA finding with a position. Whether the record is
   // sound is IsSoundRecord's to say, once every scale is read.
   bool (*read)(std::span<const KeptFinding> kept, PatientRecord& record);
+  // Its total as the form shows it: every value another scale offers it taken (WithOffers).
   ScaleTotal (*score)(const PatientRecord& record);
   // The highest total and points sum the scale gives: a total kept beyond them was not scored.
   double highestTotal;

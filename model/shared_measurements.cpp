@@ -1,5 +1,6 @@
 #include "model/shared_measurements.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -162,6 +163,43 @@ void SetAt(PatientRecord& record, const MeasurementPlace& place, FindingSource s
   }
 }
 
+// Finding `finding` of `scale` of `from` into `to`.
+void CopyAt(PatientRecord& to, const PatientRecord& from, KeptScaleId scale, int finding) {
+  const auto k = static_cast<std::size_t>(finding);
+  switch (scale) {
+    case kApache:
+      to.apache.physiology[k] = from.apache.physiology[k];
+      break;
+    case kMod:
+      to.mod.values[k] = from.mod.values[k];
+      break;
+    case kSofa:
+      to.sofa.values[k] = from.sofa.values[k];
+      break;
+  }
+}
+
+// The offer to `place` of `measurement`, where `place` is at its start: the first other
+// place's entered value taken by the same rule (a record kept before the two were one value),
+// else by another rule.
+std::optional<Offer> OfferIn(const PatientRecord& record, const SharedMeasurement& measurement,
+                             const MeasurementPlace& place) {
+  if (SourceAt(record, place) != FindingSource::Start) {
+    return std::nullopt;
+  }
+  for (const bool sameRule : {true, false}) {
+    for (const MeasurementPlace& other : measurement.places) {
+      if (&other == &place || (other.rule == place.rule) != sameRule) {
+        continue;
+      }
+      if (const std::optional<double> si = EnteredAt(record, other)) {
+        return Offer{other.scale, *si / place.siPerUnit};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const SharedMeasurement> SharedMeasurements() {
@@ -193,28 +231,49 @@ void ShareEntered(PatientRecord& record, KeptScaleId scale, int finding) {
 std::optional<Offer> OfferFor(const PatientRecord& record, KeptScaleId scale, int finding) {
   for (const SharedMeasurement& measurement : kShared) {
     for (const MeasurementPlace& place : measurement.places) {
-      if (place.scale != scale || place.finding != finding ||
-          SourceAt(record, place) != FindingSource::Start) {
-        continue;
-      }
-      for (const MeasurementPlace& other : measurement.places) {
-        if (other.rule == place.rule) {
-          continue;
-        }
-        if (const std::optional<double> si = EnteredAt(record, other)) {
-          return Offer{other.scale, *si / place.siPerUnit};
-        }
+      if (place.scale == scale && place.finding == finding) {
+        return OfferIn(record, measurement, place);
       }
     }
   }
   return std::nullopt;
 }
 
+bool IsSharedFinding(KeptScaleId scale, int finding) {
+  for (const SharedMeasurement& measurement : kShared) {
+    for (const MeasurementPlace& place : measurement.places) {
+      if (place.scale == scale && place.finding == finding) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void RefreshOffers(PatientRecord& shown, const PatientRecord& record, KeptScaleId scale,
+                   int finding) {
+  CopyAt(shown, record, scale, finding);
+  for (const SharedMeasurement& measurement : kShared) {
+    if (std::none_of(measurement.places.begin(), measurement.places.end(),
+                     [&](const MeasurementPlace& place) {
+                       return place.scale == scale && place.finding == finding;
+                     })) {
+      continue;
+    }
+    for (const MeasurementPlace& place : measurement.places) {
+      CopyAt(shown, record, place.scale, place.finding);
+      if (const std::optional<Offer> offer = OfferIn(record, measurement, place)) {
+        SetAt(shown, place, FindingSource::Offered, offer->value * place.siPerUnit);
+      }
+    }
+  }
+}
+
 PatientRecord WithOffers(const PatientRecord& record) {
   PatientRecord offered = record;
   for (const SharedMeasurement& measurement : kShared) {
     for (const MeasurementPlace& place : measurement.places) {
-      if (const std::optional<Offer> offer = OfferFor(record, place.scale, place.finding)) {
+      if (const std::optional<Offer> offer = OfferIn(record, measurement, place)) {
         SetAt(offered, place, FindingSource::Offered, offer->value * place.siPerUnit);
       }
     }

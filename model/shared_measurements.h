@@ -61,10 +61,21 @@ struct Offer {
 };
 
 // The value offered to the finding at `finding` of `scale`: none where that finding is not at
-// its start, or no other scale reading the measurement by another rule has a value entered
-// (by its slider or typed; an offer is not passed on). The first such scale in KeptScales()
-// order offers.
+// its start, or no other scale reading the measurement has a value entered (by its slider or
+// typed; an offer is not passed on). A scale taking it by the same rule offers first (a record
+// kept before the two were one value), then one taking it by another, each in KeptScales()
+// order.
 std::optional<Offer> OfferFor(const PatientRecord& record, KeptScaleId scale, int finding);
+
+// `shown`, a record WithOffers made of `record` before finding `finding` of `scale` and the
+// findings ShareEntered set with it were written, made what WithOffers makes of `record` now:
+// only that finding and the findings of its measurement are made again.
+void RefreshOffers(PatientRecord& shown, const PatientRecord& record, KeptScaleId scale,
+                   int finding);
+
+// Whether another scale reads finding `finding` of `scale`: a write to it may change what
+// another form shows.
+bool IsSharedFinding(KeptScaleId scale, int finding);
 
 // `record` with every offer taken: each finding at its start that has one holds the offered
 // value, its source FindingSource::Offered; the scores, the forms and the report read it so.

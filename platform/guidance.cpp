@@ -12,21 +12,42 @@ namespace triagon::platform {
 namespace {
 
 constexpr char kGuidance[] = "guidance";
+// A line said before the guidance while it holds (SetGuidanceFirstLine).
+constexpr char kFirstLine[] = "guidanceFirstLine";
 constexpr char kHelpAnchor[] = "helpAnchor";
 // On a window: the refusal's note it was last given to show.
 constexpr char kRefusalShown[] = "refusalShown";
 
 }  // namespace
 
-void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor) {
-  widget->setProperty(kGuidance, note);
-  widget->setProperty(kHelpAnchor, helpAnchor);
+namespace {
+
+// The note and the first line above it, as the tooltip and the status bar show them.
+void ShowGuidance(QWidget* widget) {
+  const QString note = GuidanceOf(widget);
   widget->setToolTip(note);
   widget->setStatusTip(note);
 }
 
+}  // namespace
+
+void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor) {
+  widget->setProperty(kGuidance, note);
+  widget->setProperty(kHelpAnchor, helpAnchor);
+  ShowGuidance(widget);
+}
+
+void SetGuidanceFirstLine(QWidget* widget, const QString& line) {
+  if (widget->property(kFirstLine).toString() != line) {
+    widget->setProperty(kFirstLine, line);
+    ShowGuidance(widget);
+  }
+}
+
 QString GuidanceOf(const QWidget* widget) {
-  return widget->property(kGuidance).toString();
+  const QString line = widget->property(kFirstLine).toString();
+  const QString note = widget->property(kGuidance).toString();
+  return line.isEmpty() || note.isEmpty() ? line + note : line + QLatin1Char('\n') + note;
 }
 
 QString GuidanceAt(const QWidget* widget) {

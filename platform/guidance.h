@@ -17,7 +17,11 @@ class TemplateForm;
 
 void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor);
 
-// The guidance note of `widget`, or an empty text.
+// `line` said before the guidance of `widget` (its first line) until another is set; none for an
+// empty one. The note set with SetGuidance stays beneath it.
+void SetGuidanceFirstLine(QWidget* widget, const QString& line);
+
+// The guidance note of `widget`, its first line before it where it has one, or an empty text.
 QString GuidanceOf(const QWidget* widget);
 
 // The guidance of `widget` or of the nearest of its parents in its window that has one.

@@ -42,6 +42,11 @@ inline constexpr std::string_view kModPointsName = TRIAGON_TR_NOOP("Texts", "%1:
 inline constexpr std::string_view kNotMeasured = TRIAGON_TR_NOOP("Texts", "не измерено");
 inline constexpr std::string_view kStartValueNote =
     TRIAGON_TR_NOOP("Texts", "%1 (исходное значение, не введено)");
+// A value another scale's form offers to a finding left at its start: the note on its row, and
+// its value in the report, each with the other scale's name.
+inline constexpr std::string_view kOfferedNote =
+    TRIAGON_TR_NOOP("Texts", "Значение из формы %1: введите своё значение, чтобы заменить его");
+inline constexpr std::string_view kOfferedValueNote = TRIAGON_TR_NOOP("Texts", "%1 (из формы %2)");
 inline constexpr std::string_view kTypeValue = TRIAGON_TR_NOOP("Texts", "Ввести значение\tF2");
 inline constexpr std::string_view kSetNotMeasured = TRIAGON_TR_NOOP("Texts", "Не измерено\tDel");
 inline constexpr std::string_view kTypedRefused =

@@ -201,6 +201,17 @@ void MainWindow::makeScaleForm(int scale) {
         m_help->follow();
       }
     });
+    // A finding another scale reads, written here, changes what that scale's form shows.
+    connect(scoreForm, &ScoreForm::sharedFindingWritten, this, [this, form] {
+      for (QWidget* other : m_scaleForms) {
+        if (other != form && other != nullptr) {
+          // Each form made is a ScoreForm, or the pane of a template where a test made none.
+          if (auto* otherForm = qobject_cast<ScoreForm*>(other)) {
+            otherForm->setStale();
+          }
+        }
+      }
+    });
     // The form announced its first total when it was made, before this connection.
     if (scale == m_activeScale) {
       resultBar()->setScore(scoreForm->total(), scoreForm->totalExplained());
@@ -540,7 +551,8 @@ PatientReport MainWindow::buildReport() const {
     const ScaleDescription& description = m_scales[scale];
     ReportSection section;
     float total = 0;
-    if (const auto* form = qobject_cast<const ScoreForm*>(m_scaleForms[scale])) {
+    if (auto* form = qobject_cast<ScoreForm*>(m_scaleForms[scale])) {
+      form->refreshIfStale();
       section = form->report();
       total = form->total();
     } else if (m_scaleForms[scale] == nullptr && m_patientStored &&

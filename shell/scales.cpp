@@ -7,6 +7,7 @@
 #include "forms/sofa_form.h"
 #include "model/mod_outcome_table.h"
 #include "model/outcome_table.h"
+#include "model/shared_measurements.h"
 #include "model/stay_scores.h"
 #include "model/translatable.h"
 #include "platform/qt_text.h"
@@ -73,7 +74,7 @@ QString ModStayFigures(std::span<const CourseDay> days) {
   }
   std::vector<ModDayPoints> points;
   for (const CourseDay& day : days) {
-    points.push_back(ScoreMod(day.record.mod).points);
+    points.push_back(ScoreMod(WithOffers(day.record).mod).points);
   }
   const ModStay stay = SummariseModStay(points);
   QString text = Text(kModStayText).arg(stay.aggregate).arg(Signed(stay.delta));
@@ -136,10 +137,10 @@ const ScaleDescription kScales[] = {
      .makeForm = []() -> ScoreForm* { return new ModForm; },
      .formTemplate = ModFormTemplate,
      .recordReport = [](const PatientRecord& patient, UnitSystem units) {
-       return ModReport(patient.mod, units);
+       return ModReport(patient, units);
      },
      .recordTotal = [](const PatientRecord& patient) {
-       return static_cast<float>(ScoreMod(patient.mod).total);
+       return static_cast<float>(ScoreMod(WithOffers(patient).mod).total);
      },
      .kept = KeptScaleId::Mod,
      .column = res::kColumnMod,
@@ -172,10 +173,10 @@ const ScaleDescription kScales[] = {
      .makeForm = []() -> ScoreForm* { return new SofaForm; },
      .formTemplate = SofaFormTemplate,
      .recordReport = [](const PatientRecord& patient, UnitSystem units) {
-       return SofaReport(patient.sofa, units);
+       return SofaReport(patient, units);
      },
      .recordTotal = [](const PatientRecord& patient) {
-       return static_cast<float>(ScoreSofa(patient.sofa).total);
+       return static_cast<float>(ScoreSofa(WithOffers(patient).sofa).total);
      },
      .kept = KeptScaleId::Sofa,
      .column = "SOFA",

@@ -16,6 +16,7 @@
 #include "model/diagnosis_catalogue.h"
 #include "model/neuro_table.h"
 #include "model/number_text.h"
+#include "model/shared_measurements.h"
 #include "res/texts.h"
 
 namespace triagon {
@@ -215,8 +216,10 @@ QByteArray CsvHeaderLine() {
 }
 
 QByteArray CsvLine(const Assessment& assessment) {
-  const ApacheRecord& apache = assessment.record.apache;
-  const ModRecord& mod = assessment.record.mod;
+  // The values as the forms show and score them: each one another form offers taken.
+  const PatientRecord shown = WithOffers(assessment.record);
+  const ApacheRecord& apache = shown.apache;
+  const ModRecord& mod = shown.mod;
   const ApacheScore apacheScore = ScoreApache(apache);
   const ModScore modScore = ScoreMod(mod);
   const std::string_view notMeasured = res::kNotMeasured;
@@ -278,7 +281,7 @@ QByteArray CsvLine(const Assessment& assessment) {
   }
   cells << modScore.total;
 
-  const SofaRecord& sofa = assessment.record.sofa;
+  const SofaRecord& sofa = shown.sofa;
   const SofaScore sofaScore = ScoreSofa(sofa);
   for (int k = 0; k < kSofaInputCount; ++k) {
     const std::optional<std::string> text =

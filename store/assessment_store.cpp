@@ -801,8 +801,8 @@ bool FillApachePoints(QSqlDatabase& db, QSqlError* error) {
 // (WriteTotalsText), a copy of that day's rows made in the save's and the deletes' transaction
 // so that the list reads a row per patient and no column names a scale.
 // The tables of schema 3 are moved aside, the present ones made, the rows moved by SQL alone,
-// and the old tables dropped. SOFA, which schema 3 did not keep, has no findings: such a day
-// is read with SOFA at its start, whose total and points sum are 0, kept as its totals.
+// and the old tables dropped. SOFA, which schema 3 did not keep, has no rows: such a day is
+// read with SOFA at its start and no SOFA total, as a day kept before the program kept SOFA.
 constexpr const char* kRowsPerScale[] = {
     "ALTER TABLE assessment RENAME TO assessment_3",
     "ALTER TABLE patient RENAME TO patient_3",
@@ -814,8 +814,7 @@ constexpr const char* kRowsPerScale[] = {
 QStringList MoveToRowsStatements() {
   QStringList totals{
       QStringLiteral("SELECT label, day, 'apache3', apache_total, apache_points FROM assessment_3"),
-      QStringLiteral("SELECT label, day, 'mod', mod_total, mod_total FROM assessment_3"),
-      QStringLiteral("SELECT label, day, 'sofa', 0, 0 FROM assessment_3")};
+      QStringLiteral("SELECT label, day, 'mod', mod_total, mod_total FROM assessment_3")};
   QStringList findings;
   const auto measured = [&findings](const char* scale, const char* stored, const auto& names) {
     for (const char* name : names) {

@@ -1198,7 +1198,7 @@
         <translation>&amp;Help Contents	F1</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="+99"/>
+        <location filename="../shell/scales.cpp" line="+102"/>
         <source>О шкале APACHE &amp;III</source>
         <translation>About the APACHE &amp;III score</translation>
     </message>
@@ -2107,12 +2107,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+66"/>
+        <location line="+71"/>
         <source>Баллы</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-70"/>
         <source>Сумма баллов:</source>
         <translation>Total score:</translation>
     </message>
@@ -2130,6 +2130,16 @@ About the MOD score</translation>
         <location line="+2"/>
         <source>%1 (исходное значение, не введено)</source>
         <translation>%1 (start value, not entered)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Значение из формы %1: введите своё значение, чтобы заменить его</source>
+        <translation>Value from the %1 form: enter this form's own value to replace it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (из формы %2)</source>
+        <translation>%1 (from the %2 form)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2297,12 +2307,13 @@ About the MOD score</translation>
         <translation>weight %1%</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../model/scale_records.cpp" line="+205"/>
+        <location filename="../res/texts.h" line="+3"/>
         <source>Apache III</source>
         <translation>APACHE III</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../res/texts.h" line="+2"/>
         <source>Печать отчёта</source>
         <translation>Print report</translation>
     </message>
@@ -2808,19 +2819,19 @@ About the MOD score</translation>
         <translation>File %1 written</translation>
     </message>
     <message>
-        <location filename="../shell/scales.cpp" line="-96"/>
+        <location filename="../shell/scales.cpp" line="-99"/>
         <source>SOFA за пребывание: максимум %1, дельта %2 (максимум минус первый день)</source>
         <translation>SOFA over the stay: maximum %1, delta %2 (maximum less the first day)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>; подъём на 2 балла и более от первого дня (органная дисфункция): день %1</source>
         <translation>; a rise of 2 points or more from the first day (organ dysfunction): day %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>MOD за пребывание: агрегат %1 (сумма худших баллов каждой системы), дельта %2</source>
-        <translation>MOD over the stay: aggregate %1 (the sum of each system's worst points), delta %2</translation>
+        <translation>MOD over the stay: aggregate %1 (the sum of each system&apos;s worst points), delta %2</translation>
     </message>
     <message>
         <location line="+2"/>

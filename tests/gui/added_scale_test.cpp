@@ -65,8 +65,9 @@ ScaleTotal Score(const PatientRecord& record) {
   return {static_cast<double>(total), total};
 }
 
-const KeptScaleId kTwofold = RegisterKeptScale(
-    {KeptScaleId::Apache3, kKey, kFindingNames, &Write, &Read, &Score, 2 * kHighest, 2 * kHighest});
+const KeptScaleId kTwofold =
+    RegisterKeptScale({KeptScaleId::Apache3, kKey, "Двойная", kFindingNames, &Write, &Read, &Score,
+                       2 * kHighest, 2 * kHighest});
 
 // The form: a slider per finding.
 constexpr int kFirst = 9101;

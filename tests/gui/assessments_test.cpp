@@ -246,7 +246,8 @@ QDateTime At(int date, int hour, int minute) {
 // APACHE III pulse typed 39.9 (8), mean pressure not measured (0), temperature typed 38.5 (2),
 // creatinine typed 1.7 mg/dl, shown 150.3 µmol/l (7), sodium slider 100 = 170.0 (4), acid-base pH
 // 7,20 - 7,24 x pCO2 40 - 44 (3), neurological decerebrate / no speech (29), over 84 (24), AIDS
-// (23): 100, carotid endarterectomy weight 178: 178. MOD: PaO2 typed 70 over FiO2 slider 50 %, P/F
+// (23), and its PaO2, left at its start, MOD's 70 offered (2): 102, carotid endarterectomy weight
+// 178: 181.56. MOD: PaO2 typed 70 over FiO2 slider 50 %, P/F
 // 140 (3); creatinine typed 180 (1); bilirubin not measured (0); pulse 120 x CVP 12 / MAP 65 on
 // sliders, PAR 22.2 (3); platelets typed 60 (2); Glasgow 3 + 4 + 6 = 13 (1): 10.
 PatientRecord Mixed() {
@@ -286,9 +287,18 @@ PatientRecord Mixed() {
 }
 
 // A record whose totals are `apache` points of a typed pulse (39.9: 8, 40: 5, 69: 0) and the
-// MOD points of a typed creatinine (180: 1, 80: 0) and platelets (60: 2, 250: 0).
+// MOD points of a typed creatinine (180: 1, 80: 0) and platelets (60: 2, 250: 0). The other
+// forms' findings of the same measurements are said not measured, so that no form is offered
+// another's value: each scale scores its own findings alone.
 PatientRecord Totals(double pulse, double creatinine, double platelets) {
   PatientRecord record = StartPatientRecord();
+  record.apache.physiology[static_cast<std::size_t>(VariableIndex(VariableId::Creatinine))].source =
+      FindingSource::NotMeasured;
+  record.mod.values[static_cast<std::size_t>(ModInput::HeartRate)].source =
+      FindingSource::NotMeasured;
+  for (const SofaInput input : {SofaInput::Creatinine, SofaInput::Platelets}) {
+    record.sofa.values[static_cast<std::size_t>(input)].source = FindingSource::NotMeasured;
+  }
   record.apache.physiology[0] = {FindingSource::Typed,
                                  NearestPosition(VariableId::HeartRate, pulse), pulse};
   record.mod.values[static_cast<std::size_t>(ModInput::Creatinine)] = {
@@ -513,7 +523,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     frame()->selectScale(ScaleIndexOf(res::ID_APACHE3));
     frame()->showPatient(Mixed());
-    QCOMPARE(total(), QStringLiteral("178"));
+    QCOMPARE(total(), QStringLiteral("181.56"));
     ModalsRun run =
         WithModals([this] { press(res::ID_SAVE_ASSESSMENT); }, {SaveAs(QStringLiteral("Койка 9"))});
     QCOMPARE(run.acted, 1);
@@ -534,7 +544,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
 
     static constexpr const char* kApacheTexts[kVariableCount][2] = {
         {"39.9 уд./мин.", "+8"}, {"не измерено", "+0"},   {"38.5 oC", "+2"},
-        {"18 дых./мин.", "+0"},  {"80 мм рт. ст.", "+0"}, {"50 мм рт. ст.", "+0"},
+        {"18 дых./мин.", "+0"},  {"70 мм рт. ст.", "+2"}, {"50 мм рт. ст.", "+0"},
         {"44.8 %", "+0"},        {"7.3 тыс./мм3", "+0"},  {"150.3 мкмоль/л", "+7"},
         {"2456 мл/сут.", "+0"},  {"7.4 ммоль/л", "+0"},   {"170.0 ммоль/л", "+4"},
         {"74.8 г/л", "+0"},      {"15.4 мкмоль/л", "+0"}, {"4.3 ммоль/л", "+0"},
@@ -544,6 +554,16 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                QString::fromUtf8(kApacheTexts[i][0]));
       QCOMPARE(control<QLabel>(res::kPointsIds[i])->text(), QString::fromUtf8(kApacheTexts[i][1]));
     }
+    // PaO2, left at its start, shows MOD's 70 as MOD's, in a look of its own and with a note
+    // saying so; a value of its own (the pulse) does not.
+    const auto* pao2 = control<QLineEdit>(res::kValueIds[VariableIndex(VariableId::PaO2)]);
+    QVERIFY(pao2->font().italic());
+    QVERIFY(pao2->accessibleDescription().startsWith(
+        QStringLiteral("Значение из формы MOD: введите своё значение, чтобы заменить его")));
+    QVERIFY(pao2->toolTip().startsWith(QStringLiteral("Значение из формы MOD")));
+    const auto* pulse = control<QLineEdit>(res::kValueIds[VariableIndex(VariableId::HeartRate)]);
+    QVERIFY(!pulse->font().italic());
+    QVERIFY(!pulse->toolTip().contains(QStringLiteral("из формы")));
     QCOMPARE(form()->slider(VariableId::Sodium)->value(), 100);
     QCOMPARE(control<QPushButton>(res::IDC_ACIDBASE)->text(), QStringLiteral("3 балла"));
     QCOMPARE(control<QPushButton>(res::IDC_NEURO)->text(), QStringLiteral("29 баллов"));
@@ -554,7 +574,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY(control<QRadioButton>(res::IDC_OPERATED)->isChecked());
     QCOMPARE(diagnoses()->currentRow(), 6);
     QCOMPARE(control<QLabel>(res::IDC_DIAGNOSIS_WEIGHT)->text(), QStringLiteral("178%"));
-    QCOMPARE(total(), QStringLiteral("178"));
+    QCOMPARE(total(), QStringLiteral("181.56"));
 
     frame()->selectScale(ScaleIndexOf(res::ID_MOD));
     static constexpr const char* kModTexts[kModInputCount] = {
@@ -620,12 +640,12 @@ class AssessmentsTest : public triagon::testing::AppFixture {
                "FiO2: 21 % (исходное значение, не введено)\n"
                "Креатинин: 80 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
                "Билирубин: 10 мкмоль/л (исходное значение, не введено) (0 баллов)\n"
-               "ЧСС: 70 уд./мин. (исходное значение, не введено)\n"
+               "ЧСС: 40 уд./мин. (из формы Apache III)\n"
                "ЦВД: 5 мм рт. ст. (исходное значение, не введено)\n"
                "САД: 85 мм рт. ст. (исходное значение, не введено)\n"
                "Тромбоциты: 250 тыс./мкл (исходное значение, не введено) (0 баллов)\n"
                "PaO2/FiO2: 452 (0 баллов)\n"
-               "ЧСС x ЦВД / САД: 4.1 (0 баллов)\n"
+               "ЧСС x ЦВД / САД: 2.4 (0 баллов)\n"
                "Шкала комы Глазго: 15 (0 баллов)\n"
                "Итого (MOD): 0\n"
                "Прогноз: 0 баллов - летальность в РАО 0%, в стационаре 0% - в РАО 2 дня\n") +
@@ -894,12 +914,13 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY2(everything[2].startsWith(QStringLiteral("Койка 6,2,2026-12-14T08:30:00+03:00,39.9 "
                                                      "уд./мин.,8,не измерено,0,")),
              qPrintable(everything[2]));
-    // The weight 178 %, the points sum 8 + 2 + 7 + 4 + 3 + 29 + 24 + 23 = 100, the total 178.
-    QVERIFY2(everything[2].contains(QStringLiteral(",Каротидная эндартерэктомия,178,100,178,"
+    // The weight 178 %, the points sum 8 + 2 + 7 + 4 + 3 + 29 + 24 + 23 + 2 (the PaO2 MOD
+    // offers) = 102, the total 181.56; SOFA's PaO2 is MOD's 70 too.
+    QVERIFY2(everything[2].contains(QStringLiteral(",Каротидная эндартерэктомия,178,102,181.56,"
                                                    "70 мм рт. ст.,50 %,180 мкмоль/л,"
                                                    "не измерено,120 уд./мин.,12 мм рт. ст.,"
                                                    "65 мм рт. ст.,60 тыс./мкл,3,4,6,140,22.2,13,"
-                                                   "3,1,0,3,2,1,10,95 мм рт. ст.,")),
+                                                   "3,1,0,3,2,1,10,70 мм рт. ст.,")),
              qPrintable(everything[2]));
   }
 

@@ -294,13 +294,15 @@ class ModFormTest : public FormsFixture {
     modForm()->slider(ModInput::Creatinine)->setValue(501);
     modForm()->glasgowList(2)->setCurrentIndex(5);
     QCOMPARE(total(), QStringLiteral("6"));  // creatinine 4, Glasgow 10: 2... and the sum
+    // MOD's creatinine of 501 мкмоль/л (5.7 mg/dl) is offered to APACHE III's, left at its
+    // start, where it scores 7: 48.
     select(ScaleIndexOf(res::ID_APACHE3));
-    QCOMPARE(total(), QStringLiteral("41"));
+    QCOMPARE(total(), QStringLiteral("48"));
     QCOMPARE(slider(1)->value(), 100);
     select(ScaleIndexOf(res::ID_APACHE3));  // the active one again: nothing changes
-    QCOMPARE(total(), QStringLiteral("41"));
-    slider(1)->setValue(0);
-    QCOMPARE(total(), QStringLiteral("32"));
+    QCOMPARE(total(), QStringLiteral("48"));
+    slider(1)->setValue(0);  // a pulse of 30 scores 8: 24 + 8 + 7
+    QCOMPARE(total(), QStringLiteral("39"));
     select(ScaleIndexOf(res::ID_MOD));
     QCOMPARE(total(), QStringLiteral("6"));
     QCOMPARE(modText(res::kModValueIds[2]), QStringLiteral("501 мкмоль/л"));
@@ -309,16 +311,80 @@ class ModFormTest : public FormsFixture {
     slider(1)->setValue(100);
     QCOMPARE(total(), QStringLiteral("6"));
     select(ScaleIndexOf(res::ID_APACHE3));
-    QCOMPARE(total(), QStringLiteral("41"));
-    // The third scale, made at its first showing, keeps its own inputs too.
+    QCOMPARE(total(), QStringLiteral("48"));
+    // The third scale, made at its first showing, keeps its own inputs too. MOD's creatinine
+    // of 501 is offered to it and scores 4 (more than 440); platelets of 49 score 3.
     select(ScaleIndexOf(res::ID_SOFA));
-    QCOMPARE(total(), QStringLiteral("0"));
+    QCOMPARE(total(), QStringLiteral("4"));
     sofaForm()->slider(SofaInput::Platelets)->setValue(49);
-    QCOMPARE(total(), QStringLiteral("3"));
+    QCOMPARE(total(), QStringLiteral("7"));
+    // Those platelets are offered to MOD's, where 49 scores 3 more: 9.
     select(ScaleIndexOf(res::ID_MOD));
-    QCOMPARE(total(), QStringLiteral("6"));
+    QCOMPARE(total(), QStringLiteral("9"));
     select(ScaleIndexOf(res::ID_SOFA));
+    QCOMPARE(total(), QStringLiteral("7"));
+  }
+
+  // Creatinine is one value on APACHE III and SOFA, the worst of 24 hours on both: typed on
+  // either, it is the other's own. MOD takes the first value of the day: it is offered
+  // APACHE III's, shown as such and scored until MOD's own is typed; SOFA's platelets are
+  // offered MOD's the same way. By hand: SOFA creatinine 171 scores 2, 300 scores 3; on
+  // APACHE III 171 мкмоль/л (1.93 mg/dl) scores 7; MOD creatinine 300 scores 2, platelets 45
+  // score 3; SOFA platelets 45 score 3, 120 score 1.
+  void oneValueAndOffersBetweenForms() {
+    const auto typeInto = [](QLineEdit* field, const QString& text) {
+      QTest::mouseClick(field, Qt::LeftButton);
+      QVERIFY(!field->isReadOnly());
+      QTest::keyClicks(field, text);
+      QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto sofaField = [this](SofaInput input) {
+      return sofaForm()->form()->control<QLineEdit>(res::kSofaValueIds[static_cast<int>(input)]);
+    };
+    const auto modField = [this](ModInput input) {
+      return modForm()->form()->control<QLineEdit>(res::kModValueIds[static_cast<int>(input)]);
+    };
+    const auto offeredFrom = [](const QLineEdit* field, const QString& form) {
+      return field->font().italic() &&
+             field->toolTip().startsWith(QStringLiteral("Значение из формы %1").arg(form));
+    };
+    auto* apacheCreatinine =
+        control<QLineEdit>(res::kValueIds[VariableIndex(VariableId::Creatinine)]);
+
+    QTest::keyClick(frame(), Qt::Key_3, Qt::ControlModifier);
+    typeInto(sofaField(SofaInput::Creatinine), QStringLiteral("171"));
+    QCOMPARE(total(), QStringLiteral("2"));
+    QTest::keyClick(frame(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(apacheCreatinine->text(), QStringLiteral("171 мкмоль/л"));
+    QVERIFY(!apacheCreatinine->font().italic());
+    QCOMPARE(control<QLabel>(res::kPointsIds[VariableIndex(VariableId::Creatinine)])->text(),
+             QStringLiteral("+7"));
+    typeInto(apacheCreatinine, QStringLiteral("300"));
+    QTest::keyClick(frame(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(sofaField(SofaInput::Creatinine)->text(), QStringLiteral("300 мкмоль/л"));
     QCOMPARE(total(), QStringLiteral("3"));
+
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(modField(ModInput::Creatinine)->text(), QStringLiteral("300 мкмоль/л"));
+    QVERIFY(offeredFrom(modField(ModInput::Creatinine), QStringLiteral("Apache III")));
+    QCOMPARE(total(), QStringLiteral("2"));
+    typeInto(modField(ModInput::Platelets), QStringLiteral("45"));
+    QVERIFY(!modField(ModInput::Platelets)->font().italic());
+    QCOMPARE(total(), QStringLiteral("5"));
+
+    QTest::keyClick(frame(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(sofaField(SofaInput::Platelets)->text(), QStringLiteral("45 тыс./мкл"));
+    QVERIFY(offeredFrom(sofaField(SofaInput::Platelets), QStringLiteral("MOD")));
+    QCOMPARE(total(), QStringLiteral("6"));
+    frame()->commands().action(res::ID_COPY_REPORT)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        QStringLiteral("\nТромбоциты: 45 тыс./мкл (из формы MOD)\n")));
+    typeInto(sofaField(SofaInput::Platelets), QStringLiteral("120"));
+    QVERIFY(!offeredFrom(sofaField(SofaInput::Platelets), QStringLiteral("MOD")));
+    QCOMPARE(total(), QStringLiteral("4"));
+    QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(modField(ModInput::Platelets)->text(), QStringLiteral("45 тыс./мкл"));
+    QCOMPARE(total(), QStringLiteral("5"));
   }
 
   // SOFA in the window: its total on the bar, no outcome table to open, its section in the

@@ -99,7 +99,10 @@ TEST(ScaleRecords, WrittenRecordReadsBack) {
 }
 
 // By hand: heart rate 160 scores 17 and PaO2 45 scores 15, weighed 120 % for Кардиогенный
-// шок; MOD's Glasgow of 3 scores 4; norepinephrine 0.05 scores 3 on SOFA.
+// шок. MOD and SOFA, their PaO2 and MOD's heart rate left at their start, score the values
+// APACHE III offers them: MOD's Glasgow of 3 scores 4, PaO2 / FiO2 = 45 / 0.21 = 214 scores 2,
+// heart rate x CVP / MAP = 160 x 5 / 85 = 9.4 scores 0: 6; on SOFA the ratio of 214 scores 2
+// and norepinephrine 0.05 scores 3: 5.
 TEST(ScaleRecords, Totals) {
   PatientRecord record = StartPatientRecord();
   record.apache.physiology[static_cast<std::size_t>(VariableIndex(VariableId::HeartRate))] = {
@@ -114,8 +117,8 @@ TEST(ScaleRecords, Totals) {
                                                                              0.05};
   EXPECT_EQ(GetKeptScale(KeptScaleId::Apache3).score(record),
             (ScaleTotal{static_cast<double>(38.4f), 32}));
-  EXPECT_EQ(GetKeptScale(KeptScaleId::Mod).score(record), (ScaleTotal{4, 4}));
-  EXPECT_EQ(GetKeptScale(KeptScaleId::Sofa).score(record), (ScaleTotal{3, 3}));
+  EXPECT_EQ(GetKeptScale(KeptScaleId::Mod).score(record), (ScaleTotal{6, 6}));
+  EXPECT_EQ(GetKeptScale(KeptScaleId::Sofa).score(record), (ScaleTotal{5, 5}));
 }
 
 TEST(ScaleRecords, RefusesWhatNoSaveWrites) {

@@ -98,6 +98,15 @@ TEST(SharedMeasurements, Offers) {
     }
   }
 
+  // A record kept before APACHE III and SOFA shared creatinine, APACHE III's 2.0 mg/dl
+  // entered and SOFA's at its start: APACHE III's 176.8 мкмоль/л is offered before MOD's 150.
+  Apache(record, VariableId::Creatinine) = {FindingSource::Typed, 40, 2.0};
+  Mod(record, ModInput::Creatinine) = {FindingSource::Typed, 150, 150};
+  const std::optional<Offer> creatinine =
+      OfferFor(record, KeptScaleId::Sofa, static_cast<int>(SofaInput::Creatinine));
+  EXPECT_EQ(creatinine->from, KeptScaleId::Apache3);
+  EXPECT_DOUBLE_EQ(creatinine->value, 176.8);
+
   // APACHE III's own PaO2 of 55 is offered to MOD before SOFA's, in the scales' order; an
   // offer is not passed on.
   Apache(record, VariableId::PaO2) = {FindingSource::Typed, 30, 55};
@@ -112,6 +121,33 @@ TEST(SharedMeasurements, Offers) {
   EXPECT_EQ(ScoreSofa(offered.sofa).points[static_cast<std::size_t>(SofaSystem::Coagulation)], 3);
   EXPECT_FALSE(IsSoundRecord(offered));
   EXPECT_TRUE(IsSoundRecord(record));
+}
+
+// After a write, only the written measurement's findings are made again, as they now stand.
+TEST(SharedMeasurements, RefreshAfterAWrite) {
+  PatientRecord record = StartPatientRecord();
+  Mod(record, ModInput::Platelets) = {FindingSource::Typed, 45, 45};
+  PatientRecord shown = WithOffers(record);
+  EXPECT_EQ(Sofa(shown, SofaInput::Platelets), (SofaFinding{FindingSource::Offered, 45}));
+
+  Sofa(record, SofaInput::Platelets) = {FindingSource::Typed, 120};
+  RefreshOffers(shown, record, KeptScaleId::Sofa, static_cast<int>(SofaInput::Platelets));
+  EXPECT_EQ(Sofa(shown, SofaInput::Platelets), (SofaFinding{FindingSource::Typed, 120}));
+  EXPECT_EQ(Mod(shown, ModInput::Platelets), (Finding{FindingSource::Typed, 45, 45}));
+
+  // SOFA's own taken back to its start while MOD's is not measured: nothing to offer.
+  Mod(record, ModInput::Platelets).source = FindingSource::NotMeasured;
+  RefreshOffers(shown, record, KeptScaleId::Mod, static_cast<int>(ModInput::Platelets));
+  Sofa(record, SofaInput::Platelets) = StartSofaRecord().values[2];
+  RefreshOffers(shown, record, KeptScaleId::Sofa, static_cast<int>(SofaInput::Platelets));
+  EXPECT_EQ(Sofa(shown, SofaInput::Platelets).source, FindingSource::Start);
+  EXPECT_EQ(Mod(shown, ModInput::Platelets).source, FindingSource::NotMeasured);
+
+  // MOD's heart rate, which SOFA does not read, offered APACHE III's once it is typed.
+  Apache(record, VariableId::HeartRate) = {FindingSource::Typed, 50, 128};
+  RefreshOffers(shown, record, KeptScaleId::Apache3, VariableIndex(VariableId::HeartRate));
+  EXPECT_EQ(Mod(shown, ModInput::HeartRate).source, FindingSource::Offered);
+  EXPECT_DOUBLE_EQ(Mod(shown, ModInput::HeartRate).typed, 128);
 }
 
 }  // namespace

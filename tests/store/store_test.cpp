@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "model/patient_record.h"
+#include "model/shared_measurements.h"
 #include "shell/store_messages.h"
 #include "store/assessment_csv.h"
 #include "store/assessment_store.h"
@@ -107,6 +108,17 @@ PatientRecord Generated(int n, int day) {
   record.mod.eyeOpening = 1 + day % 4;
   record.mod.verbalResponse = 1 + n % 5;
   record.mod.motorResponse = 1 + (n + day) % 6;
+  return record;
+}
+
+// `record` with each SOFA measurement left at its start said not measured instead: no value of
+// another form is offered to it, so its SOFA scores what was set on SOFA alone.
+PatientRecord SofaAlone(PatientRecord record) {
+  for (SofaFinding& finding : record.sofa.values) {
+    if (finding.source == FindingSource::Start) {
+      finding.source = FindingSource::NotMeasured;
+    }
+  }
   return record;
 }
 
@@ -425,13 +437,15 @@ class StoreTest : public QObject {
       QCOMPARE(std::bit_cast<std::uint64_t>(loaded.value->record.apache.physiology[k].typed),
                std::bit_cast<std::uint64_t>(record.apache.physiology[k].typed));
     }
-    // The totals kept are those the record scored when saved.
+    // The totals kept are those the record scored when saved, as its forms show it: with the
+    // values one form offers another.
     const auto course = again.course(label);
     QVERIFY2(course.ok(), qPrintable(StoreErrorText(course.error)));
     QCOMPARE(course.value.size(), 1);
-    QCOMPARE(course.value[0].apacheTotal, ScoreApache(record.apache).total);
-    QCOMPARE(course.value[0].modTotal, ScoreMod(record.mod).total);
-    QCOMPARE(course.value[0].sofaTotal, ScoreSofa(record.sofa).total);
+    const PatientRecord shown = WithOffers(record);
+    QCOMPARE(course.value[0].apacheTotal, ScoreApache(shown.apache).total);
+    QCOMPARE(course.value[0].modTotal, ScoreMod(shown.mod).total);
+    QCOMPARE(course.value[0].sofaTotal, ScoreSofa(shown.sofa).total);
   }
 
   // MOD totals by the Glasgow coma score alone, the other systems healthy: 15 scores 0,
@@ -527,7 +541,7 @@ class StoreTest : public QObject {
     AssessmentStore store;
     openFresh(store);
     const PatientRecord first = Generated(1, 1);
-    PatientRecord second = Generated(2, 1);
+    PatientRecord second = SofaAlone(Generated(2, 1));
     At(second, SofaInput::Norepinephrine) = SofaSlider(0.05);
     second.sofa.eyeOpening = 3;
     second.sofa.verbalResponse = 4;
@@ -852,7 +866,10 @@ class StoreTest : public QObject {
     QCOMPARE(cell(1, "MOD: ЦВД"), "не измерено");
     QCOMPARE(cell(1, "MOD: PaO2"), "95 мм рт. ст.");
     QCOMPARE(cell(1, "MOD: Неврологическая, баллы"), "0");
-    QCOMPARE(cell(1, "MOD"), "0");
+    // SOFA's platelets of 40 are offered to MOD's, left at its start, and score 3 there: the
+    // export holds the values and totals as the forms show them.
+    QCOMPARE(cell(1, "MOD: Тромбоциты"), "40 тыс./мкл");
+    QCOMPARE(cell(1, "MOD"), "3");
     // SOFA's columns follow MOD's total, its own total last.
     QCOMPARE(header.indexOf("SOFA: PaO2"), header.indexOf("MOD") + 1);
     QCOMPARE(header.constLast(), "SOFA: Итог");
@@ -1665,7 +1682,8 @@ class StoreTest : public QObject {
       QCOMPARE(patient.last.apacheTotal, patients[i].apacheTotal);
       QCOMPARE(patient.last.apachePoints, patients[i].apachePoints);
       QCOMPARE(patient.last.modTotal, patients[i].modTotal);
-      QCOMPARE(patient.last.sofaTotal, 0);
+      // Schema 3 kept no SOFA: no total, rather than one of a form never seen.
+      QVERIFY(!patient.last.totals[static_cast<std::size_t>(KeptScaleId::Sofa)].kept);
     }
 
     // By day: a heart rate of 160 and a PaO2 of 45 under Кардиогенный шок, then 190 alone.
@@ -1689,7 +1707,7 @@ class StoreTest : public QObject {
       QCOMPARE(day.apachePoints, days[i].apachePoints);
       QCOMPARE(day.modTotal, days[i].modTotal);
       QCOMPARE(day.modChange, days[i].modChange);
-      QCOMPARE(day.sofaTotal, 0);
+      QVERIFY(!day.totals[static_cast<std::size_t>(KeptScaleId::Sofa)].kept);
     }
 
     // The findings as that program was given them.
@@ -1727,7 +1745,7 @@ class StoreTest : public QObject {
     QVERIFY(csv.open(QIODevice::WriteOnly));
     QVERIFY(store.exportCsv(csv).ok());
     QCOMPARE(ParseCsv(QString::fromUtf8(csv.data().mid(3))).size(), 1 + 9);
-    PatientRecord withSofa = Generated(6, 2);
+    PatientRecord withSofa = SofaAlone(Generated(6, 2));
     At(withSofa, SofaInput::Dobutamine) = SofaTyped(2.5);  // 2 points
     QCOMPARE(store.save(Taken("6", 2, withSofa), store.course("6").value[0].revision).outcome,
              SaveResult::Outcome::Saved);
