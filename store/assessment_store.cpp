@@ -2707,11 +2707,13 @@ auto Reread(AssessmentStore& store, const Read& read) {
 
 }  // namespace
 
-StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
-  return Reread(*this, [&] { return patientsOnce(); });
+StoreAnswer<QList<PatientSummary>> AssessmentStore::patients(qsizetype first,
+                                                             std::optional<qsizetype> count) {
+  return Reread(*this, [&] { return patientsOnce(first, count); });
 }
 
-StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
+StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce(qsizetype first,
+                                                                 std::optional<qsizetype> count) {
   StoreAnswer<QList<PatientSummary>> answer;
   if (StoreError lost = restore()) {
     answer.error = lost;
@@ -2722,9 +2724,14 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
-  // The summaries the saves keep, in the order of their index.
+  // The summaries the saves keep, in the order of their index; a page of them stops where it
+  // has its rows.
+  const QString statement = count ? PatientsStatement() + QStringLiteral(" LIMIT %1 OFFSET %2")
+                                                              .arg(std::max<qsizetype>(*count, 0))
+                                                              .arg(std::max<qsizetype>(first, 0))
+                                  : PatientsStatement();
   StoreError damaged;
-  const QSqlError error = EachRow(connection->db, PatientsStatement(), [&](const auto& row) {
+  const QSqlError error = EachRow(connection->db, statement, [&](const auto& row) {
     const std::optional<QString> label = LabelOf(row.value(0));
     const std::optional<int> day = DayOf(row.value(1));
     const std::optional<QDateTime> takenAt = TimeOf(row.value(2));

@@ -1039,6 +1039,36 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     });
   }
 
+  // The list is read a page at a time: the window opens on the first page, the list's end
+  // reads the next, and a patient asked for far down is read on to.
+  void patientsReadAPageAtATime() {
+    constexpr int kPatients = 230;
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      // Patient n taken n minutes after the first: the last saved is listed first.
+      for (int n = 1; n <= kPatients; ++n) {
+        const Assessment assessment{QStringLiteral("П %1").arg(n), 1, At(1, 8, 0).addSecs(60 * n),
+                                    StartPatientRecord()};
+        QCOMPARE(store->save(assessment).outcome, SaveResult::Outcome::Saved);
+      }
+    }
+    InPatientsWindow([](PatientsWindow* window) {
+      const QAbstractItemModel* list = window->patientsView()->model();
+      QCOMPARE(list->rowCount(), 200);
+      QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("П 230"));
+      window->patientsView()->setFocus();
+      QTest::keyClick(window->patientsView(), Qt::Key_End, Qt::ControlModifier);
+      QTRY_COMPARE(list->rowCount(), kPatients);
+      QCOMPARE(list->index(kPatients - 1, 0).data().toString(), QStringLiteral("П 1"));
+      QVERIFY(window->reload(QStringLiteral("П 230")).isEmpty());
+      QCOMPARE(list->rowCount(), 200);
+      QVERIFY(window->reload(QStringLiteral("П 2")).isEmpty());
+      QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("П 2"));
+      QCOMPARE(list->rowCount(), kPatients);
+    });
+  }
+
   // Without --database, the database setting names the store; one with a password in it is
   // refused, naming the settings file. (ctest gives the test a settings folder of its own.)
   void databaseSettingNamesTheStore() {

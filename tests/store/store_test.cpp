@@ -491,6 +491,21 @@ class StoreTest : public QObject {
              QDateTime::fromString("2024-03-05T09:00:00Z", Qt::ISODate));
     QCOMPARE(patients.value[2].label, "C");
     QCOMPARE(patients.value[2].last.modTotal, 2);
+    // A page of the list: its rows from a place in the same order, fewer at its end.
+    const struct {
+      qsizetype first;
+      qsizetype count;
+      QStringList labels;
+    } pages[] = {{0, 2, {"B", "A"}}, {1, 1, {"A"}}, {2, 5, {"C"}}, {3, 1, {}}};
+    for (const auto& page : pages) {
+      const auto read = store.patients(page.first, page.count);
+      QVERIFY2(read.ok(), qPrintable(StoreErrorText(read.error)));
+      QStringList labels;
+      for (const PatientSummary& patient : read.value) {
+        labels << patient.label;
+      }
+      QCOMPARE(labels, page.labels);
+    }
 
     QVERIFY(store.remove("A", 5, course.value[3].revision).ok());
     QCOMPARE(store.course("A").value.size(), 3);
