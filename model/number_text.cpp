@@ -85,7 +85,10 @@ std::optional<std::uint64_t> RoundedDigits(double magnitude, int decimals) {
   }
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int shift = 1075 - biased;
-  if (shift < 0 || shift > 120) {
+  if (shift > 120) {
+    return 0;  // below 2^-68: the product, below 2^110, is less than half of 2^shift
+  }
+  if (shift < 0) {
     return std::nullopt;
   }
   using Wide = unsigned __int128;
@@ -166,6 +169,27 @@ std::string FormatFixed(double value, int decimals) {
     text.insert(text.begin(), '-');
   }
   return text;
+}
+
+std::optional<long long> FixedUnits(double value, int decimals) {
+  if (!std::isfinite(value) || decimals < 0 || decimals > 17) {
+    return std::nullopt;
+  }
+  const std::optional<std::uint64_t> digits = RoundedDigits(std::fabs(value), decimals);
+  if (!digits) {
+    // By the text where whole numbers of 128 bits are missing.
+    std::string text = FormatFixed(value, decimals);
+    std::erase(text, '.');
+    long long units = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), units);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(units)
+                                                                    : std::nullopt;
+  }
+  if (*digits > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
+    return std::nullopt;
+  }
+  const auto units = static_cast<long long>(*digits);
+  return std::signbit(value) ? -units : units;
 }
 
 std::string ApplyFixedFormat(std::string_view format, double value, int extraDecimals,

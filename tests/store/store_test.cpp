@@ -912,6 +912,63 @@ class StoreTest : public QObject {
     QCOMPARE(progress, (QList<std::pair<qint64, qint64>>{{1, 1}}));
   }
 
+  // A whole line as exported, byte for byte, cell by cell as worked out from the record:
+  // the label made inert and quoted, typed and slider values in their units, a finding not
+  // measured, both grids, the points and totals of every scale.
+  void csvLineWhole() {
+    AssessmentStore store;
+    openFresh(store);
+    PatientRecord record = StartPatientRecord();
+    At(record, VariableId::HeartRate) = Typed(154.6, 89);
+    At(record, VariableId::PaO2) = kNotMeasured;
+    At(record, ModInput::CentralVenousPressure) = kNotMeasured;
+    record.apache.acidBaseCell = 1 * 9 + 1;
+    At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
+    At(record, SofaInput::Platelets) = SofaTyped(40);
+    At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
+    record.sofa.respiratorySupport = true;
+    record.sofa.eyeOpening = 3;
+    record.sofa.verbalResponse = 4;
+    record.sofa.motorResponse = 5;
+    QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, record)).outcome, SaveResult::Outcome::Saved);
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(store.exportCsv(csv).ok());
+    const QList<QByteArray> lines = csv.data().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[2], QByteArray());
+    const QByteArray expected =
+        // the label, made inert and quoted; the day; the time
+        "\"'=HYPERLINK(\"\"x\"\")\",1,2024-03-05T08:30:00Z,"
+        // APACHE III: each physiological value and its points
+        "154.6 уд./мин.,13,84 мм Hg,0,36.5 oC,0,18 дых./мин.,0,"
+        "не измерено,0,50 мм рт. ст.,0,44.8 %,0,7.3 тыс./мм3,0,"
+        "70 мкмоль/л,0,2456 мл/сут.,0,7.4 ммоль/л,0,144.8 ммоль/л,0,"
+        "74.8 г/л,0,15.4 мкмоль/л,0,4.3 ммоль/л,0,"
+        // the acid-base and neurological grids, age and chronic health, each with its points
+        "\"pH 7,15 - 7,19, pCO2 25 - 29\",12,не выбрано,0,не выбрано,0,"
+        "не выбрано,0,"
+        // the group, no diagnosis and so no weight, the points sum and the total
+        "Неоперированные больные,не выбрано,,25,25,"
+        // MOD: its findings, the Glasgow components, PaO2/FiO2, the pressure-adjusted rate (CVP not
+        // measured) and the Glasgow score
+        "95 мм рт. ст.,21 %,80 мкмоль/л,10 мкмоль/л,70 уд./мин.,"
+        "не измерено,85 мм рт. ст.,250 тыс./мкл,4,5,6,452,"
+        "не измерено,15,"
+        // MOD: each system's points and the total
+        "0,0,0,0,0,0,0,"
+        // SOFA: its findings, respiratory support, the Glasgow components, PaO2/FiO2 and the
+        // Glasgow score
+        "не измерено,21 %,40 тыс./мкл,10 мкмоль/л,85 мм рт. ст.,"
+        "0.00 мкг/кг/мин,0.00 мкг/кг/мин,0.00 мкг/кг/мин,"
+        "0.05 мкг/кг/мин,80 мкмоль/л,1500 мл/сут.,Да,3,4,5,"
+        "не измерено,12,"
+        // SOFA: each system's points and the total (see csvExport)
+        "0,3,0,3,2,0,8"
+        "\r";
+    QCOMPARE(lines[1], expected);
+  }
+
   // A zero kept with its sign (a "-0" typed before it was taken as 0) is written as 0 in its
   // cell: never "-0" or "-0.0".
   void csvWritesNoNegativeZero() {
