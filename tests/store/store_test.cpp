@@ -115,6 +115,26 @@ Assessment Taken(const QString& label, int day, const PatientRecord& record,
   return {label, day, QDateTime::fromString(QString::fromLatin1(time), Qt::ISODateWithMs), record};
 }
 
+// The record the export's tests write: a typed pulse, findings not measured, an acid-base
+// cell, and SOFA by hand: norepinephrine 0.05 scores 3 (cardiovascular), 40 тыс./мкл platelets
+// 3, the Glasgow coma score 3 + 4 + 5 = 12 scores 2; PaO2 not measured: the respiratory system
+// is not assessed and scores 0. 8 in all.
+PatientRecord ExportedRecord() {
+  PatientRecord record = StartPatientRecord();
+  At(record, VariableId::HeartRate) = Typed(154.6, 89);
+  At(record, VariableId::PaO2) = kNotMeasured;
+  At(record, ModInput::CentralVenousPressure) = kNotMeasured;
+  record.apache.acidBaseCell = 1 * 9 + 1;  // pH 7,15 - 7,19, pCO2 25 - 29
+  At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
+  At(record, SofaInput::Platelets) = SofaTyped(40);
+  At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
+  record.sofa.respiratorySupport = true;
+  record.sofa.eyeOpening = 3;
+  record.sofa.verbalResponse = 4;
+  record.sofa.motorResponse = 5;
+  return record;
+}
+
 // RFC 4180 fields of a CSV text, line by line.
 QList<QStringList> ParseCsv(const QString& text) {
   QList<QStringList> lines;
@@ -804,21 +824,7 @@ class StoreTest : public QObject {
   void csvExport() {
     AssessmentStore store;
     openFresh(store);
-    PatientRecord record = StartPatientRecord();
-    At(record, VariableId::HeartRate) = Typed(154.6, 89);
-    At(record, VariableId::PaO2) = kNotMeasured;
-    At(record, ModInput::CentralVenousPressure) = kNotMeasured;
-    record.apache.acidBaseCell = 1 * 9 + 1;  // pH 7,15 - 7,19, pCO2 25 - 29
-    // SOFA by hand: norepinephrine 0.05 scores 3 (cardiovascular), 40 тыс./мкл platelets 3,
-    // the Glasgow coma score 3 + 4 + 5 = 12 scores 2; PaO2 not measured: the respiratory
-    // system is not assessed and scores 0. 8 in all.
-    At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
-    At(record, SofaInput::Platelets) = SofaTyped(40);
-    At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
-    record.sofa.respiratorySupport = true;
-    record.sofa.eyeOpening = 3;
-    record.sofa.verbalResponse = 4;
-    record.sofa.motorResponse = 5;
+    const PatientRecord record = ExportedRecord();
     QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, record)).outcome, SaveResult::Outcome::Saved);
     QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 2, StartPatientRecord(), "2024-03-06T08:30:00Z"))
                  .outcome,
@@ -918,19 +924,8 @@ class StoreTest : public QObject {
   void csvLineWhole() {
     AssessmentStore store;
     openFresh(store);
-    PatientRecord record = StartPatientRecord();
-    At(record, VariableId::HeartRate) = Typed(154.6, 89);
-    At(record, VariableId::PaO2) = kNotMeasured;
-    At(record, ModInput::CentralVenousPressure) = kNotMeasured;
-    record.apache.acidBaseCell = 1 * 9 + 1;
-    At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
-    At(record, SofaInput::Platelets) = SofaTyped(40);
-    At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
-    record.sofa.respiratorySupport = true;
-    record.sofa.eyeOpening = 3;
-    record.sofa.verbalResponse = 4;
-    record.sofa.motorResponse = 5;
-    QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, record)).outcome, SaveResult::Outcome::Saved);
+    QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, ExportedRecord())).outcome,
+             SaveResult::Outcome::Saved);
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
     QVERIFY(store.exportCsv(csv).ok());
