@@ -2002,9 +2002,10 @@ class DayFindings {
 
 // The stored day of an assessment row's values, with its record, none where any of them is
 // not what a save writes.
+// The time is put into local time unless `utc`.
 void Conclude(StoredDay& stored, const QVariant& label, const QVariant& day,
               const QVariant& takenAt, const QVariant& revision,
-              const std::optional<PatientRecord>& record) {
+              const std::optional<PatientRecord>& record, bool utc) {
   stored.label = label;
   stored.day = day;
   stored.assessment.reset();
@@ -2016,7 +2017,7 @@ void Conclude(StoredDay& stored, const QVariant& label, const QVariant& day,
   const std::optional<QDateTime> time = TimeOf(takenAt);
   const std::optional<qint64> revisionRead = WholeOf(revision);
   if (labelRead && number && time && revisionRead) {
-    stored.assessment = Assessment{*labelRead, *number, time->toLocalTime(), *record};
+    stored.assessment = Assessment{*labelRead, *number, utc ? *time : time->toLocalTime(), *record};
     stored.revision = *revisionRead;
   }
 }
@@ -2033,6 +2034,12 @@ class DayReader {
   // The next day; false after the last or where a read stopped on an error (error()).
   virtual bool next(StoredDay& stored) = 0;
   virtual QSqlError error() const = 0;
+  // The assessments' times are given in UTC, not put into local time (an export writes them
+  // with their offset, which it works out itself).
+  void giveTimesInUtc() { m_utc = true; }
+
+ protected:
+  bool m_utc = false;
 };
 
 // The selection's condition on a table's rows, and its values to bind.
@@ -2137,7 +2144,7 @@ class DriverDays : public DayReader {
     }
     stored.totals = day.totals;
     Conclude(stored, day.label, day.day, day.takenAt, day.revision,
-             m_dayFindings.record(day.totalKept));
+             m_dayFindings.record(day.totalKept), m_utc);
     return true;
   }
 
@@ -2514,7 +2521,7 @@ class HandleDays : public DayReader {
       return false;
     }
     Conclude(stored, m_days.value(0), m_days.value(1), m_days.value(2), m_days.value(3),
-             m_dayFindings.record(totalKept));
+             m_dayFindings.record(totalKept), m_utc);
     return true;
   }
 
@@ -2964,25 +2971,38 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     return Failed(StoreError::Action::Export, QString(),
                   ErrorOf(StoreError::Kind::Database, device.errorString()));
   };
+  days->giveTimesInUtc();
   if (!days->exec()) {
     return readFailed(connection->cause(days->error()));
   }
-  const auto write = [&](const QByteArray& bytes) { return device.write(bytes) == bytes.size(); };
+  // The lines are made into a buffer and written some 64 KiB at a time.
+  constexpr std::size_t kChunk = 1 << 16;
+  std::string chunk;
+  chunk.reserve(kChunk + 4096);
+  const auto write = [&] {
+    const bool whole = device.write(chunk.data(), static_cast<qint64>(chunk.size())) ==
+                       static_cast<qint64>(chunk.size());
+    chunk.clear();
+    return whole;
+  };
   // The byte order mark tells spreadsheets the text is UTF-8.
-  if (!write(QByteArrayLiteral("\xEF\xBB\xBF") + CsvHeaderLine())) {
-    return writeFailed();
-  }
+  const QByteArray header = CsvHeaderLine();
+  chunk.append("\xEF\xBB\xBF").append(header.constData(), static_cast<std::size_t>(header.size()));
   StoredDay stored;
   while (days->next(stored)) {
     if (!stored.assessment) {
       return readFailed(DamagedRow(stored.label, stored.day));
     }
-    if (!write(CsvLine(*stored.assessment))) {
+    AppendCsvLine(chunk, *stored.assessment);
+    if (chunk.size() >= kChunk && !write()) {
       return writeFailed();
     }
     if (onRow) {
       onRow(++written, rows);
     }
+  }
+  if (!chunk.empty() && !write()) {
+    return writeFailed();
   }
   // An export that stopped on an error is not every row.
   if (days->error().isValid()) {
