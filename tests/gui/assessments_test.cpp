@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -1037,6 +1038,24 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       QCOMPARE(Points(plot, 0), QList<QPointF>({{1, 5}}));
       QCOMPARE(Points(plot, 1), QList<QPointF>({{1, 2}}));
     });
+  }
+
+  // The label field offers the labels stored without regard to case, ASCII and Cyrillic
+  // alike ("ё" after "я", as Unicode numbers them), labels folded alike by their own order.
+  void labelsOfferedWithoutRegardToCase() {
+    QList<PatientLastDay> stored;
+    for (const char* label :
+         {"койка 2", "Bed 10", "КОЙКА 1", "bed 2", "Bed 2", "ёж", "Ёж 1", "Я"}) {
+      stored.append({QString::fromUtf8(label), 1});
+    }
+    SaveAssessmentDialog dialog(stored, QString(), At(15, 8, 30), frame());
+    const QAbstractItemModel* offered = dialog.labelField()->completer()->model();
+    QStringList labels;
+    for (int row = 0; row < offered->rowCount(); ++row) {
+      labels << offered->index(row, 0).data().toString();
+    }
+    QCOMPARE(labels,
+             QStringList({"Bed 10", "Bed 2", "bed 2", "КОЙКА 1", "койка 2", "Я", "ёж", "Ёж 1"}));
   }
 
   // The list is read a page at a time: the window opens on the first page, the list's end
