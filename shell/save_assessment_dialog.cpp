@@ -12,9 +12,6 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <numeric>
-#include <string_view>
-#include <vector>
 
 #include "platform/qt_text.h"
 #include "platform/template_dialog.h"
@@ -35,31 +32,20 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientLastDay>& patients
   platform::PrepareModalWindow(this);
   setWindowTitle(platform::Translated("Texts", res::kSaveTitle));
 
-  // Sorted without regard to case by keys folded once each, then by the label, each by its
-  // UTF-16 code units as QString compares them: comparing with the case folded at every
-  // comparison cost a ward's 10,000 patients more than reading them. The places are sorted,
-  // not the strings, compared inline.
-  QList<QString> keys;
-  keys.reserve(patients.size());
+  // Sorted without regard to case by keys folded once each: comparing with the case folded at
+  // every comparison cost a ward's 10,000 patients more than reading them.
+  QList<std::pair<QString, QString>> byKey;
+  byKey.reserve(patients.size());
   m_lastDays.reserve(patients.size());
   for (const PatientLastDay& patient : patients) {
     m_lastDays.insert(patient.label, patient.day);
-    keys.append(platform::CaseFolded(patient.label));
+    byKey.append({platform::CaseFolded(patient.label), patient.label});
   }
-  const auto units = [](const QString& text) {
-    return std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
-                               static_cast<std::size_t>(text.size()));
-  };
-  std::vector<qsizetype> order(static_cast<std::size_t>(patients.size()));
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-    const int byKey = units(keys[a]).compare(units(keys[b]));
-    return byKey != 0 ? byKey < 0 : units(patients[a].label) < units(patients[b].label);
-  });
+  std::sort(byKey.begin(), byKey.end());
   QStringList labels;
-  labels.reserve(patients.size());
-  for (const qsizetype at : order) {
-    labels << patients[at].label;
+  labels.reserve(byKey.size());
+  for (const auto& [key, label] : byKey) {
+    labels << label;
   }
   auto* completer = new QCompleter(labels, m_label);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
