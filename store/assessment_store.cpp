@@ -1115,8 +1115,11 @@ struct AssessmentStore::Connection {
         return false;
       }
     }
+    // The rows of a save's totals and findings are probed one row each: the same columns, and
+    // the statement of 47 rows of 7 values took a third of a store's opening to compile.
     for (const QString& statement :
-         {InsertStatement(), UpdateStatement(), InsertTotalsStatement(), InsertFindingsStatement(),
+         {InsertStatement(), UpdateStatement(), RowsStatement("scale_total", kTotalColumns, 1),
+          RowsStatement("finding", kFindingColumns, 1),
           SelectRows("assessment", kAssessmentColumns, {}),
           SelectRows("scale_total", kTotalColumns, {}), SelectRows("finding", kFindingColumns, {}),
           LastDayStatement(), SummaryStatement(), PatientsStatement()}) {
