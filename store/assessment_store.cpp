@@ -1002,8 +1002,21 @@ struct AssessmentStore::Connection {
   QString name;
   QSqlDatabase db;
   bool sqlite = true;
+  // A statement compiled once and kept for the connection's life, on SQLite (a server's
+  // prepared statement is freed on the server as its query goes, which a connection cut turns
+  // into warnings); `once` where it did not compile, made anew at the next use.
+  struct Compiled {
+    std::unique_ptr<QSqlQuery> kept;
+    std::unique_ptr<QSqlQuery> once;
+  };
+  // The statements of a save's totals and findings on SQLite: compiling the one of 47 rows of
+  // 7 values took most of a save.
+  Compiled insertTotals;
+  Compiled insertFindings;
 
   ~Connection() {
+    insertTotals = {};
+    insertFindings = {};
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
@@ -1185,34 +1198,58 @@ struct AssessmentStore::Connection {
   // Writes the totals and findings of every scale of `record` for that patient and day, in
   // the transaction under way.
   bool writeRows(const QString& label, int day, const PatientRecord& record, StoreError* why) {
-    QSqlQuery totals(db);
-    totals.prepare(InsertTotalsStatement());
-    QSqlQuery findings(db);
-    findings.prepare(InsertFindingsStatement());
+    // On a server, each save's own.
+    QSqlQuery serverTotals(db);
+    QSqlQuery serverFindings(db);
+    if (!sqlite) {
+      serverTotals.prepare(InsertTotalsStatement());
+      serverFindings.prepare(InsertFindingsStatement());
+    }
+    QSqlQuery& totals = sqlite ? compile(insertTotals, InsertTotalsStatement()) : serverTotals;
+    QSqlQuery& findings =
+        sqlite ? compile(insertFindings, InsertFindingsStatement()) : serverFindings;
+    // Bound by place, each value anew over the last save's.
+    int total = 0;
+    int finding = 0;
     std::vector<KeptFinding> kept;
     for (const KeptScale& scale : KeptScales()) {
       const QString key =
           QString::fromLatin1(scale.key.data(), static_cast<qsizetype>(scale.key.size()));
-      const ScaleTotal total = scale.score(record);
+      const ScaleTotal scored = scale.score(record);
       for (const QVariant& value : {QVariant(label), QVariant(day), QVariant(key),
-                                    QVariant(total.total), QVariant(total.points)}) {
-        totals.addBindValue(value);
+                                    QVariant(scored.total), QVariant(scored.points)}) {
+        totals.bindValue(total++, value);
       }
       kept.assign(scale.findings.size(), KeptFinding{});
       scale.write(record, kept);
       for (std::size_t k = 0; k < kept.size(); ++k) {
         const std::string_view name = scale.findings[k];
-        findings.addBindValue(label);
-        findings.addBindValue(day);
-        findings.addBindValue(key);
-        findings.addBindValue(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        findings.addBindValue(kept[k].source);
-        findings.addBindValue(kept[k].position);
-        findings.addBindValue(kept[k].value);
+        for (const QVariant& value :
+             {QVariant(label), QVariant(day), QVariant(key),
+              QVariant(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))),
+              QVariant(kept[k].source), QVariant(kept[k].position), QVariant(kept[k].value)}) {
+          findings.bindValue(finding++, value);
+        }
       }
     }
-    return exec(totals, why) && exec(findings, why);
+    const bool written = exec(totals, why) && exec(findings, why);
+    totals.finish();
+    findings.finish();
+    return written;
+  }
+
+  // `statement` compiled, kept in `compiled` where it may be.
+  QSqlQuery& compile(Compiled& compiled, const QString& statement) {
+    if (compiled.kept) {
+      return *compiled.kept;
+    }
+    auto made = std::make_unique<QSqlQuery>(db);
+    if (made->prepare(statement)) {
+      compiled.kept = std::move(made);
+      return *compiled.kept;
+    }
+    compiled.once = std::move(made);
+    return *compiled.once;
   }
 
   // Deletes the totals and findings of that patient's day, or of every day where none is
