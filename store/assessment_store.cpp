@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -443,18 +444,21 @@ QDateTime ReadTime(const QVariant& value) {
 // What a save writes of a row beside the record, read back as it was written: none where the
 // row holds what no save writes (a label it refuses, a day that is not whole, a time that does
 // not read).
-std::optional<QString> LabelOf(const QVariant& value) {
-  if (value.typeId() != QMetaType::QString) {
-    return std::nullopt;
-  }
-  const QString label = value.toString();
+std::optional<QString> LabelOf(const QString& label) {
   const StoreAnswer<QString> checked = CheckLabel(label);
   return checked.ok() && checked.value == label ? std::optional(label) : std::nullopt;
 }
 
-std::optional<int> DayOf(const QVariant& value) {
-  const std::optional<int> day = IntOf(value);
+std::optional<QString> LabelOf(const QVariant& value) {
+  return value.typeId() == QMetaType::QString ? LabelOf(value.toString()) : std::nullopt;
+}
+
+std::optional<int> DayOf(std::optional<int> day) {
   return day && Within(*day, 1, kMaxDay) ? day : std::nullopt;
+}
+
+std::optional<int> DayOf(const QVariant& value) {
+  return DayOf(IntOf(value));
 }
 
 std::optional<QDateTime> TimeOf(const QVariant& value) {
@@ -2822,8 +2826,18 @@ StoreAnswer<QList<PatientLastDay>> AssessmentStore::lastDaysOnce() {
   StoreError damaged;
   const QSqlError error = EachRow(
       connection->db, QStringLiteral("SELECT label, last_day FROM patient"), [&](const auto& row) {
-        const std::optional<QString> label = LabelOf(row.value(0));
-        const std::optional<int> day = DayOf(row.value(1));
+        std::optional<QString> label;
+        std::optional<int> day;
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, HandleStatement>) {
+          // As SQLite holds them, without a QVariant of each: a label that is not a text is
+          // read as none, which no label is.
+          const std::string_view text = row.text(0);
+          label = LabelOf(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+          day = DayOf(row.integer(1));
+        } else {
+          label = LabelOf(row.value(0));
+          day = DayOf(row.value(1));
+        }
         if (!label || !day) {
           damaged = DamagedRow(row.value(0), row.value(1));
           return false;
