@@ -2509,8 +2509,8 @@ class HandleDays : public DayReader {
       return statement.prepare(text) || (m_error = statement.error(), false);
     };
     if (!prepare(m_days, SelectRows("assessment", kAssessmentColumns, Where(m_label, m_day))) ||
-        !prepare(m_totals, SelectRows("scale_total", kTotalDayColumns(), ofPatient)) ||
-        !prepare(m_findings, SelectRows("finding", kFindingDayColumns(), ofPatient))) {
+        !prepare(m_totals, SelectRows("scale_total", TotalDayColumns(), ofPatient)) ||
+        !prepare(m_findings, SelectRows("finding", FindingDayColumns(), ofPatient))) {
       return false;
     }
     for (HandleStatement* statement : {&m_days, &m_totals, &m_findings}) {
@@ -2573,11 +2573,11 @@ class HandleDays : public DayReader {
 
  private:
   // The columns read of the patient's totals and findings: the label is the one sought.
-  static const QStringList& kTotalDayColumns() {
+  static const QStringList& TotalDayColumns() {
     static const QStringList columns = kTotalColumns.mid(1);
     return columns;
   }
-  static const QStringList& kFindingDayColumns() {
+  static const QStringList& FindingDayColumns() {
     static const QStringList columns = kFindingColumns.mid(1);
     return columns;
   }
