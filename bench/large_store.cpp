@@ -1,5 +1,7 @@
 #include "bench/large_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -61,14 +63,11 @@ Assessment LargeStoreAssessment(int patient, int day) {
           Varied(patient, day)};
 }
 
-const DatabaseTarget& LargeStore(int patients) {
-  static std::map<int, DatabaseTarget> made;
-  const auto found = made.find(patients);
-  if (found != made.end()) {
-    return found->second;
-  }
-  const DatabaseTarget file =
-      TemporaryStore(QStringLiteral("large-%1.sqlite").arg(patients).toLatin1().constData());
+namespace {
+
+// Fills the store at `file` by saves, not synced: what is measured on it does not depend on
+// how its pages reached the disk.
+void Fill(const DatabaseTarget& file, int patients) {
   AssessmentStore store;
   if (!store.open(file).ok()) {
     std::abort();
@@ -80,6 +79,44 @@ const DatabaseTarget& LargeStore(int patients) {
       if (store.save(LargeStoreAssessment(patient, day)).outcome != SaveResult::Outcome::Saved) {
         std::abort();
       }
+    }
+  }
+  // Folded into the file, so that the file alone is the store.
+  QSqlQuery(QSqlDatabase::database(store.connectionName()))
+      .exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+}  // namespace
+
+const DatabaseTarget& LargeStore(int patients) {
+  static std::map<int, DatabaseTarget> made;
+  const auto found = made.find(patients);
+  if (found != made.end()) {
+    return found->second;
+  }
+  const QString kept = qEnvironmentVariable("TRIAGON_BENCH_STORES");
+  if (kept.isEmpty()) {
+    const DatabaseTarget file =
+        TemporaryStore(QStringLiteral("large-%1.sqlite").arg(patients).toLatin1().constData());
+    Fill(file, patients);
+    return made.emplace(patients, file).first->second;
+  }
+  // Kept between runs under the schema's version, so that a program of another schema makes
+  // its own instead of migrating this one as it opens it; made under a passing name and renamed
+  // once whole, so that a run stopped while making it leaves none to be taken for whole.
+  DatabaseTarget file;
+  file.file = QDir(kept).filePath(
+      QStringLiteral("large-%1.v%2.sqlite").arg(patients).arg(1 + ProgramSchemaSteps().size()));
+  if (!QFile::exists(file.file)) {
+    DatabaseTarget making;
+    making.file = file.file + QStringLiteral(".making");
+    for (const QString& stale : {making.file, making.file + QStringLiteral("-wal"),
+                                 making.file + QStringLiteral("-shm")}) {
+      QFile::remove(stale);
+    }
+    Fill(making, patients);
+    if (!QFile::rename(making.file, file.file)) {
+      std::abort();
     }
   }
   return made.emplace(patients, file).first->second;

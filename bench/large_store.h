@@ -20,6 +20,9 @@ Assessment LargeStoreAssessment(int patient, int day);
 
 // The store of `patients` patients with kDays days each, made by saves at the first call for
 // that number (without syncing each save, which changes nothing of what is measured on it).
+// Where TRIAGON_BENCH_STORES names a folder (one only its owner may write, as the store
+// requires), the store is kept there and later runs open it as it is: 10,000 patients take
+// several minutes of saves.
 const DatabaseTarget& LargeStore(int patients = kPatients);
 
 }  // namespace triagon::bench

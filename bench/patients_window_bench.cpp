@@ -135,8 +135,9 @@ int main(int argc, char** argv) {
     patients->trigger();
     QApplication::processEvents();
   }
-  if (rows != patientCount || opened.size() != static_cast<std::size_t>(openings)) {
-    std::fprintf(stderr, "the window did not show the %d patients\n", patientCount);
+  // The list is read a page at a time: the window opens on the first.
+  if (rows == 0 || rows > patientCount || opened.size() != static_cast<std::size_t>(openings)) {
+    std::fprintf(stderr, "the window did not show the patients\n");
     return 1;
   }
   application.removeEventFilter(&firstPaint);
@@ -159,9 +160,9 @@ int main(int argc, char** argv) {
               Median(saveDialog));
   std::printf(
       "patients window, command to painted: first (store opened) %.1f ms, then median of "
-      "%d %.1f ms\n",
+      "%d %.1f ms (%d of the %d patients read at its opening)\n",
       Milliseconds(opened.front()), openings - 1,
-      Median(std::vector<qint64>(opened.begin() + 1, opened.end())));
+      Median(std::vector<qint64>(opened.begin() + 1, opened.end())), rows, patientCount);
   std::printf(
       "list of patients, a page down with its repaint, %d steps: median %.2f ms, slowest "
       "%.2f ms\n",

@@ -3,7 +3,8 @@
 // each (3,000, 30,000 and 300,000 assessments) the list of patients with their last
 // assessment, opening the store and on a store kept open (as the patients window reads it),
 // beside the same list read by grouping every assessment, as it was read before the patients'
-// summaries; the labels and last days Ctrl+S reads; on 1,000 patients one patient's course,
+// summaries, and its first page, which the patients window reads when it opens; the labels
+// and last days Ctrl+S reads; on 1,000 patients one patient's course,
 // and the export of it all as CSV; the first opening of a store of the schema before the
 // APACHE III points sums, at 30,000 and 300,000 assessments. The lists also on a PostgreSQL
 // server where TRIAGON_BENCH_POSTGRESQL names its connection.
@@ -98,6 +99,14 @@ void BM_ListPatients(benchmark::State& state) {
                     [](AssessmentStore& store) { return store.patients(); });
 }
 BENCHMARK(BM_ListPatients)->Arg(100)->Arg(kPatients)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first page of the list, as the patients window reads it when it opens.
+void BM_FirstPage(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  ReadEachIteration(state, LargeStore(patients), std::min(patients, 200),
+                    [](AssessmentStore& store) { return store.patients(0, 200); });
+}
+BENCHMARK(BM_FirstPage)->Arg(kPatients)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The list as it was read before the patients' summaries were kept, on the same store: every
 // assessment grouped by patient, then sorted by the time of the last. For the side by side.
@@ -219,6 +228,14 @@ BENCHMARK(BM_ListPatientsOnServer)
     ->Arg(kPatients)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
+
+// The first page of the list on the server, as the patients window reads it when it opens.
+void BM_FirstPageOnServer(benchmark::State& state) {
+  const int patients = static_cast<int>(state.range(0));
+  ReadEachIteration(state, ServerStore(patients), std::min(patients, 200),
+                    [](AssessmentStore& store) { return store.patients(0, 200); });
+}
+BENCHMARK(BM_FirstPageOnServer)->Arg(kPatients)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Ctrl+S's read on the server: each patient's label and last day.
 void BM_LastDaysOnServer(benchmark::State& state) {

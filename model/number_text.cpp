@@ -1,9 +1,13 @@
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -56,6 +60,76 @@ std::string FixedDigits(double magnitude, int precision) {
   return std::string(buffer.data(), end);
 }
 
+constexpr std::array<std::uint64_t, 18> kPowersOfTen = [] {
+  std::array<std::uint64_t, 18> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The digits of `magnitude` (finite, not negative) rounded to `decimals` as FormatFixed rounds
+// them, by whole numbers: magnitude = m * 2^-shift with m below 2^53, so magnitude * 10^decimals
+// = m * 10^decimals / 2^shift exactly, a product below 2^110; its whole part and remainder
+// say the rounding, a remainder of half or more rounding up. None where the magnitude is too
+// large or too small for that, or the digits more than 64 bits hold: the texts of values as
+// patients give them never are.
+std::optional<std::uint64_t> RoundedDigits(double magnitude, int decimals) {
+#ifdef __SIZEOF_INT128__
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  if (biased == 0) {
+    return magnitude == 0.0 ? std::optional<std::uint64_t>(0) : std::nullopt;
+  }
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;
+  if (shift > 120) {
+    return 0;  // below 2^-68: the product, below 2^110, is less than half of 2^shift
+  }
+  if (shift < 0) {
+    return std::nullopt;
+  }
+  using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(m) * kPowersOfTen[static_cast<std::size_t>(decimals)];
+  Wide whole = product >> shift;
+  if (shift > 0 && ((product >> (shift - 1)) & 1U) != 0) {
+    ++whole;  // the remainder is half or more
+  }
+  if (whole > std::numeric_limits<std::uint64_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(whole);
+#else
+  // Without a 128-bit whole number: every text by the digits of the exact value.
+  static_cast<void>(magnitude);
+  static_cast<void>(decimals);
+  return std::nullopt;
+#endif
+}
+
+// `digits` with a full stop before the last `decimals`, and zeros before where they are fewer.
+std::string WithPoint(std::uint64_t digits, int decimals, bool negative) {
+  std::array<char, 24> raw{};
+  const char* end = std::to_chars(raw.data(), raw.data() + raw.size(), digits).ptr;
+  const auto count = static_cast<int>(end - raw.data());
+  const int leading = std::max(0, decimals + 1 - count);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(count + leading + 2));
+  if (negative) {
+    text += '-';
+  }
+  const int whole = count + leading - decimals;
+  for (int i = 0; i < count + leading; ++i) {
+    if (i == whole) {
+      text += '.';
+    }
+    text += i < leading ? '0' : raw[static_cast<std::size_t>(i - leading)];
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string FormatFixed(double value, int decimals) {
@@ -72,6 +146,10 @@ std::string FormatFixed(double value, int decimals) {
     decimals = 17;
   }
   const double magnitude = std::fabs(value);
+  if (const std::optional<std::uint64_t> digits = RoundedDigits(magnitude, decimals)) {
+    // A sign only before a number that is not zero, as below.
+    return WithPoint(*digits, decimals, negative && *digits != 0);
+  }
 
   std::string text;
   if (IsExactHalf(magnitude, decimals)) {
@@ -91,6 +169,27 @@ std::string FormatFixed(double value, int decimals) {
     text.insert(text.begin(), '-');
   }
   return text;
+}
+
+std::optional<long long> FixedUnits(double value, int decimals) {
+  if (!std::isfinite(value) || decimals < 0 || decimals > 17) {
+    return std::nullopt;
+  }
+  const std::optional<std::uint64_t> digits = RoundedDigits(std::fabs(value), decimals);
+  if (!digits) {
+    // By the text where whole numbers of 128 bits are missing.
+    std::string text = FormatFixed(value, decimals);
+    std::erase(text, '.');
+    long long units = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), units);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(units)
+                                                                    : std::nullopt;
+  }
+  if (*digits > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
+    return std::nullopt;
+  }
+  const auto units = static_cast<long long>(*digits);
+  return std::signbit(value) ? -units : units;
 }
 
 std::string ApplyFixedFormat(std::string_view format, double value, int extraDecimals,

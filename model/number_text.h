@@ -1,6 +1,7 @@
 // Texts of numbers that do not depend on the user's locale.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace triagon {
 // ones; but a value that rounds to zero, a negative zero too, is written without a sign
 // ("0.0", never "-0.0").
 std::string FormatFixed(double value, int decimals);
+
+// `value` in units of its last digit with `decimals` digits (0 to 17), rounded as FormatFixed
+// rounds it: 2.675 with 2 decimals is 267, -0.05 with 1 is -1, -0.04 with 1 is 0. None where
+// it is not finite or is beyond what 63 bits hold in those units.
+std::optional<long long> FixedUnits(double value, int decimals);
 
 // Applies a display format with printf's meaning for the forms the catalogues use: "%%" and
 // one "%W.Pf" conversion (flags other than width and precision are not used), the number

@@ -546,15 +546,35 @@ TypedValue ReadScaleValue(auto input, std::string_view text, UnitSystem system) 
   return typed;
 }
 
-bool IsLivingScaleValue(auto input, double value) {
+// The lowest and highest values kept that a typed text gives for each of `count` inputs in
+// each unit system: the living limits in the scale's unit, at its precision. Worked out once:
+// every stored record read is checked against them.
+template <class Input, std::size_t count>
+const std::array<std::array<LivingLimits, kUnitSystems.size()>, count>& KeptLivingLimits() {
+  static const auto limits = [] {
+    std::array<std::array<LivingLimits, kUnitSystems.size()>, count> all{};
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto input = static_cast<Input>(i);
+      for (std::size_t s = 0; s < kUnitSystems.size(); ++s) {
+        const LivingLimits shown = GetLivingLimits(input, kUnitSystems[s]);
+        const double factor = ScaleShownPerKept(input, kUnitSystems[s]);
+        all[i][s] = {AtPrecision(input, FromShownUnit(shown.lowest, factor)),
+                     AtPrecision(input, FromShownUnit(shown.highest, factor))};
+      }
+    }
+    return all;
+  }();
+  return limits;
+}
+
+template <class Input, std::size_t count>
+bool IsLivingScaleValue(Input input, double value) {
   if (!IsValidInput(input) || !std::isfinite(value) || value != AtPrecision(input, value)) {
     return false;
   }
-  return std::any_of(kUnitSystems.begin(), kUnitSystems.end(), [&](UnitSystem system) {
-    const LivingLimits limits = GetLivingLimits(input, system);
-    const double factor = ScaleShownPerKept(input, system);
-    return AtPrecision(input, FromShownUnit(limits.lowest, factor)) <= value &&
-           value <= AtPrecision(input, FromShownUnit(limits.highest, factor));
+  const auto& limits = KeptLivingLimits<Input, count>()[static_cast<std::size_t>(input)];
+  return std::any_of(limits.begin(), limits.end(), [value](const LivingLimits& kept) {
+    return kept.lowest <= value && value <= kept.highest;
   });
 }
 
@@ -572,21 +592,32 @@ bool IsLivingValue(VariableId id, double value) {
   if (!IsValidVariable(id) || !std::isfinite(value)) {
     return false;
   }
-  // The limits as a typed text at each of them gives them: a value between, as typed.
-  return std::any_of(kUnitSystems.begin(), kUnitSystems.end(), [&](UnitSystem system) {
-    const LivingLimits limits = GetLivingLimits(id, system);
-    const double factor = GetShownUnit(id, system).factor;
-    return FromShownUnit(limits.lowest, factor) <= value &&
-           value <= FromShownUnit(limits.highest, factor);
+  // The limits as a typed text at each of them gives them, worked out once: a value between,
+  // as typed.
+  static const auto kept = [] {
+    std::array<std::array<LivingLimits, kUnitSystems.size()>, kVariableCount> all{};
+    for (const VariableId variable : kAllVariables) {
+      for (std::size_t s = 0; s < kUnitSystems.size(); ++s) {
+        const LivingLimits limits = GetLivingLimits(variable, kUnitSystems[s]);
+        const double factor = GetShownUnit(variable, kUnitSystems[s]).factor;
+        all[Index(variable)][s] = {FromShownUnit(limits.lowest, factor),
+                                   FromShownUnit(limits.highest, factor)};
+      }
+    }
+    return all;
+  }();
+  const auto& limits = kept[Index(id)];
+  return std::any_of(limits.begin(), limits.end(), [value](const LivingLimits& one) {
+    return one.lowest <= value && value <= one.highest;
   });
 }
 
 bool IsLivingValue(ModInput input, double value) {
-  return IsLivingScaleValue(input, value);
+  return IsLivingScaleValue<ModInput, kModInputCount>(input, value);
 }
 
 bool IsLivingValue(SofaInput input, double value) {
-  return IsLivingScaleValue(input, value);
+  return IsLivingScaleValue<SofaInput, kSofaInputCount>(input, value);
 }
 
 }  // namespace triagon

@@ -100,12 +100,8 @@ int SofaStepsOf(SofaInput input, double value) {
     return 0;
   }
   // The digits of the text as shown, without its full stop: "0.11" is 11 steps of hundredths.
-  std::string digits =
-      FormatFixed(std::clamp(value, -kMostUnits, kMostUnits), Scale(input).decimals);
-  std::erase(digits, '.');
-  int steps = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), steps);
-  return steps;
+  return static_cast<int>(
+      FixedUnits(std::clamp(value, -kMostUnits, kMostUnits), Scale(input).decimals).value_or(0));
 }
 
 int SofaInputValue(SofaInput input, double value) {

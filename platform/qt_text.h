@@ -41,4 +41,37 @@ inline QString TranslatedCount(const char* context, std::string_view text, long 
   return QCoreApplication::translate(context, source.constData(), nullptr, static_cast<int>(n));
 }
 
+// `text` as QString::toCaseFolded folds it, without a look-up in Unicode's tables for the
+// letters of ASCII and Cyrillic, which labels are mostly made of: folding 10,000 labels to
+// sort them cost the save dialog a third of its opening.
+inline QString CaseFolded(const QString& text) {
+  QString folded(text.size(), Qt::Uninitialized);
+  QChar* out = folded.data();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = text[i].unicode();
+    if (c < 0x80) {
+      c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+    } else if (c >= 0x400 && c < 0x530) {
+      // Capitals apart from their small letters, then capitals on the even places before
+      // theirs (on the odd ones from U+04C1 to U+04CE), and U+04C0.
+      const bool even = c % 2 == 0;
+      if (c < 0x410) {
+        c = static_cast<char16_t>(c + 0x50);
+      } else if (c < 0x430) {
+        c = static_cast<char16_t>(c + 0x20);
+      } else if (c == 0x4C0) {
+        c = 0x4CF;
+      } else if (((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF) || c >= 0x4D0)
+                     ? even
+                     : (c >= 0x4C1 && c <= 0x4CE && !even)) {
+        c = static_cast<char16_t>(c + 1);
+      }
+    } else {
+      return text.toCaseFolded();
+    }
+    out[i] = QChar(c);
+  }
+  return folded;
+}
+
 }  // namespace triagon::platform

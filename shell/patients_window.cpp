@@ -197,6 +197,16 @@ class RowsModel : public QAbstractTableModel {
   }
   const QList<Row>& rows() const { return m_rows; }
   std::span<const Column<Row>> columns() const { return m_columns; }
+  // Adds `rows` after those there.
+  void appendRows(const QList<Row>& rows) {
+    if (rows.isEmpty()) {
+      return;
+    }
+    beginInsertRows({}, static_cast<int>(m_rows.size()),
+                    static_cast<int>(m_rows.size() + rows.size()) - 1);
+    m_rows.append(rows);
+    endInsertRows();
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -250,10 +260,46 @@ class RowsModel : public QAbstractTableModel {
 
 }  // namespace
 
-// The patients, each with its last assessment.
+// The patients, each with its last assessment, read a page at a time: the first when the
+// window opens, the next as the list is scrolled to its end (the view asks), so that the
+// window costs the patients shown and not every patient stored.
 class PatientListModel : public RowsModel<PatientSummary> {
  public:
-  explicit PatientListModel(QObject* parent) : RowsModel(PatientColumns(), parent) {}
+  // The rows of a page.
+  static constexpr qsizetype kPage = 200;
+  // Reads the page from the place `first` on; none where the store could not be read (and
+  // the reader has said why).
+  using ReadPage = std::function<std::optional<QList<PatientSummary>>(qsizetype first)>;
+
+  PatientListModel(ReadPage read, QObject* parent)
+      : RowsModel(PatientColumns(), parent), m_read(std::move(read)) {}
+
+  // The list anew from its first page.
+  void setFirstPage(QList<PatientSummary> rows) {
+    m_whole = rows.size() < kPage;
+    setRows(std::move(rows));
+  }
+
+  bool canFetchMore(const QModelIndex& parent) const override {
+    return !parent.isValid() && !m_whole;
+  }
+  void fetchMore(const QModelIndex& parent) override {
+    if (!canFetchMore(parent)) {
+      return;
+    }
+    // Whole until the page is read: the wait for the store lets the view ask again meanwhile.
+    m_whole = true;
+    const std::optional<QList<PatientSummary>> page = m_read(rows().size());
+    if (!page) {
+      return;  // said; the list stays as it is read so far
+    }
+    appendRows(*page);
+    m_whole = page->size() < kPage;
+  }
+
+ private:
+  ReadPage m_read;
+  bool m_whole = true;
 };
 
 // One patient's assessments by day.
@@ -404,7 +450,15 @@ QString ExportFolder() {
 PatientsWindow::PatientsWindow(StoreLink& store, QWidget* parent)
     : QDialog(parent),
       m_store(store),
-      m_patients(new PatientListModel(this)),
+      m_patients(new PatientListModel(
+          [this](qsizetype first) -> std::optional<QList<PatientSummary>> {
+            StoreAnswer<QList<PatientSummary>> page = readPatients(first);
+            if (!reportError(StoreErrorText(page.error))) {
+              return std::nullopt;
+            }
+            return std::move(page.value);
+          },
+          this)),
       m_course(new CourseModel(this)) {
   setObjectName(QStringLiteral("patientsWindow"));
   platform::PrepareModalWindow(this);
@@ -566,22 +620,39 @@ void PatientsWindow::fitScreen() {
   resize(size);
 }
 
+StoreAnswer<QList<PatientSummary>> PatientsWindow::readPatients(qsizetype first) {
+  return m_store.call<StoreAnswer<QList<PatientSummary>>>(
+      this, StoreError::Action::Read,
+      [first](AssessmentStore& store) { return store.patients(first, PatientListModel::kPage); });
+}
+
 QString PatientsWindow::reload(const QString& label) {
   const QString keep = !label.isEmpty() ? label : chosenPatient().value_or(QString());
   const int keptRow = std::max(0, m_patientsView->currentIndex().row());
-  const StoreAnswer<QList<PatientSummary>> answer =
-      m_store.call<StoreAnswer<QList<PatientSummary>>>(
-          this, StoreError::Action::Read, [](AssessmentStore& store) { return store.patients(); });
+  const qsizetype shown = m_patients->rowCount();
+  StoreAnswer<QList<PatientSummary>> answer = readPatients(0);
   if (!answer.ok()) {
     return StoreErrorText(answer.error);
   }
-  m_patients->setRows(answer.value);
-  m_empty->setVisible(answer.value.isEmpty());
-  const auto found = std::find_if(answer.value.cbegin(), answer.value.cend(),
-                                  [&](const PatientSummary& p) { return p.label == keep; });
-  const int row = found != answer.value.cend()
-                      ? static_cast<int>(found - answer.value.cbegin())
-                      : std::min(keptRow, static_cast<int>(answer.value.size()) - 1);
+  m_patients->setFirstPage(std::move(answer.value));
+  m_empty->setVisible(m_patients->rows().isEmpty());
+  // The patient asked for is read on to where he stands; the one chosen before, or the row,
+  // within as many rows as were shown.
+  const auto rowOf = [&] {
+    const QList<PatientSummary>& rows = m_patients->rows();
+    const auto found = std::find_if(rows.cbegin(), rows.cend(),
+                                    [&](const PatientSummary& p) { return p.label == keep; });
+    return found != rows.cend() ? static_cast<int>(found - rows.cbegin()) : -1;
+  };
+  int row = rowOf();
+  while (row < 0 && m_patients->canFetchMore({}) &&
+         (!label.isEmpty() || m_patients->rowCount() < std::max<qsizetype>(shown, keptRow + 1))) {
+    m_patients->fetchMore({});
+    row = rowOf();
+  }
+  if (row < 0) {
+    row = std::min(keptRow, m_patients->rowCount() - 1);
+  }
   if (row >= 0) {
     m_patientsView->setCurrentIndex(m_patients->index(row, 0));
   } else {

@@ -12,16 +12,19 @@
 // other workstations aside: an assessment deleted there is said to be gone when opened).
 // Opening an assessment ends the window.
 //
-// The lists are table models over the store's answers, so a store of 1,000 patients and
-// 30,000 assessments opens at once: the views ask only for the rows in sight, all of one
-// height. Where the screen is small the window takes what it has and its contents scroll,
-// with the focused control in view.
+// The lists are table models over the store's answers, so a store of 10,000 patients and
+// 300,000 assessments opens at once: the patients are read a page at a time as the list is
+// scrolled, and the views ask only for the rows in sight, all of one height. Where the screen is
+// small the window takes what it has and its contents scroll, with the focused control in view.
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "store/assessment_store.h"
 
 class QLabel;
 class QPushButton;
@@ -30,10 +33,8 @@ class QTableView;
 
 namespace triagon {
 
-class AssessmentStore;
 class CourseModel;
 class StoreLink;
-struct StoreError;
 struct CoursePlotModule;
 class PatientListModel;
 
@@ -80,6 +81,8 @@ class PatientsWindow : public QDialog {
   QLabel* stayFigures() const { return m_stay; }
 
  private:
+  // A page of the patients from the place `first` on.
+  StoreAnswer<QList<PatientSummary>> readPatients(qsizetype first);
   void showCourse();
   void updateButtons();
   void exportTo(const std::optional<QString>& label, const QString& proposedName);

@@ -39,7 +39,7 @@ SaveAssessmentDialog::SaveAssessmentDialog(const QList<PatientLastDay>& patients
   m_lastDays.reserve(patients.size());
   for (const PatientLastDay& patient : patients) {
     m_lastDays.insert(patient.label, patient.day);
-    byKey.append({patient.label.toCaseFolded(), patient.label});
+    byKey.append({platform::CaseFolded(patient.label), patient.label});
   }
   std::sort(byKey.begin(), byKey.end());
   QStringList labels;

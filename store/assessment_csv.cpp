@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,19 +84,19 @@ QString Inert(const QString& text) {
   return text;
 }
 
-// A line of cells, written as UTF-8 as they come: a cell with a comma, a double quote or a
-// line break is quoted, its quotes doubled.
+// A line of cells, written as UTF-8 as they come onto the end of `out`: a cell with a comma, a
+// double quote or a line break is quoted, its quotes doubled.
 class CsvRow {
  public:
-  explicit CsvRow(qsizetype reserve = 0) { m_line.reserve(reserve); }
+  explicit CsvRow(std::string& out) : m_line(out), m_start(out.size()) {}
 
   CsvRow& operator<<(std::string_view cell) {
-    if (!m_line.isEmpty()) {
+    if (m_line.size() > m_start) {
       m_line += ',';
     }
     if (std::none_of(cell.begin(), cell.end(),
                      [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; })) {
-      m_line.append(cell.data(), static_cast<qsizetype>(cell.size()));
+      m_line += cell;
       return *this;
     }
     m_line += '"';
@@ -122,13 +123,12 @@ class CsvRow {
   CsvRow& operator<<(int number) { return *this << static_cast<long long>(number); }
   CsvRow& operator<<(unsigned number) { return *this << static_cast<long long>(number); }
 
-  QByteArray line() && {
-    m_line += "\r\n";
-    return std::move(m_line);
-  }
+  // Ends the line.
+  void end() { m_line += "\r\n"; }
 
  private:
-  QByteArray m_line;
+  std::string& m_line;
+  std::size_t m_start;
 };
 
 QString Apache(std::string_view finding) {
@@ -153,21 +153,48 @@ QString PointsOf(const QString& heading) {
 
 // A time as ISO 8601 with its offset from UTC, "Z" for none: "2026-12-15T08:30:00+03:00".
 std::string IsoTime(const QDateTime& time) {
-  const QDateTime local = time.toLocalTime();
-  const int offset = local.offsetFromUtc();
-  const QDateTime shifted =
-      QDateTime::fromMSecsSinceEpoch(local.toMSecsSinceEpoch() + qint64{offset} * 1000, Qt::UTC);
-  const QDate date = shifted.date();
-  const QTime clock = shifted.time();
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  long offset = 0;
+#ifdef Q_OS_UNIX
+  // The local clock by the C library, as Qt's local time reads it, at once with its offset:
+  // Qt's local time works the offset out anew from the clock (mktime) at each question.
+  std::tm local{};
+  const auto seconds = static_cast<std::time_t>(time.toSecsSinceEpoch());
+  if (time.isValid() && localtime_r(&seconds, &local) != nullptr) {
+    year = local.tm_year + 1900;
+    month = local.tm_mon + 1;
+    day = local.tm_mday;
+    hour = local.tm_hour;
+    minute = local.tm_min;
+    second = local.tm_sec;
+    offset = local.tm_gmtoff;
+  } else
+#endif
+  {
+    const QDateTime shown = time.toLocalTime();
+    offset = shown.offsetFromUtc();
+    const QDateTime shifted =
+        QDateTime::fromMSecsSinceEpoch(shown.toMSecsSinceEpoch() + qint64{offset} * 1000, Qt::UTC);
+    year = shifted.date().year();
+    month = shifted.date().month();
+    day = shifted.date().day();
+    hour = shifted.time().hour();
+    minute = shifted.time().minute();
+    second = shifted.time().second();
+  }
   std::array<char, 40> text{};
-  int length =
-      std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year(),
-                    date.month(), date.day(), clock.hour(), clock.minute(), clock.second());
+  int length = std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", year, month,
+                             day, hour, minute, second);
   if (offset == 0) {
     length += std::snprintf(text.data() + length, text.size() - length, "Z");
   } else {
-    const int minutes = std::abs(offset) / 60;
-    length += std::snprintf(text.data() + length, text.size() - length, "%c%02d:%02d",
+    const long minutes = std::abs(offset) / 60;
+    length += std::snprintf(text.data() + length, text.size() - length, "%c%02ld:%02ld",
                             offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
   }
   return std::string(text.data(), static_cast<std::size_t>(std::max(length, 0)));
@@ -176,7 +203,8 @@ std::string IsoTime(const QDateTime& time) {
 }  // namespace
 
 QByteArray CsvHeaderLine() {
-  CsvRow cells;
+  std::string line;
+  CsvRow cells(line);
   cells << res::kCsvPatient << res::kCsvDay << res::kReportTime;
   for (const VariableId id : kAllVariables) {
     const QString heading = Apache(GetPhysiologyVariable(id).label);
@@ -212,10 +240,17 @@ QByteArray CsvHeaderLine() {
     cells << PointsOf(Sofa(system));
   }
   cells << Sofa(kCsvTotal);
-  return std::move(cells).line();
+  cells.end();
+  return QByteArray(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 QByteArray CsvLine(const Assessment& assessment) {
+  std::string line;
+  AppendCsvLine(line, assessment);
+  return QByteArray(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+void AppendCsvLine(std::string& out, const Assessment& assessment) {
   // The values as the forms show and score them: each one another form offers taken.
   const PatientRecord shown = WithOffers(assessment.record);
   const ApacheRecord& apache = shown.apache;
@@ -224,8 +259,7 @@ QByteArray CsvLine(const Assessment& assessment) {
   const ModScore modScore = ScoreMod(mod);
   const std::string_view notMeasured = res::kNotMeasured;
 
-  // About what a line of findings takes, so that it is not grown piece by piece.
-  CsvRow cells(1024);
+  CsvRow cells(out);
   cells << Inert(assessment.label) << assessment.day << IsoTime(assessment.takenAt);
   for (const VariableId id : kAllVariables) {
     const auto i = static_cast<std::size_t>(VariableIndex(id));
@@ -304,7 +338,7 @@ QByteArray CsvLine(const Assessment& assessment) {
     cells << points;
   }
   cells << sofaScore.total;
-  return std::move(cells).line();
+  cells.end();
 }
 
 }  // namespace triagon

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <string>
 
 #include "store/assessment_store.h"
 
@@ -11,5 +12,7 @@ namespace triagon {
 
 QByteArray CsvHeaderLine();
 QByteArray CsvLine(const Assessment& assessment);
+// The same onto the end of `out`.
+void AppendCsvLine(std::string& out, const Assessment& assessment);
 
 }  // namespace triagon

@@ -27,6 +27,8 @@
 #include <csignal>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/acid_base_table.h"
@@ -442,18 +444,21 @@ QDateTime ReadTime(const QVariant& value) {
 // What a save writes of a row beside the record, read back as it was written: none where the
 // row holds what no save writes (a label it refuses, a day that is not whole, a time that does
 // not read).
-std::optional<QString> LabelOf(const QVariant& value) {
-  if (value.typeId() != QMetaType::QString) {
-    return std::nullopt;
-  }
-  const QString label = value.toString();
+std::optional<QString> LabelOf(const QString& label) {
   const StoreAnswer<QString> checked = CheckLabel(label);
   return checked.ok() && checked.value == label ? std::optional(label) : std::nullopt;
 }
 
-std::optional<int> DayOf(const QVariant& value) {
-  const std::optional<int> day = IntOf(value);
+std::optional<QString> LabelOf(const QVariant& value) {
+  return value.typeId() == QMetaType::QString ? LabelOf(value.toString()) : std::nullopt;
+}
+
+std::optional<int> DayOf(std::optional<int> day) {
   return day && Within(*day, 1, kMaxDay) ? day : std::nullopt;
+}
+
+std::optional<int> DayOf(const QVariant& value) {
+  return DayOf(IntOf(value));
 }
 
 std::optional<QDateTime> TimeOf(const QVariant& value) {
@@ -1006,8 +1011,21 @@ struct AssessmentStore::Connection {
   QString name;
   QSqlDatabase db;
   bool sqlite = true;
+  // A statement compiled once and kept for the connection's life, on SQLite (a server's
+  // prepared statement is freed on the server as its query goes, which a connection cut turns
+  // into warnings); `once` where it did not compile, made anew at the next use.
+  struct Compiled {
+    std::unique_ptr<QSqlQuery> kept;
+    std::unique_ptr<QSqlQuery> once;
+  };
+  // The statements of a save's totals and findings on SQLite: compiling the one of 47 rows of
+  // 7 values took most of a save.
+  Compiled insertTotals;
+  Compiled insertFindings;
 
   ~Connection() {
+    insertTotals = {};
+    insertFindings = {};
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
@@ -1119,8 +1137,11 @@ struct AssessmentStore::Connection {
         return false;
       }
     }
+    // The rows of a save's totals and findings are probed one row each: the same columns, and
+    // the statement of 47 rows of 7 values took a third of a store's opening to compile.
     for (const QString& statement :
-         {InsertStatement(), UpdateStatement(), InsertTotalsStatement(), InsertFindingsStatement(),
+         {InsertStatement(), UpdateStatement(), RowsStatement("scale_total", kTotalColumns, 1),
+          RowsStatement("finding", kFindingColumns, 1),
           SelectRows("assessment", kAssessmentColumns, {}),
           SelectRows("scale_total", kTotalColumns, {}), SelectRows("finding", kFindingColumns, {}),
           LastDayStatement(), SummaryStatement(), PatientsStatement()}) {
@@ -1186,34 +1207,58 @@ struct AssessmentStore::Connection {
   // Writes the totals and findings of every scale of `record` for that patient and day, in
   // the transaction under way.
   bool writeRows(const QString& label, int day, const PatientRecord& record, StoreError* why) {
-    QSqlQuery totals(db);
-    totals.prepare(InsertTotalsStatement());
-    QSqlQuery findings(db);
-    findings.prepare(InsertFindingsStatement());
+    // On a server, each save's own.
+    QSqlQuery serverTotals(db);
+    QSqlQuery serverFindings(db);
+    if (!sqlite) {
+      serverTotals.prepare(InsertTotalsStatement());
+      serverFindings.prepare(InsertFindingsStatement());
+    }
+    QSqlQuery& totals = sqlite ? compile(insertTotals, InsertTotalsStatement()) : serverTotals;
+    QSqlQuery& findings =
+        sqlite ? compile(insertFindings, InsertFindingsStatement()) : serverFindings;
+    // Bound by place, each value anew over the last save's.
+    int total = 0;
+    int finding = 0;
     std::vector<KeptFinding> kept;
     for (const KeptScale& scale : KeptScales()) {
       const QString key =
           QString::fromLatin1(scale.key.data(), static_cast<qsizetype>(scale.key.size()));
-      const ScaleTotal total = scale.score(record);
+      const ScaleTotal scored = scale.score(record);
       for (const QVariant& value : {QVariant(label), QVariant(day), QVariant(key),
-                                    QVariant(total.total), QVariant(total.points)}) {
-        totals.addBindValue(value);
+                                    QVariant(scored.total), QVariant(scored.points)}) {
+        totals.bindValue(total++, value);
       }
       kept.assign(scale.findings.size(), KeptFinding{});
       scale.write(record, kept);
       for (std::size_t k = 0; k < kept.size(); ++k) {
         const std::string_view name = scale.findings[k];
-        findings.addBindValue(label);
-        findings.addBindValue(day);
-        findings.addBindValue(key);
-        findings.addBindValue(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        findings.addBindValue(kept[k].source);
-        findings.addBindValue(kept[k].position);
-        findings.addBindValue(kept[k].value);
+        for (const QVariant& value :
+             {QVariant(label), QVariant(day), QVariant(key),
+              QVariant(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))),
+              QVariant(kept[k].source), QVariant(kept[k].position), QVariant(kept[k].value)}) {
+          findings.bindValue(finding++, value);
+        }
       }
     }
-    return exec(totals, why) && exec(findings, why);
+    const bool written = exec(totals, why) && exec(findings, why);
+    totals.finish();
+    findings.finish();
+    return written;
+  }
+
+  // `statement` compiled, kept in `compiled` where it may be.
+  QSqlQuery& compile(Compiled& compiled, const QString& statement) {
+    if (compiled.kept) {
+      return *compiled.kept;
+    }
+    auto made = std::make_unique<QSqlQuery>(db);
+    if (made->prepare(statement)) {
+      compiled.kept = std::move(made);
+      return *compiled.kept;
+    }
+    compiled.once = std::move(made);
+    return *compiled.once;
   }
 
   // Deletes the totals and findings of that patient's day, or of every day where none is
@@ -1826,6 +1871,14 @@ struct SqliteCalls {
       ClientFunction<decltype(sqlite3_column_int64)>("sqlite3", 0, "sqlite3_column_int64");
   decltype(sqlite3_column_double)* number =
       ClientFunction<decltype(sqlite3_column_double)>("sqlite3", 0, "sqlite3_column_double");
+  decltype(sqlite3_column_blob)* blob =
+      ClientFunction<decltype(sqlite3_column_blob)>("sqlite3", 0, "sqlite3_column_blob");
+  decltype(sqlite3_column_value)* value =
+      ClientFunction<decltype(sqlite3_column_value)>("sqlite3", 0, "sqlite3_column_value");
+  decltype(sqlite3_bind_value)* bindValue =
+      ClientFunction<decltype(sqlite3_bind_value)>("sqlite3", 0, "sqlite3_bind_value");
+  decltype(sqlite3_reset)* reset =
+      ClientFunction<decltype(sqlite3_reset)>("sqlite3", 0, "sqlite3_reset");
   decltype(sqlite3_finalize)* finalize =
       ClientFunction<decltype(sqlite3_finalize)>("sqlite3", 0, "sqlite3_finalize");
   decltype(sqlite3_errmsg)* message =
@@ -1835,13 +1888,21 @@ struct SqliteCalls {
 
   bool all() const {
     return prepare && bindText && bindInt && step && type && text && bytes && whole && number &&
-           finalize && message && code;
+           blob && value && bindValue && reset && finalize && message && code;
   }
 };
 
 const SqliteCalls* Sqlite() {
   static const SqliteCalls calls;
   return calls.all() ? &calls : nullptr;
+}
+
+bool Sqlite(const QSqlDriver* driver) {
+  return driver != nullptr && driver->dbmsType() == QSqlDriver::SQLite;
+}
+
+bool Sqlite(const QSqlDatabase& db) {
+  return Sqlite(db.driver());
 }
 
 // One finding row as read: its scale's place in KeptScales() and its own among the scale's
@@ -1874,229 +1935,204 @@ const std::vector<SortedNames>& NamesInOrder() {
   return sorted;
 }
 
-// The finding rows of the days StoredDays reads, one at a time, with each row's label and day.
-// On SQLite they are stepped through on the connection's own handle, in its transaction: Qt's
-// driver makes a QVariant of every value and a QString of every text, 47 rows a day, which cost
-// a course or an export most of its time. On a server, and where the client library's calls
-// are not found, through Qt's driver.
+// The finding rows of the days DriverDays reads, one at a time, with each row's label and day,
+// through Qt's driver.
 class FindingRows {
  public:
-  explicit FindingRows(const QSqlDatabase& db) : m_query(db) {
-    if (db.driverName() == QLatin1String("QSQLITE")) {
-      m_handle = DriverHandle<sqlite3>(db, "sqlite3*");
-      m_calls = m_handle != nullptr ? Sqlite() : nullptr;
-    }
-  }
-  ~FindingRows() { finish(); }
-  FindingRows(const FindingRows&) = delete;
-  FindingRows& operator=(const FindingRows&) = delete;
+  explicit FindingRows(const QSqlDatabase& db) : m_query(db) {}
 
-  void finish() {
-    if (m_statement != nullptr) {
-      m_calls->finalize(m_statement);
-      m_statement = nullptr;
-    }
-    m_query.finish();
-  }
+  void finish() { m_query.finish(); }
 
   bool exec(const QString& statement, const QVariantList& bound) {
-    if (m_calls == nullptr) {
-      // Qt's driver for a server loses a result streamed row by row (forward only) once
-      // another statement has run in the transaction: a server's rows come whole.
-      m_query.setForwardOnly(false);
-      m_query.prepare(statement);
-      for (const QVariant& value : bound) {
-        m_query.addBindValue(value);
-      }
-      if (!m_query.exec()) {
-        m_error = m_query.lastError();
-        return false;
-      }
-      return true;
+    // Qt's driver for a server loses a result streamed row by row (forward only) once
+    // another statement has run in the transaction: a server's rows come whole.
+    m_query.setForwardOnly(Sqlite(m_query.driver()));
+    m_query.prepare(statement);
+    for (const QVariant& value : bound) {
+      m_query.addBindValue(value);
     }
-    const QByteArray text = statement.toUtf8();
-    if (m_calls->prepare(m_handle, text.constData(), static_cast<int>(text.size()), &m_statement,
-                         nullptr) != SQLITE_OK) {
-      return failed();
-    }
-    for (int i = 0; i < bound.size(); ++i) {
-      const QVariant& value = bound[i];
-      int done = SQLITE_OK;
-      if (value.typeId() == QMetaType::QString) {
-        const QByteArray utf8 = value.toString().toUtf8();
-        done = m_calls->bindText(m_statement, i + 1, utf8.constData(),
-                                 static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-      } else {
-        done = m_calls->bindInt(m_statement, i + 1, value.toLongLong());
-      }
-      if (done != SQLITE_OK) {
-        return failed();
-      }
+    if (!m_query.exec()) {
+      m_error = m_query.lastError();
+      return false;
     }
     return true;
   }
 
   // The next row; false after the last or on an error (error()).
   bool next() {
-    if (m_calls == nullptr) {
-      if (m_query.next()) {
-        return true;
-      }
-      if (m_query.lastError().isValid()) {
-        m_error = m_query.lastError();
-      }
-      return false;
-    }
-    const int stepped = m_calls->step(m_statement);
-    if (stepped == SQLITE_ROW) {
+    if (m_query.next()) {
       return true;
     }
-    if (stepped != SQLITE_DONE) {
-      failed();
+    if (m_query.lastError().isValid()) {
+      m_error = m_query.lastError();
     }
     return false;
   }
 
-  // Whether the row is of the day of `label` and `day` as read from their table; on SQLite
-  // `utf8Label` and `number` are the same as bytes and a whole number, none where it is not.
-  bool isOf(const QVariant& label, const QVariant& day, const QByteArray& utf8Label,
-            std::optional<qint64> number) const {
-    if (m_calls == nullptr) {
-      return m_query.value(0) == label && m_query.value(1) == day;
-    }
-    return number && isText(0) &&
-           text(0) == std::string_view(utf8Label.constData(),
-                                       static_cast<std::size_t>(utf8Label.size())) &&
-           m_calls->type(m_statement, 1) == SQLITE_INTEGER &&
-           m_calls->whole(m_statement, 1) == *number;
+  // Whether the row is of the day of `label` and `day` as read from their table.
+  bool isOf(const QVariant& label, const QVariant& day) const {
+    return m_query.value(0) == label && m_query.value(1) == day;
   }
 
-  // The row's label and day as Qt's driver gives them.
-  QVariant label() const { return m_calls == nullptr ? m_query.value(0) : variant(0); }
-  QVariant day() const { return m_calls == nullptr ? m_query.value(1) : variant(1); }
+  QVariant label() const { return m_query.value(0); }
+  QVariant day() const { return m_query.value(1); }
 
   FindingRow row() const {
     FindingRow row;
-    if (m_calls == nullptr) {
-      row.scale = Places().scale(m_query.value(2).toString());
-      row.finding = row.scale < 0 ? -1 : Places().finding(row.scale, m_query.value(3).toString());
-      row.source = IntOf(m_query.value(4));
-      row.position = IntOf(m_query.value(5));
-      row.value = NumberOf(m_query.value(6));
-      return row;
-    }
-    const std::span<const KeptScale> scales = KeptScales();
-    for (std::size_t s = 0; s < scales.size() && isText(2) && isText(3); ++s) {
-      if (text(2) != scales[s].key) {
-        continue;
-      }
-      row.scale = static_cast<int>(s);
-      // The name after the last row's where the day is whole, else looked for.
-      const SortedNames& names = NamesInOrder()[s];
-      const std::string_view name = text(3);
-      std::size_t at = m_lastScale == row.scale ? m_lastAt + 1 : 0;
-      if (at >= names.size() || names[at].first != name) {
-        at = static_cast<std::size_t>(
-            std::lower_bound(names.begin(), names.end(), std::pair(name, -1)) - names.begin());
-      }
-      if (at < names.size() && names[at].first == name) {
-        row.finding = names[at].second;
-        m_lastScale = row.scale;
-        m_lastAt = at;
-      }
-      break;
-    }
-    row.source = whole(4);
-    row.position = whole(5);
-    const int type = m_calls->type(m_statement, 6);
-    if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
-      row.value = type == SQLITE_FLOAT ? m_calls->number(m_statement, 6)
-                                       : static_cast<double>(m_calls->whole(m_statement, 6));
-    }
+    row.scale = Places().scale(m_query.value(2).toString());
+    row.finding = row.scale < 0 ? -1 : Places().finding(row.scale, m_query.value(3).toString());
+    row.source = IntOf(m_query.value(4));
+    row.position = IntOf(m_query.value(5));
+    row.value = NumberOf(m_query.value(6));
     return row;
   }
 
   QSqlError error() const { return m_error; }
 
  private:
-  bool isText(int column) const { return m_calls->type(m_statement, column) == SQLITE_TEXT; }
-
-  std::string_view text(int column) const {
-    const auto* bytes = reinterpret_cast<const char*>(m_calls->text(m_statement, column));
-    return bytes == nullptr
-               ? std::string_view()
-               : std::string_view(bytes,
-                                  static_cast<std::size_t>(m_calls->bytes(m_statement, column)));
-  }
-
-  // A whole number within int's range, as IntOf takes it from Qt's driver.
-  std::optional<int> whole(int column) const {
-    if (m_calls->type(m_statement, column) != SQLITE_INTEGER) {
-      return std::nullopt;
-    }
-    const sqlite3_int64 value = m_calls->whole(m_statement, column);
-    return Within(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
-               ? std::optional(static_cast<int>(value))
-               : std::nullopt;
-  }
-
-  // A value as Qt's driver gives it.
-  QVariant variant(int column) const {
-    switch (m_calls->type(m_statement, column)) {
-      case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(m_calls->whole(m_statement, column)));
-      case SQLITE_FLOAT:
-        return QVariant(m_calls->number(m_statement, column));
-      case SQLITE_TEXT: {
-        const std::string_view bytes = text(column);
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-      }
-      default:
-        return {};
-    }
-  }
-
-  bool failed() {
-    m_error = QSqlError(QString(), QString::fromUtf8(m_calls->message(m_handle)),
-                        QSqlError::StatementError, QString::number(m_calls->code(m_handle)));
-    return false;
-  }
-
   QSqlQuery m_query;
-  sqlite3* m_handle = nullptr;
-  const SqliteCalls* m_calls = nullptr;
-  sqlite3_stmt* m_statement = nullptr;
   QSqlError m_error;
-  // The scale of the last row read whole and its name's place in NamesInOrder().
-  mutable int m_lastScale = -1;
-  mutable std::size_t m_lastAt = 0;
 };
 
-// The assessments a condition selects, day after day in the order of label and day, each with
-// its totals and findings from their own tables. The three are read in one snapshot (a read
-// transaction), so that a save on another connection meanwhile is seen by all or none of them;
-// a connection to a server holds one result at a time, so the days and their totals are read
-// whole first and the findings, the many, as they come, in the same order.
-class StoredDays {
+// A day's findings as they are read, and whether they are what a save writes: each finding of
+// a scale once, the scale's findings whole or, where the day was saved before the program kept
+// that scale, none.
+class DayFindings {
  public:
-  StoredDays(const QSqlDatabase& db, const QString& where, const QVariantList& bound)
-      : m_db(db), m_where(where), m_bound(bound), m_findings(db) {}
-  StoredDays(const StoredDays&) = delete;
-  StoredDays& operator=(const StoredDays&) = delete;
+  void clear() {
+    for (std::vector<KeptFinding>& findings : m_kept) {
+      findings.clear();
+    }
+    for (std::vector<bool>& seen : m_seen) {
+      seen.clear();
+    }
+    m_sound = true;
+  }
 
-  ~StoredDays() {
+  // A row of the day holds what no save writes.
+  void damage() { m_sound = false; }
+
+  void add(const FindingRow& row) {
+    if (row.finding < 0 || !row.source || !row.position || !row.value) {
+      m_sound = false;
+      return;
+    }
+    const auto scale = static_cast<std::size_t>(row.scale);
+    const auto k = static_cast<std::size_t>(row.finding);
+    std::vector<KeptFinding>& findings = m_kept[scale];
+    std::vector<bool>& seen = m_seen[scale];
+    if (findings.empty()) {
+      findings.resize(KeptScales()[scale].findings.size());
+      seen.assign(findings.size(), false);
+    }
+    m_sound = m_sound && !seen[k];
+    seen[k] = true;
+    findings[k] = {*row.source, *row.position, *row.value};
+  }
+
+  // The day's record, none where its findings, or its totals (`totalKept` says which scales'
+  // were read), are not what a save writes. A scale's total and findings are kept whole, or
+  // not at all where the day was saved before the program kept that scale: its part then
+  // reads at its start. `totals` learn which scales the day was kept with.
+  std::optional<PatientRecord> record(const std::array<bool, kMostKeptScales>& totalKept,
+                                      ScaleTotals& totals) const {
+    bool sound = m_sound;
+    KeptFindings kept;
+    for (std::size_t s = 0; s < KeptScales().size(); ++s) {
+      kept[s] = m_kept[s];
+      sound = sound && (totalKept[s] || m_kept[s].empty()) &&
+              std::all_of(m_seen[s].begin(), m_seen[s].end(), [](bool seen) { return seen; });
+      totals[s].kept = totalKept[s];
+    }
+    return sound ? ReadKeptRecord(kept) : std::nullopt;
+  }
+
+ private:
+  std::array<std::vector<KeptFinding>, kMostKeptScales> m_kept;
+  std::array<std::vector<bool>, kMostKeptScales> m_seen;
+  bool m_sound = true;
+};
+
+// The stored day of an assessment row's values, with its record, none where any of them is
+// not what a save writes.
+// The time is put into local time unless `utc`.
+void Conclude(StoredDay& stored, const QVariant& label, const QVariant& day,
+              const QVariant& takenAt, const QVariant& revision,
+              const std::optional<PatientRecord>& record, bool utc) {
+  stored.label = label;
+  stored.day = day;
+  stored.assessment.reset();
+  if (!record) {
+    return;
+  }
+  const std::optional<QString> labelRead = LabelOf(label);
+  const std::optional<int> number = DayOf(day);
+  const std::optional<QDateTime> time = TimeOf(takenAt);
+  const std::optional<qint64> revisionRead = WholeOf(revision);
+  if (labelRead && number && time && revisionRead) {
+    stored.assessment = Assessment{*labelRead, *number, utc ? *time : time->toLocalTime(), *record};
+    stored.revision = *revisionRead;
+  }
+}
+
+// The assessments a selection names (every one, a patient's, one day of a patient's), day
+// after day in the order of label and day, each with its totals and findings from their own
+// tables. The three are read in one snapshot (a read transaction), so that a save on another
+// connection meanwhile is seen by all or none of them.
+class DayReader {
+ public:
+  virtual ~DayReader() = default;
+  // Runs the reads; false on failure, said by error().
+  virtual bool exec() = 0;
+  // The next day; false after the last or where a read stopped on an error (error()).
+  virtual bool next(StoredDay& stored) = 0;
+  virtual QSqlError error() const = 0;
+  // The assessments' times are given in UTC, not put into local time (an export writes them
+  // with their offset, which it works out itself).
+  void giveTimesInUtc() { m_utc = true; }
+
+ protected:
+  bool m_utc = false;
+};
+
+// The selection's condition on a table's rows, and its values to bind.
+QString Where(const std::optional<QString>& label, std::optional<int> day) {
+  return !label ? QString()
+         : day  ? QStringLiteral("WHERE label = ? AND day = ?")
+                : QStringLiteral("WHERE label = ?");
+}
+
+QVariantList Bound(const std::optional<QString>& label, std::optional<int> day) {
+  QVariantList bound;
+  if (label) {
+    bound << *label;
+  }
+  if (label && day) {
+    bound << *day;
+  }
+  return bound;
+}
+
+// Through Qt's driver, as on a server, where a connection holds one result at a time: the days
+// and their totals are read whole first and the findings, the many, as they come, in the same
+// order.
+class DriverDays : public DayReader {
+ public:
+  DriverDays(const QSqlDatabase& db, const std::optional<QString>& label, std::optional<int> day)
+      : m_db(db), m_where(Where(label, day)), m_bound(Bound(label, day)), m_findings(db) {}
+
+  ~DriverDays() override {
     m_findings.finish();
     if (m_begun) {
       QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
     }
   }
 
-  // Runs the reads; false on failure, said by error().
-  bool exec() {
-    const bool sqlite = m_db.driverName() == QLatin1String("QSQLITE");
+  bool exec() override {
     QSqlQuery begin(m_db);
-    if (!begin.exec(sqlite ? QStringLiteral("BEGIN")
-                           : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"))) {
+    if (!begin.exec(Sqlite(m_db)
+                        ? QStringLiteral("BEGIN")
+                        : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"))) {
       m_error = begin.lastError();
       return false;
     }
@@ -2106,11 +2142,7 @@ class StoredDays {
       return false;
     }
     while (days.next()) {
-      Day day{days.value(0), days.value(1), days.value(2), days.value(3)};
-      day.utf8Label = day.label.toString().toUtf8();
-      day.number = WholeOf(day.day);
-      m_days.append(std::move(day));
-      m_index.insert(Key(days.value(0), days.value(1)), static_cast<int>(m_days.size()) - 1);
+      m_days.append({days.value(0), days.value(1), days.value(2), days.value(3)});
     }
     if (days.lastError().isValid()) {
       m_error = days.lastError();
@@ -2123,7 +2155,7 @@ class StoredDays {
     }
     int at = -1;
     while (totals.next()) {
-      at = place(totals, at);
+      at = place(totals.value(0), totals.value(1), at);
       if (at < 0) {
         continue;
       }
@@ -2147,71 +2179,29 @@ class StoredDays {
            (m_error = m_findings.error(), false);
   }
 
-  // The next day; false after the last or where a read stopped on an error (error()).
-  bool next(StoredDay& stored) {
+  bool next(StoredDay& stored) override {
     if (++m_current >= m_days.size()) {
       return false;
     }
     const Day& day = m_days[m_current];
-    stored.label = day.label;
-    stored.day = day.day;
-    stored.assessment.reset();
-    stored.totals = day.totals;
-    bool sound = day.sound;
-
-    for (std::vector<KeptFinding>& findings : m_kept) {
-      findings.clear();
+    m_dayFindings.clear();
+    if (!day.sound) {
+      m_dayFindings.damage();
     }
     while (findingOfThisDay()) {
       m_findingAhead = false;
-      const FindingRow row = m_findings.row();
-      const int scale = row.scale;
-      const int k = row.finding;
-      const std::optional<int> source = row.source;
-      const std::optional<int> position = row.position;
-      const std::optional<double> value = row.value;
-      if (k < 0 || !source || !position || !value) {
-        sound = false;
-        continue;
-      }
-      std::vector<KeptFinding>& findings = m_kept[static_cast<std::size_t>(scale)];
-      std::vector<bool>& seen = m_seen[static_cast<std::size_t>(scale)];
-      if (findings.empty()) {
-        findings.resize(KeptScales()[static_cast<std::size_t>(scale)].findings.size());
-        seen.assign(findings.size(), false);
-      }
-      sound = sound && !seen[static_cast<std::size_t>(k)];
-      seen[static_cast<std::size_t>(k)] = true;
-      findings[static_cast<std::size_t>(k)] = {*source, *position, *value};
+      m_dayFindings.add(m_findings.row());
     }
     if (m_error.isValid()) {
       return false;
     }
-
-    KeptFindings kept;
-    for (std::size_t s = 0; s < KeptScales().size(); ++s) {
-      kept[s] = m_kept[s];
-      // A scale's total and findings are kept whole, or not at all where the day was saved
-      // before the program kept that scale: its part then reads at its start, with no total.
-      sound = sound && (day.totalKept[s] || m_kept[s].empty()) &&
-              std::all_of(m_seen[s].begin(), m_seen[s].end(), [](bool seen) { return seen; });
-      stored.totals[s].kept = day.totalKept[s];
-      m_seen[s].clear();
-    }
-    const std::optional<QString> label = LabelOf(day.label);
-    const std::optional<int> number = DayOf(day.day);
-    const std::optional<QDateTime> takenAt = TimeOf(day.takenAt);
-    const std::optional<qint64> revision = WholeOf(day.revision);
-    const std::optional<PatientRecord> record =
-        sound ? ReadKeptRecord(kept) : std::optional<PatientRecord>();
-    if (label && number && takenAt && revision && record) {
-      stored.assessment = Assessment{*label, *number, takenAt->toLocalTime(), *record};
-      stored.revision = *revision;
-    }
+    stored.totals = day.totals;
+    const std::optional<PatientRecord> record = m_dayFindings.record(day.totalKept, stored.totals);
+    Conclude(stored, day.label, day.day, day.takenAt, day.revision, record, m_utc);
     return true;
   }
 
-  QSqlError error() const { return m_error; }
+  QSqlError error() const override { return m_error; }
 
  private:
   struct Day {
@@ -2222,9 +2212,6 @@ class StoredDays {
     ScaleTotals totals{};
     std::array<bool, kMostKeptScales> totalKept{};
     bool sound = true;
-    // The label and day as SQLite holds them, to know the day's finding rows by.
-    QByteArray utf8Label{};
-    std::optional<qint64> number{};
   };
 
   // A day's key as stored: its label and day, whatever they hold.
@@ -2235,7 +2222,7 @@ class StoredDays {
   bool run(QSqlQuery& query, const char* table, const QStringList& columns) {
     // Qt's driver for a server loses a result streamed row by row (forward only) once another
     // statement has run in the transaction: a server's rows come whole.
-    query.setForwardOnly(m_db.driverName() == QLatin1String("QSQLITE"));
+    query.setForwardOnly(Sqlite(m_db));
     query.prepare(SelectRows(table, columns, m_where));
     for (const QVariant& value : m_bound) {
       query.addBindValue(value);
@@ -2247,26 +2234,22 @@ class StoredDays {
     return true;
   }
 
-  // The day of `row` (its label and day in its first two columns): `at`, the day of the row
-  // before, where it is the same, or found by its key; -1 for a row of no day read, which no
-  // save leaves (a delete takes a day's rows with it) and which is passed over.
-  int place(const QSqlQuery& row, int at) const {
-    if (at >= 0 && row.value(0) == m_days[at].label && row.value(1) == m_days[at].day) {
-      return at;
-    }
-    return m_index.value(Key(row.value(0), row.value(1)), -1);
-  }
-
-  // The same for the finding row read: the day before's, the next, or found by its key.
-  int placeFinding(int at) const {
-    for (const int day : {at, at + 1}) {
-      if (day >= 0 && day < m_days.size() &&
-          m_findings.isOf(m_days[day].label, m_days[day].day, m_days[day].utf8Label,
-                          m_days[day].number)) {
-        return day;
+  // The day of a row of `label` and `day`: `at`, the day of the row before, or the next, where
+  // it is that day, else found by its key; -1 for a row of no day read, which no save leaves
+  // (a delete takes a day's rows with it) and which is passed over.
+  int place(const QVariant& label, const QVariant& day, int at) const {
+    for (const int near : {at, at + 1}) {
+      if (near >= 0 && near < m_days.size() && label == m_days[near].label &&
+          day == m_days[near].day) {
+        return near;
       }
     }
-    return m_index.value(Key(m_findings.label(), m_findings.day()), -1);
+    if (m_index.isEmpty()) {
+      for (qsizetype d = 0; d < m_days.size(); ++d) {
+        m_index.insert(Key(m_days[d].label, m_days[d].day), static_cast<int>(d));
+      }
+    }
+    return m_index.value(Key(label, day), -1);
   }
 
   // Whether the next finding, read now or kept from before, is of the current day; findings
@@ -2281,7 +2264,7 @@ class StoredDays {
           }
           return false;
         }
-        m_findingAt = placeFinding(m_findingAt);
+        m_findingAt = place(m_findings.label(), m_findings.day(), m_findingAt);
       }
       if (m_findingAt >= 0 && m_findingAt >= m_current) {
         return m_findingAt == m_current;
@@ -2295,15 +2278,441 @@ class StoredDays {
   QVariantList m_bound;
   bool m_begun = false;
   QList<Day> m_days;
-  QHash<QString, int> m_index;
+  // The days by their keys, made when a row is not of a day next to the last row's.
+  mutable QHash<QString, int> m_index;
   qsizetype m_current = -1;
   FindingRows m_findings;
   bool m_findingAhead = false;
   int m_findingAt = -1;  // the day of the finding ahead
-  std::array<std::vector<KeptFinding>, kMostKeptScales> m_kept;
-  std::array<std::vector<bool>, kMostKeptScales> m_seen;
+  DayFindings m_dayFindings;
   QSqlError m_error;
 };
+
+// A statement on SQLite's own handle, its rows stepped through one at a time, its values read
+// as they are held: Qt's driver makes a QVariant of every value and a QString of every text,
+// which cost a course or an export most of its time (47 finding rows a day).
+class HandleStatement {
+ public:
+  HandleStatement(sqlite3* handle, const SqliteCalls& calls) : m_handle(handle), m_calls(calls) {}
+  ~HandleStatement() { finish(); }
+  HandleStatement(const HandleStatement&) = delete;
+  HandleStatement& operator=(const HandleStatement&) = delete;
+
+  void finish() {
+    if (m_statement != nullptr) {
+      m_calls.finalize(m_statement);
+      m_statement = nullptr;
+    }
+  }
+
+  bool prepare(const QString& statement) {
+    const QByteArray text = statement.toUtf8();
+    return m_calls.prepare(m_handle, text.constData(), static_cast<int>(text.size()), &m_statement,
+                           nullptr) == SQLITE_OK ||
+           failed();
+  }
+
+  // Binds the values from the first parameter on: texts and whole numbers.
+  bool bind(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) {
+      const QVariant& value = values[i];
+      int done = SQLITE_OK;
+      if (value.typeId() == QMetaType::QString) {
+        const QByteArray utf8 = value.toString().toUtf8();
+        done = m_calls.bindText(m_statement, i + 1, utf8.constData(), static_cast<int>(utf8.size()),
+                                SQLITE_TRANSIENT);
+      } else {
+        done = m_calls.bindInt(m_statement, i + 1, value.toLongLong());
+      }
+      if (done != SQLITE_OK) {
+        return failed();
+      }
+    }
+    return true;
+  }
+
+  // Runs the statement again from its start with its first parameter the value of `column` of
+  // the row `from` stands on, whatever it holds.
+  bool restartWith(const HandleStatement& from, int column) {
+    return (m_calls.reset(m_statement) == SQLITE_OK &&
+            m_calls.bindValue(m_statement, 1, m_calls.value(from.m_statement, column)) ==
+                SQLITE_OK) ||
+           failed();
+  }
+
+  // The next row; false after the last or on an error (error()).
+  bool next() {
+    const int stepped = m_calls.step(m_statement);
+    if (stepped == SQLITE_ROW) {
+      return true;
+    }
+    if (stepped != SQLITE_DONE) {
+      failed();
+    }
+    return false;
+  }
+
+  int type(int column) const { return m_calls.type(m_statement, column); }
+
+  // The text's bytes, empty where the value is not a text.
+  std::string_view text(int column) const {
+    if (type(column) != SQLITE_TEXT) {
+      return {};
+    }
+    const auto* bytes = reinterpret_cast<const char*>(m_calls.text(m_statement, column));
+    return std::string_view(bytes, static_cast<std::size_t>(m_calls.bytes(m_statement, column)));
+  }
+
+  // A whole number, as WholeOf takes it from Qt's driver.
+  std::optional<qint64> whole(int column) const {
+    if (type(column) != SQLITE_INTEGER) {
+      return std::nullopt;
+    }
+    return m_calls.whole(m_statement, column);
+  }
+
+  // The same within int's range (IntOf).
+  std::optional<int> integer(int column) const {
+    const std::optional<qint64> value = whole(column);
+    return value && Within(*value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+               ? std::optional(static_cast<int>(*value))
+               : std::nullopt;
+  }
+
+  // A number (NumberOf).
+  std::optional<double> number(int column) const {
+    switch (type(column)) {
+      case SQLITE_FLOAT:
+        return m_calls.number(m_statement, column);
+      case SQLITE_INTEGER:
+        return static_cast<double>(m_calls.whole(m_statement, column));
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // A value as Qt's driver gives it.
+  QVariant value(int column) const {
+    switch (type(column)) {
+      case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(m_calls.whole(m_statement, column)));
+      case SQLITE_FLOAT:
+        return QVariant(m_calls.number(m_statement, column));
+      case SQLITE_TEXT: {
+        const std::string_view bytes = text(column);
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      }
+      default:
+        return {};
+    }
+  }
+
+  // A value kept to compare later rows with: its type, and its number or its bytes.
+  struct Held {
+    int type = SQLITE_NULL;
+    qint64 whole = 0;
+    double number = 0;
+    QByteArray bytes;
+  };
+
+  Held held(int column) const {
+    Held value;
+    value.type = type(column);
+    if (value.type == SQLITE_INTEGER) {
+      value.whole = m_calls.whole(m_statement, column);
+    } else if (value.type == SQLITE_FLOAT) {
+      value.number = m_calls.number(m_statement, column);
+    } else if (value.type != SQLITE_NULL) {
+      const std::string_view data = bytes(column);
+      value.bytes = QByteArray(data.data(), static_cast<qsizetype>(data.size()));
+    }
+    return value;
+  }
+
+  // Where the value of `column` stands against `key` in SQLite's order of values: nothing,
+  // then numbers by their value, then texts, then blobs, each by their bytes.
+  int compare(int column, const Held& key) const {
+    const int type = this->type(column);
+    const auto rank = [](int t) {
+      return t == SQLITE_NULL ? 0 : t == SQLITE_INTEGER || t == SQLITE_FLOAT ? 1 : t - 1;
+    };
+    if (rank(type) != rank(key.type)) {
+      return rank(type) < rank(key.type) ? -1 : 1;
+    }
+    const auto order = [](const auto& a, const auto& b) { return a < b ? -1 : b < a ? 1 : 0; };
+    switch (rank(type)) {
+      case 0:
+        return 0;
+      case 1:
+        if (type == SQLITE_INTEGER && key.type == SQLITE_INTEGER) {
+          return order(m_calls.whole(m_statement, column), key.whole);
+        }
+        return order(m_calls.number(m_statement, column),
+                     key.type == SQLITE_INTEGER ? static_cast<double>(key.whole) : key.number);
+      default:
+        return order(bytes(column), std::string_view(key.bytes.constData(),
+                                                     static_cast<std::size_t>(key.bytes.size())));
+    }
+  }
+
+  QSqlError error() const { return m_error; }
+
+ private:
+  // A text's or a blob's bytes.
+  std::string_view bytes(int column) const {
+    const void* data = type(column) == SQLITE_BLOB ? m_calls.blob(m_statement, column)
+                                                   : m_calls.text(m_statement, column);
+    return data == nullptr
+               ? std::string_view()
+               : std::string_view(static_cast<const char*>(data),
+                                  static_cast<std::size_t>(m_calls.bytes(m_statement, column)));
+  }
+
+  bool failed() {
+    m_error = QSqlError(QString(), QString::fromUtf8(m_calls.message(m_handle)),
+                        QSqlError::StatementError, QString::number(m_calls.code(m_handle)));
+    return false;
+  }
+
+  sqlite3* m_handle;
+  const SqliteCalls& m_calls;
+  sqlite3_stmt* m_statement = nullptr;
+  QSqlError m_error;
+};
+
+// On SQLite, on the connection's own handle: the days, their totals and their findings, each
+// in the order of label and day, stepped through side by side, a patient at a time; each
+// patient's totals and findings are sought by the label, so that a row of no day read (which
+// no save leaves) is passed over without a look-up.
+class HandleDays : public DayReader {
+ public:
+  HandleDays(const QSqlDatabase& db, sqlite3* handle, const SqliteCalls& calls,
+             const std::optional<QString>& label, std::optional<int> day)
+      : m_db(db),
+        m_label(label),
+        m_day(day),
+        m_days(handle, calls),
+        m_totals(handle, calls),
+        m_findings(handle, calls) {}
+
+  ~HandleDays() override {
+    m_days.finish();
+    m_totals.finish();
+    m_findings.finish();
+    if (m_begun) {
+      QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
+    }
+  }
+
+  bool exec() override {
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN"))) {
+      m_error = begin.lastError();
+      return false;
+    }
+    m_begun = true;
+    // A patient's rows, or a day's, of the other two tables, by the label first.
+    const QString ofPatient = Where(QString(), m_day);
+    const QVariantList bound = Bound(m_label, m_day);
+    const auto prepare = [&](HandleStatement& statement, const QString& text) {
+      return statement.prepare(text) || (m_error = statement.error(), false);
+    };
+    if (!prepare(m_days, SelectRows("assessment", kAssessmentColumns, Where(m_label, m_day))) ||
+        !prepare(m_totals, SelectRows("scale_total", TotalDayColumns(), ofPatient)) ||
+        !prepare(m_findings, SelectRows("finding", FindingDayColumns(), ofPatient))) {
+      return false;
+    }
+    for (HandleStatement* statement : {&m_days, &m_totals, &m_findings}) {
+      if (!statement->bind(bound)) {
+        m_error = statement->error();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool next(StoredDay& stored) override {
+    if (!m_days.next()) {
+      m_error = m_days.error();
+      return false;
+    }
+    // Every patient's rows: the next patient's totals and findings sought by the label.
+    if (!m_label && (!m_started || m_days.compare(0, m_patient) != 0)) {
+      m_started = true;
+      m_patient = m_days.held(0);
+      m_totalAhead = m_findingAhead = false;
+      for (HandleStatement* rows : {&m_totals, &m_findings}) {
+        if (!rows->restartWith(m_days, 0)) {
+          m_error = rows->error();
+          return false;
+        }
+      }
+    }
+    m_currentDay = m_days.held(1);
+    stored.totals = {};
+    std::array<bool, kMostKeptScales> totalKept{};
+    m_dayFindings.clear();
+    while (ofThisDay(m_totals, m_totalAhead)) {
+      m_totalAhead = false;
+      const int scale = ScaleOf(m_totals.text(1));
+      const auto s = static_cast<std::size_t>(scale);
+      const std::optional<double> number = m_totals.number(2);
+      const std::optional<int> points = m_totals.integer(3);
+      if (scale < 0 || !number || !points || totalKept[s] ||
+          !TotalWithin(KeptScales()[s], {*number, *points})) {
+        m_dayFindings.damage();
+        continue;
+      }
+      totalKept[s] = true;
+      stored.totals[s] = {*number, *points};
+    }
+    while (ofThisDay(m_findings, m_findingAhead)) {
+      m_findingAhead = false;
+      m_dayFindings.add(findingRow());
+    }
+    if (m_error.isValid()) {
+      return false;
+    }
+    const std::optional<PatientRecord> record = m_dayFindings.record(totalKept, stored.totals);
+    Conclude(stored, m_days.value(0), m_days.value(1), m_days.value(2), m_days.value(3), record,
+             m_utc);
+    return true;
+  }
+
+  QSqlError error() const override { return m_error; }
+
+ private:
+  // The columns read of the patient's totals and findings: the label is the one sought.
+  static const QStringList& TotalDayColumns() {
+    static const QStringList columns = kTotalColumns.mid(1);
+    return columns;
+  }
+  static const QStringList& FindingDayColumns() {
+    static const QStringList columns = kFindingColumns.mid(1);
+    return columns;
+  }
+
+  static int ScaleOf(std::string_view key) {
+    const std::span<const KeptScale> scales = KeptScales();
+    for (std::size_t s = 0; s < scales.size(); ++s) {
+      if (scales[s].key == key) {
+        return static_cast<int>(s);
+      }
+    }
+    return -1;
+  }
+
+  // Whether the row of `rows` ahead, read now or kept from before, is of the current day (its
+  // first column the day); rows of days before it, of no day read, are passed over.
+  bool ofThisDay(HandleStatement& rows, bool& ahead) {
+    while (true) {
+      if (!ahead) {
+        ahead = rows.next();
+        if (!ahead) {
+          if (rows.error().isValid()) {
+            m_error = rows.error();
+          }
+          return false;
+        }
+      }
+      const int order = rows.compare(0, m_currentDay);
+      if (order >= 0) {
+        return order == 0;
+      }
+      ahead = false;
+    }
+  }
+
+  // The finding row ahead: its scale and name by their bytes, the name after the last row's
+  // where the day is whole, else looked for among the scale's names in order.
+  FindingRow findingRow() {
+    FindingRow row;
+    row.scale = ScaleOf(m_findings.text(1));
+    if (row.scale >= 0) {
+      const SortedNames& names = NamesInOrder()[static_cast<std::size_t>(row.scale)];
+      const std::string_view name = m_findings.text(2);
+      std::size_t at = m_lastScale == row.scale ? m_lastAt + 1 : 0;
+      if (at >= names.size() || names[at].first != name) {
+        at = static_cast<std::size_t>(
+            std::lower_bound(names.begin(), names.end(), std::pair(name, -1)) - names.begin());
+      }
+      if (at < names.size() && names[at].first == name) {
+        row.finding = names[at].second;
+        m_lastScale = row.scale;
+        m_lastAt = at;
+      }
+    }
+    row.source = m_findings.integer(3);
+    row.position = m_findings.integer(4);
+    row.value = m_findings.number(5);
+    return row;
+  }
+
+  QSqlDatabase m_db;
+  std::optional<QString> m_label;
+  std::optional<int> m_day;
+  bool m_begun = false;
+  HandleStatement m_days;
+  HandleStatement m_totals;
+  HandleStatement m_findings;
+  bool m_started = false;
+  HandleStatement::Held m_patient;     // the label of the patient whose rows are sought
+  HandleStatement::Held m_currentDay;  // the day of the row of `m_days`
+  bool m_totalAhead = false;
+  bool m_findingAhead = false;
+  DayFindings m_dayFindings;
+  // The scale of the last finding read whole and its name's place in NamesInOrder().
+  int m_lastScale = -1;
+  std::size_t m_lastAt = 0;
+  QSqlError m_error;
+};
+
+// Steps through the rows of `statement`, handing each to `row`, a call taking the rows (their
+// value() as QSqlQuery's gives it) that returns false to stop; on SQLite on the connection's
+// own handle where its calls are found, else through Qt's driver, whose reading of SQLite has
+// SQLite convert every text to UTF-16: two thirds of the list of 10,000 patients. What went
+// wrong, or an invalid error.
+template <class Row>
+QSqlError EachRow(const QSqlDatabase& db, const QString& statement, const Row& row) {
+  if (Sqlite(db)) {
+    sqlite3* handle = DriverHandle<sqlite3>(db, "sqlite3*");
+    if (const SqliteCalls* calls = Sqlite(); calls != nullptr && handle != nullptr) {
+      HandleStatement rows(handle, *calls);
+      if (!rows.prepare(statement)) {
+        return rows.error();
+      }
+      while (rows.next()) {
+        if (!row(std::as_const(rows))) {
+          return {};
+        }
+      }
+      return rows.error();
+    }
+  }
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.prepare(statement) || !query.exec()) {
+    return query.lastError();
+  }
+  while (query.next()) {
+    if (!row(std::as_const(query))) {
+      return {};
+    }
+  }
+  return query.lastError();
+}
+
+// The reads of the days on `db`: on SQLite's own handle where its calls are found.
+std::unique_ptr<DayReader> ReadDays(const QSqlDatabase& db, const std::optional<QString>& label,
+                                    std::optional<int> day = std::nullopt) {
+  if (Sqlite(db)) {
+    sqlite3* handle = DriverHandle<sqlite3>(db, "sqlite3*");
+    if (const SqliteCalls* calls = Sqlite(); calls != nullptr && handle != nullptr) {
+      return std::make_unique<HandleDays>(db, handle, *calls, label, day);
+    }
+  }
+  return std::make_unique<DriverDays>(db, label, day);
+}
 
 // The totals by scale into the fields that name them.
 void SetTotals(CourseDay& day, const ScaleTotals& totals) {
@@ -2359,11 +2768,13 @@ auto Reread(AssessmentStore& store, const Read& read) {
 
 }  // namespace
 
-StoreAnswer<QList<PatientSummary>> AssessmentStore::patients() {
-  return Reread(*this, [&] { return patientsOnce(); });
+StoreAnswer<QList<PatientSummary>> AssessmentStore::patients(qsizetype first,
+                                                             std::optional<qsizetype> count) {
+  return Reread(*this, [&] { return patientsOnce(first, count); });
 }
 
-StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
+StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce(qsizetype first,
+                                                                 std::optional<qsizetype> count) {
   StoreAnswer<QList<PatientSummary>> answer;
   if (StoreError lost = restore()) {
     answer.error = lost;
@@ -2374,20 +2785,22 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
-  QSqlQuery query(connection->db);
-  query.setForwardOnly(true);
-  // The summaries the saves keep, in the order of their index.
-  if (!query.prepare(PatientsStatement()) || !query.exec()) {
-    return failed(connection->cause(query.lastError()));
-  }
-  while (query.next()) {
-    const std::optional<QString> label = LabelOf(query.value(0));
-    const std::optional<int> day = DayOf(query.value(1));
-    const std::optional<QDateTime> takenAt = TimeOf(query.value(2));
-    const std::optional<int> count = DayOf(query.value(3));
-    const std::optional<ScaleTotals> totals = TotalsOf(query.value(4));
+  // The summaries the saves keep, in the order of their index; a page of them stops where it
+  // has its rows.
+  const QString statement = count ? PatientsStatement() + QStringLiteral(" LIMIT %1 OFFSET %2")
+                                                              .arg(std::max<qsizetype>(*count, 0))
+                                                              .arg(std::max<qsizetype>(first, 0))
+                                  : PatientsStatement();
+  StoreError damaged;
+  const QSqlError error = EachRow(connection->db, statement, [&](const auto& row) {
+    const std::optional<QString> label = LabelOf(row.value(0));
+    const std::optional<int> day = DayOf(row.value(1));
+    const std::optional<QDateTime> takenAt = TimeOf(row.value(2));
+    const std::optional<int> count = DayOf(row.value(3));
+    const std::optional<ScaleTotals> totals = TotalsOf(row.value(4));
     if (!label || !day || !takenAt || !count || !totals) {
-      return failed(DamagedRow(query.value(0), query.value(1)));
+      damaged = DamagedRow(row.value(0), row.value(1));
+      return false;
     }
     PatientSummary patient;
     patient.label = *label;
@@ -2396,12 +2809,13 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce() {
     patient.assessments = *count;
     SetTotals(patient.last, *totals);
     answer.value.append(std::move(patient));
-  }
+    return true;
+  });
   // A read that stopped on an error is no list of every patient.
-  if (query.lastError().isValid()) {
-    return failed(connection->cause(query.lastError()));
+  if (error.isValid()) {
+    return failed(connection->cause(error));
   }
-  return answer;
+  return damaged ? failed(damaged) : answer;
 }
 
 StoreAnswer<QList<PatientLastDay>> AssessmentStore::lastDays() {
@@ -2414,28 +2828,37 @@ StoreAnswer<QList<PatientLastDay>> AssessmentStore::lastDaysOnce() {
     answer.error = lost;
     return answer;
   }
-  QSqlQuery query(connection->db);
-  query.setForwardOnly(true);
   const auto failed = [&](StoreError why) {
     answer.value.clear();
     answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
-  if (!query.exec(QStringLiteral("SELECT label, last_day FROM patient"))) {
-    return failed(connection->cause(query.lastError()));
+  StoreError damaged;
+  const QSqlError error = EachRow(
+      connection->db, QStringLiteral("SELECT label, last_day FROM patient"), [&](const auto& row) {
+        std::optional<QString> label;
+        std::optional<int> day;
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, HandleStatement>) {
+          // As SQLite holds them, without a QVariant of each: a label that is not a text is
+          // read as none, which no label is.
+          const std::string_view text = row.text(0);
+          label = LabelOf(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+          day = DayOf(row.integer(1));
+        } else {
+          label = LabelOf(row.value(0));
+          day = DayOf(row.value(1));
+        }
+        if (!label || !day) {
+          damaged = DamagedRow(row.value(0), row.value(1));
+          return false;
+        }
+        answer.value.append({*label, *day});
+        return true;
+      });
+  if (error.isValid()) {
+    return failed(connection->cause(error));
   }
-  while (query.next()) {
-    const std::optional<QString> label = LabelOf(query.value(0));
-    const std::optional<int> day = DayOf(query.value(1));
-    if (!label || !day) {
-      return failed(DamagedRow(query.value(0), query.value(1)));
-    }
-    answer.value.append({*label, *day});
-  }
-  if (query.lastError().isValid()) {
-    return failed(connection->cause(query.lastError()));
-  }
-  return answer;
+  return damaged ? failed(damaged) : answer;
 }
 
 StoreAnswer<QList<CourseDay>> AssessmentStore::course(const QString& label) {
@@ -2455,12 +2878,12 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
   };
   // Whole days, each checked as a load checks it: a day whose record is damaged is not shown,
   // even by its totals.
-  StoredDays days(connection->db, QStringLiteral("WHERE label = ?"), {label.trimmed()});
-  if (!days.exec()) {
-    return failed(connection->cause(days.error()));
+  const std::unique_ptr<DayReader> days = ReadDays(connection->db, label.trimmed());
+  if (!days->exec()) {
+    return failed(connection->cause(days->error()));
   }
   StoredDay stored;
-  while (days.next(stored)) {
+  while (days->next(stored)) {
     if (!stored.assessment) {
       return failed(DamagedRow(label.trimmed(), stored.day));
     }
@@ -2475,8 +2898,8 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
     }
     answer.value.append(day);
   }
-  if (days.error().isValid()) {
-    return failed(connection->cause(days.error()));
+  if (days->error().isValid()) {
+    return failed(connection->cause(days->error()));
   }
   return answer;
 }
@@ -2496,19 +2919,18 @@ StoreAnswer<std::optional<Assessment>> AssessmentStore::loadOnce(const QString& 
     answer.error = Failed(StoreError::Action::Read, target().name(), std::move(why));
     return answer;
   };
-  StoredDays days(connection->db, QStringLiteral("WHERE label = ? AND day = ?"),
-                  {label.trimmed(), day});
-  if (!days.exec()) {
-    return failed(connection->cause(days.error()));
+  const std::unique_ptr<DayReader> days = ReadDays(connection->db, label.trimmed(), day);
+  if (!days->exec()) {
+    return failed(connection->cause(days->error()));
   }
   StoredDay stored;
-  if (days.next(stored)) {
+  if (days->next(stored)) {
     if (!stored.assessment) {
       return failed(DamagedRow(label.trimmed(), day));
     }
     answer.value = stored.assessment;
-  } else if (days.error().isValid()) {
-    return failed(connection->cause(days.error()));
+  } else if (days->error().isValid()) {
+    return failed(connection->cause(days->error()));
   }
   return answer;
 }
@@ -2604,8 +3026,8 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     }
   }
   qint64 written = 0;
-  StoredDays days(connection->db, label ? QStringLiteral("WHERE label = ?") : QString(),
-                  label ? QVariantList{label->trimmed()} : QVariantList{});
+  const std::unique_ptr<DayReader> days =
+      ReadDays(connection->db, label ? std::optional(label->trimmed()) : std::nullopt);
   const auto readFailed = [&](StoreError why) {
     return Failed(StoreError::Action::Read, target().name(), std::move(why));
   };
@@ -2613,29 +3035,42 @@ StoreError AssessmentStore::exportCsv(QIODevice& device, const std::optional<QSt
     return Failed(StoreError::Action::Export, QString(),
                   ErrorOf(StoreError::Kind::Database, device.errorString()));
   };
-  if (!days.exec()) {
-    return readFailed(connection->cause(days.error()));
+  days->giveTimesInUtc();
+  if (!days->exec()) {
+    return readFailed(connection->cause(days->error()));
   }
-  const auto write = [&](const QByteArray& bytes) { return device.write(bytes) == bytes.size(); };
+  // The lines are made into a buffer and written some 64 KiB at a time.
+  constexpr std::size_t kChunk = 1 << 16;
+  std::string chunk;
+  chunk.reserve(kChunk + 4096);
+  const auto write = [&] {
+    const bool whole = device.write(chunk.data(), static_cast<qint64>(chunk.size())) ==
+                       static_cast<qint64>(chunk.size());
+    chunk.clear();
+    return whole;
+  };
   // The byte order mark tells spreadsheets the text is UTF-8.
-  if (!write(QByteArrayLiteral("\xEF\xBB\xBF") + CsvHeaderLine())) {
-    return writeFailed();
-  }
+  const QByteArray header = CsvHeaderLine();
+  chunk.append("\xEF\xBB\xBF").append(header.constData(), static_cast<std::size_t>(header.size()));
   StoredDay stored;
-  while (days.next(stored)) {
+  while (days->next(stored)) {
     if (!stored.assessment) {
       return readFailed(DamagedRow(stored.label, stored.day));
     }
-    if (!write(CsvLine(*stored.assessment))) {
+    AppendCsvLine(chunk, *stored.assessment);
+    if (chunk.size() >= kChunk && !write()) {
       return writeFailed();
     }
     if (onRow) {
       onRow(++written, rows);
     }
   }
+  if (!chunk.empty() && !write()) {
+    return writeFailed();
+  }
   // An export that stopped on an error is not every row.
-  if (days.error().isValid()) {
-    return readFailed(connection->cause(days.error()));
+  if (days->error().isValid()) {
+    return readFailed(connection->cause(days->error()));
   }
   return {};
 }

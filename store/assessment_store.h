@@ -169,8 +169,10 @@ class AssessmentStore {
   // Saves a new assessment, or with `replacing` the stored one of that revision.
   SaveResult save(const Assessment& assessment, std::optional<qint64> replacing = std::nullopt);
 
-  // Every patient with the last assessment, the most recently taken first.
-  StoreAnswer<QList<PatientSummary>> patients();
+  // Every patient with the last assessment, the most recently taken first; with `count`, only
+  // that many from the place `first` in that order (a page of the list).
+  StoreAnswer<QList<PatientSummary>> patients(qsizetype first = 0,
+                                              std::optional<qsizetype> count = std::nullopt);
   // Every patient's label and last day, in no order: less to read than patients().
   StoreAnswer<QList<PatientLastDay>> lastDays();
   // One patient's assessments by day.
@@ -198,7 +200,7 @@ class AssessmentStore {
   StoreError restore();
   SaveResult saveOnce(const Assessment& assessment, std::optional<qint64> replacing);
   // The reads as done once; the public ones do them again where the connection had broken.
-  StoreAnswer<QList<PatientSummary>> patientsOnce();
+  StoreAnswer<QList<PatientSummary>> patientsOnce(qsizetype first, std::optional<qsizetype> count);
   StoreAnswer<QList<PatientLastDay>> lastDaysOnce();
   StoreAnswer<QList<CourseDay>> courseOnce(const QString& label);
   StoreAnswer<std::optional<Assessment>> loadOnce(const QString& label, int day);

@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -1057,6 +1058,54 @@ class AssessmentsTest : public triagon::testing::AppFixture {
       window->choosePatient(QStringLiteral("Койка 4"));
       QCOMPARE(Points(plot, 0), QList<QPointF>({{1, 5}}));
       QCOMPARE(Points(plot, 1), QList<QPointF>({{1, 2}}));
+    });
+  }
+
+  // The label field offers the labels stored without regard to case, ASCII and Cyrillic
+  // alike ("ё" after "я", as Unicode numbers them), labels folded alike by their own order.
+  void labelsOfferedWithoutRegardToCase() {
+    QList<PatientLastDay> stored;
+    for (const char* label :
+         {"койка 2", "Bed 10", "КОЙКА 1", "bed 2", "Bed 2", "ёж", "Ёж 1", "Я"}) {
+      stored.append({QString::fromUtf8(label), 1});
+    }
+    SaveAssessmentDialog dialog(stored, QString(), At(15, 8, 30), frame());
+    const QAbstractItemModel* offered = dialog.labelField()->completer()->model();
+    QStringList labels;
+    for (int row = 0; row < offered->rowCount(); ++row) {
+      labels << offered->index(row, 0).data().toString();
+    }
+    QCOMPARE(labels,
+             QStringList({"Bed 10", "Bed 2", "bed 2", "КОЙКА 1", "койка 2", "Я", "ёж", "Ёж 1"}));
+  }
+
+  // The list is read a page at a time: the window opens on the first page, the list's end
+  // reads the next, and a patient asked for far down is read on to.
+  void patientsReadAPageAtATime() {
+    constexpr int kPatients = 230;
+    {
+      const auto store = openStore();
+      QVERIFY(store != nullptr);
+      // Patient n taken n minutes after the first: the last saved is listed first.
+      for (int n = 1; n <= kPatients; ++n) {
+        const Assessment assessment{QStringLiteral("П %1").arg(n), 1, At(1, 8, 0).addSecs(60 * n),
+                                    StartPatientRecord()};
+        QCOMPARE(store->save(assessment).outcome, SaveResult::Outcome::Saved);
+      }
+    }
+    InPatientsWindow([](PatientsWindow* window) {
+      const QAbstractItemModel* list = window->patientsView()->model();
+      QCOMPARE(list->rowCount(), 200);
+      QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("П 230"));
+      window->patientsView()->setFocus();
+      QTest::keyClick(window->patientsView(), Qt::Key_End, Qt::ControlModifier);
+      QTRY_COMPARE(list->rowCount(), kPatients);
+      QCOMPARE(list->index(kPatients - 1, 0).data().toString(), QStringLiteral("П 1"));
+      QVERIFY(window->reload(QStringLiteral("П 230")).isEmpty());
+      QCOMPARE(list->rowCount(), 200);
+      QVERIFY(window->reload(QStringLiteral("П 2")).isEmpty());
+      QCOMPARE(window->chosenPatient().value_or(QString()), QStringLiteral("П 2"));
+      QCOMPARE(list->rowCount(), kPatients);
     });
   }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 #include <locale>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,36 @@ TEST(FormatFixed, AgreesWithTheExactExpansionOnHalvesAndTheirNeighbours) {
         ASSERT_EQ(FormatFixed(v, decimals), testing::RoundHalfAwayFromZero(v, decimals))
             << testing::ExactDecimal(v).substr(0, 40) << " with " << decimals << " decimals";
       }
+    }
+  }
+}
+
+// Values of every size at every precision: those whose digits fit in 64 bits are rounded by
+// whole numbers, the others by their text, and both must agree with the expansion; among them
+// the largest doubles below 2^53 and the smallest that still round to a digit.
+TEST(FormatFixed, AgreesWithTheExactExpansionAtEveryPrecision) {
+  std::vector<double> values{std::nextafter(9007199254740992.0, 0.0),
+                             9007199254740992.0,
+                             1e19,
+                             18446744073709551615.0,
+                             0.5e-17,
+                             0.49999999999999e-17,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             1e-20,
+                             123456789.125};
+  for (int k = 0; k < 600; ++k) {
+    // Spread over twenty powers of ten, with digits that are not short.
+    values.push_back((1.0 + k * 0.7071067811865476) * std::pow(10.0, k % 20 - 12));
+  }
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    for (const double v : values) {
+      ASSERT_EQ(FormatFixed(v, decimals), testing::RoundHalfAwayFromZero(v, decimals))
+          << testing::ExactDecimal(v).substr(0, 60) << " with " << decimals << " decimals";
+      const std::string negative = FormatFixed(-v, decimals);
+      const std::string positive = FormatFixed(v, decimals);
+      ASSERT_EQ(negative,
+                positive.find_first_not_of("0.") == std::string::npos ? positive : "-" + positive);
     }
   }
 }

@@ -88,6 +88,26 @@ class PlatformTest : public QObject {
   }
   void init() { triagon::testing::FailOnWarnings(); }
 
+  // Folded as Qt's tables fold every character of ASCII and Cyrillic, one by one; other text
+  // as Qt folds it.
+  void caseFoldedAsQtFolds() {
+    for (char16_t c = 0; c < 0x530; ++c) {
+      const QString one(QChar{c});
+      QCOMPARE(triagon::platform::CaseFolded(one), one.toCaseFolded());
+    }
+    const struct {
+      const char* text;
+      const char* folded;
+    } cases[] = {{"Койка ЁЖ 12", "койка ёж 12"},
+                 {"Bed ӀӁ Ѡ", "bed ӏӂ ѡ"},
+                 {"Ärzte 🛏 ΣΑ", "ärzte 🛏 σα"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+      QCOMPARE(triagon::platform::CaseFolded(QString::fromUtf8(c.text)),
+               QString::fromUtf8(c.folded));
+    }
+  }
+
   // The font each template names, its substitute, and the base units measured on it. The
   // width of "A".."Z" "a".."z" is pinned too, so that a change of font and a change of the
   // formula fail apart.

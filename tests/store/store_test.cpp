@@ -127,6 +127,26 @@ Assessment Taken(const QString& label, int day, const PatientRecord& record,
   return {label, day, QDateTime::fromString(QString::fromLatin1(time), Qt::ISODateWithMs), record};
 }
 
+// The record the export's tests write: a typed pulse, findings not measured, an acid-base
+// cell, and SOFA by hand: norepinephrine 0.05 scores 3 (cardiovascular), 40 тыс./мкл platelets
+// 3, the Glasgow coma score 3 + 4 + 5 = 12 scores 2; PaO2 not measured: the respiratory system
+// is not assessed and scores 0. 8 in all.
+PatientRecord ExportedRecord() {
+  PatientRecord record = StartPatientRecord();
+  At(record, VariableId::HeartRate) = Typed(154.6, 89);
+  At(record, VariableId::PaO2) = kNotMeasured;
+  At(record, ModInput::CentralVenousPressure) = kNotMeasured;
+  record.apache.acidBaseCell = 1 * 9 + 1;  // pH 7,15 - 7,19, pCO2 25 - 29
+  At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
+  At(record, SofaInput::Platelets) = SofaTyped(40);
+  At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
+  record.sofa.respiratorySupport = true;
+  record.sofa.eyeOpening = 3;
+  record.sofa.verbalResponse = 4;
+  record.sofa.motorResponse = 5;
+  return record;
+}
+
 // RFC 4180 fields of a CSV text, line by line.
 QList<QStringList> ParseCsv(const QString& text) {
   QList<QStringList> lines;
@@ -505,6 +525,21 @@ class StoreTest : public QObject {
              QDateTime::fromString("2024-03-05T09:00:00Z", Qt::ISODate));
     QCOMPARE(patients.value[2].label, "C");
     QCOMPARE(patients.value[2].last.modTotal, 2);
+    // A page of the list: its rows from a place in the same order, fewer at its end.
+    const struct {
+      qsizetype first;
+      qsizetype count;
+      QStringList labels;
+    } pages[] = {{0, 2, {"B", "A"}}, {1, 1, {"A"}}, {2, 5, {"C"}}, {3, 1, {}}};
+    for (const auto& page : pages) {
+      const auto read = store.patients(page.first, page.count);
+      QVERIFY2(read.ok(), qPrintable(StoreErrorText(read.error)));
+      QStringList labels;
+      for (const PatientSummary& patient : read.value) {
+        labels << patient.label;
+      }
+      QCOMPARE(labels, page.labels);
+    }
 
     QVERIFY(store.remove("A", 5, course.value[3].revision).ok());
     QCOMPARE(store.course("A").value.size(), 3);
@@ -803,21 +838,7 @@ class StoreTest : public QObject {
   void csvExport() {
     AssessmentStore store;
     openFresh(store);
-    PatientRecord record = StartPatientRecord();
-    At(record, VariableId::HeartRate) = Typed(154.6, 89);
-    At(record, VariableId::PaO2) = kNotMeasured;
-    At(record, ModInput::CentralVenousPressure) = kNotMeasured;
-    record.apache.acidBaseCell = 1 * 9 + 1;  // pH 7,15 - 7,19, pCO2 25 - 29
-    // SOFA by hand: norepinephrine 0.05 scores 3 (cardiovascular), 40 тыс./мкл platelets 3,
-    // the Glasgow coma score 3 + 4 + 5 = 12 scores 2; PaO2 not measured: the respiratory
-    // system is not assessed and scores 0. 8 in all.
-    At(record, SofaInput::Norepinephrine) = SofaSlider(0.05);
-    At(record, SofaInput::Platelets) = SofaTyped(40);
-    At(record, SofaInput::PaO2) = {FindingSource::NotMeasured, 95};
-    record.sofa.respiratorySupport = true;
-    record.sofa.eyeOpening = 3;
-    record.sofa.verbalResponse = 4;
-    record.sofa.motorResponse = 5;
+    const PatientRecord record = ExportedRecord();
     QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, record)).outcome, SaveResult::Outcome::Saved);
     QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 2, StartPatientRecord(), "2024-03-06T08:30:00Z"))
                  .outcome,
@@ -912,6 +933,53 @@ class StoreTest : public QObject {
     QVERIFY(store.exportCsv(one, QStringLiteral("Койка 4, слева"), told).ok());
     QCOMPARE(ParseCsv(QString::fromUtf8(one.data().mid(3))).size(), 2);
     QCOMPARE(progress, (QList<std::pair<qint64, qint64>>{{1, 1}}));
+  }
+
+  // A whole line as exported, byte for byte, cell by cell as worked out from the record:
+  // the label made inert and quoted, typed and slider values in their units, a finding not
+  // measured, both grids, the points and totals of every scale.
+  void csvLineWhole() {
+    AssessmentStore store;
+    openFresh(store);
+    QCOMPARE(store.save(Taken("=HYPERLINK(\"x\")", 1, ExportedRecord())).outcome,
+             SaveResult::Outcome::Saved);
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(store.exportCsv(csv).ok());
+    const QList<QByteArray> lines = csv.data().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[2], QByteArray());
+    const QByteArray expected =
+        // the label, made inert and quoted; the day; the time
+        "\"'=HYPERLINK(\"\"x\"\")\",1,2024-03-05T08:30:00Z,"
+        // APACHE III: each physiological value and its points
+        "154.6 уд./мин.,13,84 мм Hg,0,36.5 oC,0,18 дых./мин.,0,"
+        "не измерено,0,50 мм рт. ст.,0,44.8 %,0,7.3 тыс./мм3,0,"
+        "70 мкмоль/л,0,2456 мл/сут.,0,7.4 ммоль/л,0,144.8 ммоль/л,0,"
+        "74.8 г/л,0,15.4 мкмоль/л,0,4.3 ммоль/л,0,"
+        // the acid-base and neurological grids, age and chronic health, each with its points
+        "\"pH 7,15 - 7,19, pCO2 25 - 29\",12,не выбрано,0,не выбрано,0,"
+        "не выбрано,0,"
+        // the group, no diagnosis and so no weight, the points sum and the total
+        "Неоперированные больные,не выбрано,,25,25,"
+        // MOD: its findings, the Glasgow components, PaO2/FiO2, the pressure-adjusted rate (CVP not
+        // measured) and the Glasgow score; its heart rate and platelets, left at their start,
+        // are APACHE III's 154.6 (whole: 155) and SOFA's 40, offered
+        "95 мм рт. ст.,21 %,80 мкмоль/л,10 мкмоль/л,155 уд./мин.,"
+        "не измерено,85 мм рт. ст.,40 тыс./мкл,4,5,6,452,"
+        "не измерено,15,"
+        // MOD: each system's points and the total: platelets of 40 score 3
+        "0,0,0,0,3,0,3,"
+        // SOFA: its findings, respiratory support, the Glasgow components, PaO2/FiO2 and the
+        // Glasgow score
+        "не измерено,21 %,40 тыс./мкл,10 мкмоль/л,85 мм рт. ст.,"
+        "0.00 мкг/кг/мин,0.00 мкг/кг/мин,0.00 мкг/кг/мин,"
+        "0.05 мкг/кг/мин,80 мкмоль/л,1500 мл/сут.,Да,3,4,5,"
+        "не измерено,12,"
+        // SOFA: each system's points and the total (see csvExport)
+        "0,3,0,3,2,0,8"
+        "\r";
+    QCOMPARE(lines[1], expected);
   }
 
   // A zero kept with its sign (a "-0" typed before it was taken as 0) is written as 0 in its
