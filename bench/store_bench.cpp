@@ -135,8 +135,8 @@ void BM_ListPatientsByGrouping(benchmark::State& state) {
       patient.last.day = query.value(1).toInt();
       patient.last.takenAt =
           QDateTime::fromString(query.value(2).toString(), Qt::ISODateWithMs).toLocalTime();
-      patient.last.apacheTotal = static_cast<float>(query.value(3).toDouble());
-      patient.last.modTotal = query.value(4).toInt();
+      patient.last.totals[0].total = query.value(3).toDouble();
+      patient.last.totals[1] = {query.value(4).toDouble(), query.value(4).toInt()};
       patient.assessments = query.value(5).toInt();
       list.append(std::move(patient));
     }

@@ -2714,16 +2714,6 @@ std::unique_ptr<DayReader> ReadDays(const QSqlDatabase& db, const std::optional<
   return std::make_unique<DriverDays>(db, label, day);
 }
 
-// The totals by scale into the fields that name them.
-void SetTotals(CourseDay& day, const ScaleTotals& totals) {
-  day.totals = totals;
-  const auto of = [&totals](KeptScaleId id) { return totals[static_cast<std::size_t>(id)]; };
-  day.apacheTotal = static_cast<float>(of(KeptScaleId::Apache3).total);
-  day.apachePoints = of(KeptScaleId::Apache3).points;
-  day.modTotal = of(KeptScaleId::Mod).points;
-  day.sofaTotal = of(KeptScaleId::Sofa).points;
-}
-
 // A summary's totals of its last day as kept (WriteTotalsText), each within what its scale
 // gives; none where the text is not one a save writes. A summary whose last record a
 // migration could not read has an APACHE III points sum of -1: the patient is listed, the sum
@@ -2807,7 +2797,7 @@ StoreAnswer<QList<PatientSummary>> AssessmentStore::patientsOnce(qsizetype first
     patient.last.day = *day;
     patient.last.takenAt = *takenAt;
     patient.assessments = *count;
-    SetTotals(patient.last, *totals);
+    patient.last.totals = *totals;
     answer.value.append(std::move(patient));
     return true;
   });
@@ -2890,12 +2880,9 @@ StoreAnswer<QList<CourseDay>> AssessmentStore::courseOnce(const QString& label) 
     CourseDay day;
     day.day = stored.assessment->day;
     day.takenAt = stored.assessment->takenAt;
-    SetTotals(day, stored.totals);
+    day.totals = stored.totals;
     day.revision = stored.revision;
     day.record = stored.assessment->record;
-    if (!answer.value.isEmpty() && answer.value.constLast().day == day.day - 1) {
-      day.modChange = day.modTotal - answer.value.constLast().modTotal;
-    }
     answer.value.append(day);
   }
   if (days->error().isValid()) {

@@ -49,18 +49,12 @@ struct Assessment {
 // that keeps it could not read that assessment's record to score it.
 inline constexpr int kPointsUnknown = -1;
 
-// One row of a patient's course: the totals as saved, and the change of the MOD total from the
-// day before, none where that day is not stored. The APACHE III total is the points sum
-// weighted by the diagnosis; the sum is kept beside it. `totals` holds every scale's in
-// KeptScales() order; the fields that name a scale repeat them.
+// One row of a patient's course: every scale's total as saved, in KeptScales() order (the
+// APACHE III total is the points sum weighted by the diagnosis, the sum kept beside it; a
+// points sum of kPointsUnknown in a summary whose record could not be scored), and the record.
 struct CourseDay {
   int day = 0;
   QDateTime takenAt;
-  float apacheTotal = 0;
-  int modTotal = 0;
-  int apachePoints = 0;  // kPointsUnknown in a summary whose record could not be scored
-  int sofaTotal = 0;
-  std::optional<int> modChange;
   qint64 revision = 0;  // the stored assessment's, which a delete names
   ScaleTotals totals{};
   // The day's record, as a course reads it (each day checked whole); at its start in a
@@ -73,7 +67,7 @@ struct CourseDay {
 struct PatientSummary {
   QString label;
   int assessments = 0;
-  CourseDay last;  // modChange is not filled in
+  CourseDay last;
 };
 
 }  // namespace triagon

@@ -435,8 +435,8 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QCOMPARE(course.value.size(), 1);
     QCOMPARE(course.value[0].day, 1);
     QCOMPARE(course.value[0].takenAt, At(15, 8, 30));
-    QCOMPARE(course.value[0].apacheTotal, 4.0f);
-    QCOMPARE(course.value[0].modTotal, 0);
+    QCOMPARE(course.value[0].totals[0].total, 4.0);
+    QCOMPARE(course.value[0].totals[1].total, 0.0);
     QCOMPARE(store->patients().value.size(), 1);
   }
 
@@ -513,7 +513,7 @@ class AssessmentsTest : public triagon::testing::AppFixture {
     QVERIFY(store != nullptr);
     const auto course = store->course(QStringLiteral("Койка 5"));
     QCOMPARE(course.value.size(), 1);
-    QCOMPARE(course.value[0].apacheTotal, yes ? 21.0f : 4.0f);
+    QCOMPARE(course.value[0].totals[0].total, yes ? 21.0 : 4.0);
     QCOMPARE(course.value[0].takenAt, yes ? At(15, 20, 0) : At(15, 8, 30));
   }
 

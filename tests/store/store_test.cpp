@@ -85,6 +85,20 @@ SofaFinding SofaSlider(double value) {
   return {FindingSource::Slider, value};
 }
 
+// A day's totals by scale, as the tests' expectations name them.
+float ApacheTotal(const CourseDay& day) {
+  return static_cast<float>(day.totals[static_cast<std::size_t>(KeptScaleId::Apache3)].total);
+}
+int ApachePoints(const CourseDay& day) {
+  return day.totals[static_cast<std::size_t>(KeptScaleId::Apache3)].points;
+}
+int ModTotal(const CourseDay& day) {
+  return day.totals[static_cast<std::size_t>(KeptScaleId::Mod)].points;
+}
+int SofaTotal(const CourseDay& day) {
+  return day.totals[static_cast<std::size_t>(KeptScaleId::Sofa)].points;
+}
+
 // A record every field of which follows from (n, day): a save cut in half could not pass for
 // one of these. Typed values lie on their sliders' scales, MOD ones whole.
 PatientRecord Generated(int n, int day) {
@@ -206,7 +220,7 @@ int LastPoints(AssessmentStore& store, const QString& label) {
   const auto patients = store.patients();
   for (const PatientSummary& patient : patients.value) {
     if (patient.label == label) {
-      return patient.last.apachePoints;
+      return ApachePoints(patient.last);
     }
   }
   return -2;
@@ -463,9 +477,9 @@ class StoreTest : public QObject {
     QVERIFY2(course.ok(), qPrintable(StoreErrorText(course.error)));
     QCOMPARE(course.value.size(), 1);
     const PatientRecord shown = WithOffers(record);
-    QCOMPARE(course.value[0].apacheTotal, ScoreApache(shown.apache).total);
-    QCOMPARE(course.value[0].modTotal, ScoreMod(shown.mod).total);
-    QCOMPARE(course.value[0].sofaTotal, ScoreSofa(shown.sofa).total);
+    QCOMPARE(ApacheTotal(course.value[0]), ScoreApache(shown.apache).total);
+    QCOMPARE(ModTotal(course.value[0]), ScoreMod(shown.mod).total);
+    QCOMPARE(SofaTotal(course.value[0]), ScoreSofa(shown.sofa).total);
   }
 
   // MOD totals by the Glasgow coma score alone, the other systems healthy: 15 scores 0,
@@ -502,14 +516,12 @@ class StoreTest : public QObject {
     const struct {
       int day;
       int mod;
-      std::optional<int> change;
-    } expected[] = {{1, 0, {}}, {2, 2, 2}, {4, 4, {}}, {5, 0, -4}};
+    } expected[] = {{1, 0}, {2, 2}, {4, 4}, {5, 0}};
     QCOMPARE(course.value.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
       const CourseDay& day = course.value[static_cast<qsizetype>(i)];
       QCOMPARE(day.day, expected[i].day);
-      QCOMPARE(day.modTotal, expected[i].mod);
-      QCOMPARE(day.modChange, expected[i].change);
+      QCOMPARE(ModTotal(day), expected[i].mod);
     }
     QVERIFY(store.course("nobody").value.isEmpty());
 
@@ -524,7 +536,7 @@ class StoreTest : public QObject {
     QCOMPARE(patients.value[1].last.takenAt,
              QDateTime::fromString("2024-03-05T09:00:00Z", Qt::ISODate));
     QCOMPARE(patients.value[2].label, "C");
-    QCOMPARE(patients.value[2].last.modTotal, 2);
+    QCOMPARE(ModTotal(patients.value[2].last), 2);
     // A page of the list: its rows from a place in the same order, fewer at its end.
     const struct {
       qsizetype first;
@@ -548,7 +560,7 @@ class StoreTest : public QObject {
     QCOMPARE(fallen.label, "A");
     QCOMPARE(fallen.assessments, 3);
     QCOMPARE(fallen.last.day, 4);
-    QCOMPARE(fallen.last.modTotal, 4);
+    QCOMPARE(ModTotal(fallen.last), 4);
     QVERIFY(!store.load("A", 5).value.has_value());
     // A deleted day leaves none of its totals or findings behind, nor takes another day's.
     const auto rows = [&store](const char* where) {
@@ -597,8 +609,8 @@ class StoreTest : public QObject {
     QVERIFY(replaced.revision != saved.revision);
     QVERIFY(store.load("7", 1).value->record == second);
     // The day's rows are the replacing record's, none of the replaced one's left beside them.
-    QCOMPARE(store.course("7").value[0].sofaTotal, 5);
-    QCOMPARE(store.patients().value[0].last.sofaTotal, 5);
+    QCOMPARE(SofaTotal(store.course("7").value[0]), 5);
+    QCOMPARE(SofaTotal(store.patients().value[0].last), 5);
     QCOMPARE(Count(store, "SELECT COUNT(*) FROM finding WHERE label = '7'"), 47);
     QCOMPARE(Count(store, "SELECT COUNT(*) FROM scale_total WHERE label = '7'"), 3);
     QCOMPARE(Count(store,
@@ -1656,8 +1668,8 @@ class StoreTest : public QObject {
       QCOMPARE(patients.value[1].label, "5");  // after the one of 2024-03-07
       QCOMPARE(patients.value[1].assessments, 3);
       QCOMPARE(patients.value[1].last.day, 3);
-      QCOMPARE(patients.value[1].last.modTotal, 10);
-      QCOMPARE(patients.value[1].last.apachePoints, 94);
+      QCOMPARE(ModTotal(patients.value[1].last), 10);
+      QCOMPARE(ApachePoints(patients.value[1].last), 94);
       QCOMPARE(patients.value[4].label, "6");
       QCOMPARE(patients.value[4].last.day, 2);
     }
@@ -1747,9 +1759,9 @@ class StoreTest : public QObject {
       QCOMPARE(patient.assessments, patients[i].assessments);
       QCOMPARE(patient.last.day, patients[i].day);
       QCOMPARE(patient.last.takenAt, QDateTime::fromString(patients[i].time, Qt::ISODateWithMs));
-      QCOMPARE(patient.last.apacheTotal, patients[i].apacheTotal);
-      QCOMPARE(patient.last.apachePoints, patients[i].apachePoints);
-      QCOMPARE(patient.last.modTotal, patients[i].modTotal);
+      QCOMPARE(ApacheTotal(patient.last), patients[i].apacheTotal);
+      QCOMPARE(ApachePoints(patient.last), patients[i].apachePoints);
+      QCOMPARE(ModTotal(patient.last), patients[i].modTotal);
       // Schema 3 kept no SOFA: no total, rather than one of a form never seen.
       QVERIFY(!patient.last.totals[static_cast<std::size_t>(KeptScaleId::Sofa)].kept);
     }
@@ -1761,20 +1773,18 @@ class StoreTest : public QObject {
       float apacheTotal;
       int apachePoints;
       int modTotal;
-      std::optional<int> modChange;
     } days[] = {
-        {"P", 1, 38.4f, 32, 0, {}}, {"P", 2, 17, 17, 0, 0},   {"5", 1, 93, 93, 11, {}},
-        {"5", 2, 81, 81, 11, 0},    {"5", 3, 94, 94, 10, -1},
+        {"P", 1, 38.4f, 32, 0}, {"P", 2, 17, 17, 0},  {"5", 1, 93, 93, 11},
+        {"5", 2, 81, 81, 11},   {"5", 3, 94, 94, 10},
     };
     QList<CourseDay> courses = store.course("P").value + store.course("5").value;
     QCOMPARE(courses.size(), std::size(days));
     for (std::size_t i = 0; i < std::size(days); ++i) {
       const CourseDay& day = courses[static_cast<qsizetype>(i)];
       QCOMPARE(day.day, days[i].day);
-      QCOMPARE(day.apacheTotal, days[i].apacheTotal);
-      QCOMPARE(day.apachePoints, days[i].apachePoints);
-      QCOMPARE(day.modTotal, days[i].modTotal);
-      QCOMPARE(day.modChange, days[i].modChange);
+      QCOMPARE(ApacheTotal(day), days[i].apacheTotal);
+      QCOMPARE(ApachePoints(day), days[i].apachePoints);
+      QCOMPARE(ModTotal(day), days[i].modTotal);
       QVERIFY(!day.totals[static_cast<std::size_t>(KeptScaleId::Sofa)].kept);
     }
 
@@ -1818,7 +1828,7 @@ class StoreTest : public QObject {
     QCOMPARE(store.save(Taken("6", 2, withSofa), store.course("6").value[0].revision).outcome,
              SaveResult::Outcome::Saved);
     QVERIFY(store.load("6", 2).value->record == withSofa);
-    QCOMPARE(store.course("6").value[0].sofaTotal, 2);
+    QCOMPARE(SofaTotal(store.course("6").value[0]), 2);
   }
 
   // The APACHE III points sum is kept beside the total weighted by the diagnosis, by a save and,
@@ -1839,10 +1849,10 @@ class StoreTest : public QObject {
       const auto course = store.course("P");
       QVERIFY2(course.ok(), qPrintable(StoreErrorText(course.error)));
       QCOMPARE(course.value.size(), 2);
-      QCOMPARE(course.value[0].apachePoints, 32);
-      QCOMPARE(course.value[0].apacheTotal, 38.4f);
-      QCOMPARE(course.value[1].apachePoints, 17);
-      QCOMPARE(course.value[1].apacheTotal, 17.0f);
+      QCOMPARE(ApachePoints(course.value[0]), 32);
+      QCOMPARE(ApacheTotal(course.value[0]), 38.4f);
+      QCOMPARE(ApachePoints(course.value[1]), 17);
+      QCOMPARE(ApacheTotal(course.value[1]), 17.0f);
       QCOMPARE(LastPoints(store, "P"), 17);
       QCOMPARE(LastPoints(store, "Q"), 0);  // every finding at its start
     };
