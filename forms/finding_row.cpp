@@ -1,8 +1,8 @@
 #include "forms/finding_row.h"
 
+#include <QColor>
 #include <QFont>
 #include <QLineEdit>
-#include <QColor>
 #include <QPalette>
 #include <QSignalBlocker>
 
@@ -50,16 +50,18 @@ void FindingRow::show(int position, const QString& text) {
 
 void FindingRow::endTyping(const QString& text) {
   m_editor->end(text);
+  applyLook();
 }
 
 void FindingRow::endAnyTyping(const QString& text) {
   if (m_editor->isEditing()) {
-    m_editor->end(text);
+    endTyping(text);
   }
 }
 
 void FindingRow::refuse(const QString& text, const QString& why) {
   m_editor->refuse(text, why);
+  applyLook();
 }
 
 void FindingRow::setUnit(const QString& unit, const QString& text) {
@@ -81,23 +83,30 @@ void FindingRow::describe() {
   }
 }
 
+// The text's colour and slant as the value is offered or the row's own; the field's other
+// roles are the editor's, which puts back the palette it found when typing ends.
+void FindingRow::applyLook() {
+  if (!m_ownTextColour.isValid()) {
+    return;  // never offered: the look is the form's
+  }
+  const bool offered = !m_offered.isEmpty();
+  QPalette palette = m_field->palette();
+  palette.setColor(QPalette::Text, offered ? palette.color(QPalette::Link) : m_ownTextColour);
+  m_field->setPalette(palette);
+  QFont font = m_field->font();
+  font.setItalic(offered);
+  m_field->setFont(font);
+}
+
 void FindingRow::setOffered(const QString& note) {
   if (note == m_offered) {
     return;
   }
-  const bool wasOffered = !m_offered.isEmpty();
-  m_offered = note;
-  // Only the text's colour and slant change: the field's other roles are the editor's.
-  QPalette palette = m_field->palette();
-  if (!wasOffered) {
-    m_ownTextColour = palette.color(QPalette::Text);
+  if (!m_ownTextColour.isValid()) {
+    m_ownTextColour = m_field->palette().color(QPalette::Text);
   }
-  palette.setColor(QPalette::Text,
-                   note.isEmpty() ? m_ownTextColour : palette.color(QPalette::Link));
-  m_field->setPalette(palette);
-  QFont font = m_field->font();
-  font.setItalic(!note.isEmpty());
-  m_field->setFont(font);
+  m_offered = note;
+  applyLook();
   describe();
   platform::SetGuidanceFirstLine(m_field, note);
   platform::SetGuidanceFirstLine(m_slider, note);

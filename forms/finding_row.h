@@ -7,8 +7,8 @@
 // editor's menu in the language shown.
 #pragma once
 
-#include <QObject>
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -70,12 +70,14 @@ class FindingRow {
   void endAnyTyping(const QString& text);
   // The field described by its unit, the offer's note before it where it has one.
   void describe();
+  void applyLook();
 
   QLineEdit* m_field;
   platform::ValueEditor* m_editor = nullptr;
   QString m_unit;
   QString m_offered;
-  QColor m_ownTextColour;  // the field's text colour while the value is the row's own
+  // The field's text colour while the value is the row's own, taken at its first offer.
+  QColor m_ownTextColour;
 };
 
 }  // namespace triagon

@@ -1,5 +1,6 @@
 #include "forms/offer_text.h"
 
+#include <QStringList>
 #include <optional>
 
 #include "model/shared_measurements.h"
@@ -9,20 +10,35 @@
 namespace triagon {
 namespace {
 
-// The name of the scale that offers the finding its value, or none.
-std::optional<QString> OfferedFrom(const PatientRecord& patient, KeptScaleId scale, int finding) {
+// The names of the scales that offer the finding its value (two for a value that is one on
+// both), or none.
+std::optional<QStringList> OfferedFrom(const PatientRecord& patient, KeptScaleId scale,
+                                       int finding) {
   const std::optional<Offer> offer = OfferFor(patient, scale, finding);
   if (!offer) {
     return std::nullopt;
   }
-  return platform::Translated("Texts", GetKeptScale(offer->from).name);
+  QStringList names;
+  for (const KeptScale& kept : KeptScales()) {
+    if ((offer->fromScales >> static_cast<int>(kept.id) & 1U) != 0) {
+      names << platform::Translated("Texts", kept.name);
+    }
+  }
+  return names;
+}
+
+// The text of `one` form or, for more, of `many`.
+QString OfForms(const QStringList& names, std::string_view one, std::string_view many) {
+  return platform::Translated("Texts", names.size() > 1 ? many : one);
 }
 
 }  // namespace
 
 QString OfferNote(const PatientRecord& patient, KeptScaleId scale, int finding) {
-  const std::optional<QString> from = OfferedFrom(patient, scale, finding);
-  return from ? platform::Translated("Texts", res::kOfferedNote).arg(*from) : QString();
+  const std::optional<QStringList> from = OfferedFrom(patient, scale, finding);
+  return from ? OfForms(*from, res::kOfferedNote, res::kOfferedNoteOfForms)
+                    .arg(from->join(QStringLiteral(", ")))
+              : QString();
 }
 
 QString ReportValueText(const QString& value, FindingSource source, const PatientRecord& patient,
@@ -31,8 +47,9 @@ QString ReportValueText(const QString& value, FindingSource source, const Patien
     return platform::Translated("Texts", res::kStartValueNote).arg(value);
   }
   if (source == FindingSource::Offered) {
-    if (const std::optional<QString> from = OfferedFrom(patient, scale, finding)) {
-      return platform::Translated("Texts", res::kOfferedValueNote).arg(value, *from);
+    if (const std::optional<QStringList> from = OfferedFrom(patient, scale, finding)) {
+      return OfForms(*from, res::kOfferedValueNote, res::kOfferedValueNoteOfForms)
+          .arg(value, from->join(QStringLiteral(", ")));
     }
   }
   return value;

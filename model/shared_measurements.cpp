@@ -193,7 +193,13 @@ std::optional<Offer> OfferIn(const PatientRecord& record, const SharedMeasuremen
         continue;
       }
       if (const std::optional<double> si = EnteredAt(record, other)) {
-        return Offer{other.scale, *si / place.siPerUnit};
+        Offer offer{other.scale, *si / place.siPerUnit};
+        for (const MeasurementPlace& holder : measurement.places) {
+          if (holder.rule == other.rule && EnteredAt(record, holder) == si) {
+            offer.fromScales |= static_cast<std::uint8_t>(1U << static_cast<int>(holder.scale));
+          }
+        }
+        return offer;
       }
     }
   }

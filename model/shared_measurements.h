@@ -58,6 +58,9 @@ void ShareEntered(PatientRecord& record, KeptScaleId scale, int finding);
 struct Offer {
   KeptScaleId from;
   double value;  // in the finding's own unit
+  // Every scale that holds the value, one bit each by KeptScaleId: `from` and those taking the
+  // measurement by its rule, where the value is one (entered on either form).
+  std::uint8_t fromScales = 0;
 };
 
 // The value offered to the finding at `finding` of `scale`: none where that finding is not at

@@ -5,6 +5,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "platform/template_form.h"
 
@@ -22,14 +24,26 @@ constexpr char kRefusalShown[] = "refusalShown";
 
 namespace {
 
-// The note and the first line above it, as the tooltip and the status bar show them.
+// Told of a widget whose guidance changed.
+std::function<void(const QWidget*)>& GuidanceListener() {
+  static std::function<void(const QWidget*)> listener;
+  return listener;
+}
+
+// The note and the first line above it: on two lines in the tooltip, on one in the status bar.
 void ShowGuidance(QWidget* widget) {
-  const QString note = GuidanceOf(widget);
-  widget->setToolTip(note);
-  widget->setStatusTip(note);
+  const QString line = widget->property(kFirstLine).toString();
+  const QString note = widget->property(kGuidance).toString();
+  widget->setToolTip(line.isEmpty() || note.isEmpty() ? line + note
+                                                      : line + QLatin1Char('\n') + note);
+  widget->setStatusTip(GuidanceOf(widget));
 }
 
 }  // namespace
+
+void SetGuidanceListener(std::function<void(const QWidget*)> listener) {
+  GuidanceListener() = std::move(listener);
+}
 
 void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor) {
   widget->setProperty(kGuidance, note);
@@ -41,13 +55,16 @@ void SetGuidanceFirstLine(QWidget* widget, const QString& line) {
   if (widget->property(kFirstLine).toString() != line) {
     widget->setProperty(kFirstLine, line);
     ShowGuidance(widget);
+    if (GuidanceListener()) {
+      GuidanceListener()(widget);
+    }
   }
 }
 
 QString GuidanceOf(const QWidget* widget) {
   const QString line = widget->property(kFirstLine).toString();
   const QString note = widget->property(kGuidance).toString();
-  return line.isEmpty() || note.isEmpty() ? line + note : line + QLatin1Char('\n') + note;
+  return line.isEmpty() || note.isEmpty() ? line + note : line + QStringLiteral(". ") + note;
 }
 
 QString GuidanceAt(const QWidget* widget) {

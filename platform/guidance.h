@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -17,11 +18,17 @@ class TemplateForm;
 
 void SetGuidance(QWidget* widget, const QString& note, const QString& helpAnchor);
 
+// Tells `listener` of each widget whose first line changes, so that a status bar showing its
+// guidance shows it anew; none for an empty one.
+void SetGuidanceListener(std::function<void(const QWidget*)> listener);
+
 // `line` said before the guidance of `widget` (its first line) until another is set; none for an
-// empty one. The note set with SetGuidance stays beneath it.
+// empty one. The note set with SetGuidance stays after it: beneath it in the tooltip, after it
+// on the one line of the status bar.
 void SetGuidanceFirstLine(QWidget* widget, const QString& line);
 
-// The guidance note of `widget`, its first line before it where it has one, or an empty text.
+// The guidance note of `widget`, on one line after its first line where it has one, or an
+// empty text.
 QString GuidanceOf(const QWidget* widget);
 
 // The guidance of `widget` or of the nearest of its parents in its window that has one.

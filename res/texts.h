@@ -47,6 +47,11 @@ inline constexpr std::string_view kStartValueNote =
 inline constexpr std::string_view kOfferedNote =
     TRIAGON_TR_NOOP("Texts", "Значение из формы %1: введите своё значение, чтобы заменить его");
 inline constexpr std::string_view kOfferedValueNote = TRIAGON_TR_NOOP("Texts", "%1 (из формы %2)");
+// The same where the value is one on two forms ("из форм Apache III, SOFA").
+inline constexpr std::string_view kOfferedNoteOfForms =
+    TRIAGON_TR_NOOP("Texts", "Значение из форм %1: введите своё значение, чтобы заменить его");
+inline constexpr std::string_view kOfferedValueNoteOfForms =
+    TRIAGON_TR_NOOP("Texts", "%1 (из форм %2)");
 inline constexpr std::string_view kTypeValue = TRIAGON_TR_NOOP("Texts", "Ввести значение\tF2");
 inline constexpr std::string_view kSetNotMeasured = TRIAGON_TR_NOOP("Texts", "Не измерено\tDel");
 inline constexpr std::string_view kTypedRefused =

@@ -171,6 +171,7 @@ void MainWindow::createPanes() {
 }
 
 MainWindow::~MainWindow() {
+  platform::SetGuidanceListener(nullptr);
   // The window's own parts go first: a value being typed that the closing takes (its field
   // losing the focus) must not announce its total to a window half gone.
   for (ScoreForm* form : scoreForms()) {
@@ -315,6 +316,14 @@ void MainWindow::createStatusBar() {
   const QWidget* window = this;
   connect(qApp, &QApplication::focusChanged, idle, [bar, idle, window](QWidget*, QWidget* now) {
     ShowFocusGuidance(bar, idle, window, now);
+  });
+  // A finding's guidance that changes while it holds the focus (a value another form offers
+  // taken, or replaced) is shown anew.
+  platform::SetGuidanceListener([bar, idle, window](const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == widget || widget->isAncestorOf(focus))) {
+      ShowFocusGuidance(bar, idle, window, focus);
+    }
   });
   connect(bar, &QStatusBar::messageChanged, idle, [bar, idle] { NameStatusBar(bar, idle); });
   NameStatusBar(bar, idle);

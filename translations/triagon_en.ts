@@ -2107,12 +2107,12 @@ About the MOD score</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>Баллы</source>
         <translation>Points</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-75"/>
         <source>Сумма баллов:</source>
         <translation>Total score:</translation>
     </message>
@@ -2134,12 +2134,22 @@ About the MOD score</translation>
     <message>
         <location line="+4"/>
         <source>Значение из формы %1: введите своё значение, чтобы заменить его</source>
-        <translation>Value from the %1 form: enter this form's own value to replace it</translation>
+        <translation>Value from the %1 form: enter this form&apos;s own value to replace it</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (из формы %2)</source>
         <translation>%1 (from the %2 form)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Значение из форм %1: введите своё значение, чтобы заменить его</source>
+        <translation>Value from the %1 forms: enter this form's own value to replace it</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (из форм %2)</source>
+        <translation>%1 (from the %2 forms)</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -35,7 +35,7 @@
 <context>
     <name>Texts</name>
     <message numerus="yes">
-        <location filename="../res/texts.h" line="+61"/>
+        <location filename="../res/texts.h" line="+66"/>
         <source>%n балл(ов)</source>
         <translation>
             <numerusform>%n балл</numerusform>

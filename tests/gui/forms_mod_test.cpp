@@ -366,7 +366,11 @@ class ModFormTest : public FormsFixture {
 
     QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(modField(ModInput::Creatinine)->text(), QStringLiteral("300 мкмоль/л"));
-    QVERIFY(offeredFrom(modField(ModInput::Creatinine), QStringLiteral("Apache III")));
+    // Typed on APACHE III, the value is SOFA's too: both forms are named.
+    QVERIFY(modField(ModInput::Creatinine)->font().italic());
+    QVERIFY(modField(ModInput::Creatinine)
+                ->toolTip()
+                .startsWith(QStringLiteral("Значение из форм Apache III, SOFA: ")));
     QCOMPARE(total(), QStringLiteral("2"));
     typeInto(modField(ModInput::Platelets), QStringLiteral("45"));
     QVERIFY(!modField(ModInput::Platelets)->font().italic());
@@ -379,8 +383,20 @@ class ModFormTest : public FormsFixture {
     frame()->commands().action(res::ID_COPY_REPORT)->trigger();
     QVERIFY(QGuiApplication::clipboard()->text().contains(
         QStringLiteral("\nТромбоциты: 45 тыс./мкл (из формы MOD)\n")));
-    typeInto(sofaField(SofaInput::Platelets), QStringLiteral("120"));
-    QVERIFY(!offeredFrom(sofaField(SofaInput::Platelets), QStringLiteral("MOD")));
+    // Typed over, the value is SOFA's own: the field looks as the others do again (the editor
+    // puts back the palette it found when typing began), and the status bar, which gave the
+    // offer's note while the field held the focus, gives the finding's guidance alone.
+    auto* platelets = sofaField(SofaInput::Platelets);
+    const auto* statusPane = frame()->findChild<QLabel*>(QStringLiteral("idleMessage"));
+    QTest::mouseClick(platelets, Qt::LeftButton);
+    QVERIFY(statusPane->text().startsWith(QStringLiteral("Значение из формы MOD: ")));
+    QTest::keyClicks(platelets, QStringLiteral("120"));
+    QTest::keyClick(platelets, Qt::Key_Return);
+    QVERIFY(!offeredFrom(platelets, QStringLiteral("MOD")));
+    QVERIFY(!platelets->font().italic());
+    QCOMPARE(platelets->palette().color(QPalette::Text),
+             QApplication::palette(platelets).color(QPalette::Text));
+    QVERIFY(!statusPane->text().contains(QStringLiteral("из формы")));
     QCOMPARE(total(), QStringLiteral("4"));
     QTest::keyClick(frame(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(modField(ModInput::Platelets)->text(), QStringLiteral("45 тыс./мкл"));
