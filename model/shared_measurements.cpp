@@ -1,6 +1,5 @@
 #include "model/shared_measurements.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -206,6 +205,24 @@ std::optional<Offer> OfferIn(const PatientRecord& record, const SharedMeasuremen
   return std::nullopt;
 }
 
+// A finding's place among the shared measurements' (a finding is a place of one at most).
+struct Located {
+  const SharedMeasurement* measurement;
+  const MeasurementPlace* place;
+};
+
+// Where finding `finding` of `scale` is a place; none where no other scale reads it.
+std::optional<Located> Locate(KeptScaleId scale, int finding) {
+  for (const SharedMeasurement& measurement : kShared) {
+    for (const MeasurementPlace& place : measurement.places) {
+      if (place.scale == scale && place.finding == finding) {
+        return Located{&measurement, &place};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const SharedMeasurement> SharedMeasurements() {
@@ -213,64 +230,44 @@ std::span<const SharedMeasurement> SharedMeasurements() {
 }
 
 void ShareEntered(PatientRecord& record, KeptScaleId scale, int finding) {
-  for (const SharedMeasurement& measurement : kShared) {
-    for (const MeasurementPlace& written : measurement.places) {
-      if (written.scale != scale || written.finding != finding) {
-        continue;
-      }
-      const FindingSource source = SourceAt(record, written);
-      const std::optional<double> value = EnteredAt(record, written);
-      for (const MeasurementPlace& other : measurement.places) {
-        if (&other == &written || other.rule != written.rule) {
-          continue;
-        }
-        if (value) {
-          SetAt(record, other, source, *value);
-        } else if (source == FindingSource::Start || source == FindingSource::NotMeasured) {
-          SetAt(record, other, source);
-        }
-      }
+  const std::optional<Located> written = Locate(scale, finding);
+  if (!written) {
+    return;
+  }
+  const FindingSource source = SourceAt(record, *written->place);
+  const std::optional<double> value = EnteredAt(record, *written->place);
+  for (const MeasurementPlace& other : written->measurement->places) {
+    if (&other == written->place || other.rule != written->place->rule) {
+      continue;
+    }
+    if (value) {
+      SetAt(record, other, source, *value);
+    } else if (source == FindingSource::Start || source == FindingSource::NotMeasured) {
+      SetAt(record, other, source);
     }
   }
 }
 
 std::optional<Offer> OfferFor(const PatientRecord& record, KeptScaleId scale, int finding) {
-  for (const SharedMeasurement& measurement : kShared) {
-    for (const MeasurementPlace& place : measurement.places) {
-      if (place.scale == scale && place.finding == finding) {
-        return OfferIn(record, measurement, place);
-      }
-    }
-  }
-  return std::nullopt;
+  const std::optional<Located> place = Locate(scale, finding);
+  return place ? OfferIn(record, *place->measurement, *place->place) : std::nullopt;
 }
 
 bool IsSharedFinding(KeptScaleId scale, int finding) {
-  for (const SharedMeasurement& measurement : kShared) {
-    for (const MeasurementPlace& place : measurement.places) {
-      if (place.scale == scale && place.finding == finding) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return Locate(scale, finding).has_value();
 }
 
 void RefreshOffers(PatientRecord& shown, const PatientRecord& record, KeptScaleId scale,
                    int finding) {
   CopyAt(shown, record, scale, finding);
-  for (const SharedMeasurement& measurement : kShared) {
-    if (std::none_of(measurement.places.begin(), measurement.places.end(),
-                     [&](const MeasurementPlace& place) {
-                       return place.scale == scale && place.finding == finding;
-                     })) {
-      continue;
-    }
-    for (const MeasurementPlace& place : measurement.places) {
-      CopyAt(shown, record, place.scale, place.finding);
-      if (const std::optional<Offer> offer = OfferIn(record, measurement, place)) {
-        SetAt(shown, place, FindingSource::Offered, offer->value * place.siPerUnit);
-      }
+  const std::optional<Located> written = Locate(scale, finding);
+  if (!written) {
+    return;
+  }
+  for (const MeasurementPlace& place : written->measurement->places) {
+    CopyAt(shown, record, place.scale, place.finding);
+    if (const std::optional<Offer> offer = OfferIn(record, *written->measurement, place)) {
+      SetAt(shown, place, FindingSource::Offered, offer->value * place.siPerUnit);
     }
   }
 }
